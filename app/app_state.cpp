@@ -1,0 +1,3 @@
+#include "app/app_state.h"
+
+APP_STATE AppState;

@@ -1,0 +1,20 @@
+// The one header that component code includes for every Windows service it calls.
+// On Windows it pulls in the system headers; elsewhere it pulls in the stand-in's
+// declarations, which follow the documented names, values and layouts.
+#pragma once
+
+#ifdef _WIN32
+#ifndef DIRECTINPUT_VERSION
+#define DIRECTINPUT_VERSION 0x0700
+#endif
+#include <windows.h>
+#include <commctrl.h>
+#include <dinput.h>
+#include <ddraw.h>
+#else
+#include "standin/include/win_types.h"
+#include "standin/include/win_kernel.h"
+#include "standin/include/win_user.h"
+#include "standin/include/dinput.h"
+#include "standin/include/ddraw.h"
+#endif

@@ -1,0 +1,173 @@
+// The program's module and its resources, read from the embedded .res image.
+#include "platform/standin/module_resources.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+
+namespace standin {
+namespace {
+
+struct ResourceId {
+    bool isNumber = false;
+    WORD number = 0;
+    std::string name; // upper case, as the resource compiler stores names
+};
+
+struct Resource {
+    ResourceId type;
+    ResourceId name;
+    ResourceEntry entry;
+};
+
+struct Module {
+    int marker = 0;
+    std::vector<Resource> resources;
+};
+
+Module& TheModule() {
+    static Module module;
+    return module;
+}
+
+WORD ReadWord(const unsigned char* p) { return WORD(p[0] | (p[1] << 8)); }
+DWORD ReadDword(const unsigned char* p) {
+    return DWORD(p[0]) | (DWORD(p[1]) << 8) | (DWORD(p[2]) << 16) | (DWORD(p[3]) << 24);
+}
+
+// Reads a type or name field: 0xFFFF and an ordinal, or a zero-terminated UTF-16 name.
+bool ReadId(const unsigned char* p, const unsigned char* end, ResourceId& id, std::size_t& used) {
+    if (end - p < 2)
+        return false;
+    if (ReadWord(p) == 0xFFFF) {
+        if (end - p < 4)
+            return false;
+        id.isNumber = true;
+        id.number = ReadWord(p + 2);
+        used = 4;
+        return true;
+    }
+    std::size_t i = 0;
+    for (;;) {
+        if (end - p < std::ptrdiff_t(i + 2))
+            return false;
+        WORD c = ReadWord(p + i);
+        i += 2;
+        if (c == 0)
+            break;
+        id.name += char(std::toupper(c < 0x80 ? c : '?'));
+    }
+    used = i;
+    return true;
+}
+
+ResourceId IdFromArgument(LPCSTR arg) {
+    ResourceId id;
+    if (IS_INTRESOURCE(arg)) {
+        id.isNumber = true;
+        id.number = WORD(reinterpret_cast<ULONG_PTR>(arg));
+    } else if (arg[0] == '#') {
+        id.isNumber = true;
+        id.number = WORD(std::strtoul(arg + 1, nullptr, 10));
+    } else {
+        for (const char* c = arg; *c; ++c)
+            id.name += char(std::toupper(static_cast<unsigned char>(*c)));
+    }
+    return id;
+}
+
+bool SameId(const ResourceId& a, const ResourceId& b) {
+    return a.isNumber == b.isNumber && (a.isNumber ? a.number == b.number : a.name == b.name);
+}
+
+} // namespace
+
+bool RegisterProgramResources(const unsigned char* image, std::size_t size) {
+    Module& module = TheModule();
+    module.resources.clear();
+    const unsigned char* end = image + size;
+    const unsigned char* p = image;
+    while (end - p >= 8) {
+        DWORD dataSize = ReadDword(p);
+        DWORD headerSize = ReadDword(p + 4);
+        if (headerSize < 8 || DWORD(end - p) < headerSize || DWORD(end - p) - headerSize < dataSize)
+            break;
+        Resource resource;
+        std::size_t used = 0;
+        const unsigned char* field = p + 8;
+        const unsigned char* headerEnd = p + headerSize;
+        if (!ReadId(field, headerEnd, resource.type, used))
+            break;
+        field += used;
+        if (!ReadId(field, headerEnd, resource.name, used))
+            break;
+        field += used;
+        std::size_t offset = std::size_t(field - p);
+        offset = (offset + 3) & ~std::size_t(3);
+        // DataVersion (4), MemoryFlags (2), LanguageId (2), Version (4), Characteristics (4)
+        if (offset + 16 > headerSize)
+            break;
+        resource.entry.language = ReadWord(p + offset + 6);
+        resource.entry.data = p + headerSize;
+        resource.entry.size = dataSize;
+        bool isEmptyLeader = resource.type.isNumber && resource.type.number == 0 && dataSize == 0;
+        if (!isEmptyLeader)
+            module.resources.push_back(resource);
+        std::size_t next = (std::size_t(headerSize) + dataSize + 3) & ~std::size_t(3);
+        if (std::size_t(end - p) < next)
+            break;
+        p += next;
+    }
+    return true;
+}
+
+const ResourceEntry* FindProgramResource(LPCSTR type, LPCSTR name) {
+    ResourceId wantedType = IdFromArgument(type);
+    ResourceId wantedName = IdFromArgument(name);
+    for (const Resource& resource : TheModule().resources)
+        if (SameId(resource.type, wantedType) && SameId(resource.name, wantedName))
+            return &resource.entry;
+    return nullptr;
+}
+
+HINSTANCE ProgramInstance() { return reinterpret_cast<HINSTANCE>(&TheModule().marker); }
+
+} // namespace standin
+
+HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName) {
+    if (lpModuleName == nullptr)
+        return standin::ProgramInstance();
+    SetLastError(126); // ERROR_MOD_NOT_FOUND: the stand-in has no other modules
+    return nullptr;
+}
+
+HRSRC WINAPI FindResourceA(HMODULE hModule, LPCSTR lpName, LPCSTR lpType) {
+    if (hModule != nullptr && hModule != standin::ProgramInstance()) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    const standin::ResourceEntry* entry = standin::FindProgramResource(lpType, lpName);
+    if (entry == nullptr) {
+        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+        return nullptr;
+    }
+    return reinterpret_cast<HRSRC>(const_cast<standin::ResourceEntry*>(entry));
+}
+
+HGLOBAL WINAPI LoadResource(HMODULE, HRSRC hResInfo) {
+    if (hResInfo == nullptr)
+        return nullptr;
+    auto* entry = reinterpret_cast<const standin::ResourceEntry*>(hResInfo);
+    return const_cast<unsigned char*>(entry->data);
+}
+
+LPVOID WINAPI LockResource(HGLOBAL hResData) { return hResData; }
+
+DWORD WINAPI SizeofResource(HMODULE, HRSRC hResInfo) {
+    if (hResInfo == nullptr)
+        return 0;
+    return reinterpret_cast<const standin::ResourceEntry*>(hResInfo)->size;
+}

@@ -1,0 +1,26 @@
+// The native program's module: the compiled resource image that its build embeds.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/seam.h"
+
+namespace standin {
+
+// Called once by the generated resource source of each program, before main().
+bool RegisterProgramResources(const unsigned char* image, std::size_t size);
+
+// One resource of the program's image, as FindResourceA finds it.
+struct ResourceEntry {
+    const unsigned char* data;
+    DWORD size;
+    WORD language;
+};
+
+// Looks a resource up by type and name (integer ids or names, as FindResourceA takes them).
+const ResourceEntry* FindProgramResource(LPCSTR type, LPCSTR name);
+
+// The program's own module instance (what GetModuleHandleA(NULL) returns).
+HINSTANCE ProgramInstance();
+
+} // namespace standin

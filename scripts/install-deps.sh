@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the builds and tests need, when any is missing.
+set -euo pipefail
+
+packages=(
+    cmake g++ make python3 libgtest-dev googletest libbenchmark-dev
+    g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
+    wine wine64 xvfb xdotool x11-utils imagemagick fonts-ipafont-gothic tmux
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

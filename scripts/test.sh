@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the native and the Windows build, and runs every test:
+# the native suite (ASan + UBSan), the Windows programs under Wine, and the benchmarks.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc 2>/dev/null || echo 2)
+
+scripts/install-deps.sh
+
+echo "== native build (debug, ASan + UBSan)"
+cmake --preset native-debug >/dev/null
+cmake --build --preset native-debug -j "$jobs"
+
+echo "== Windows build (mingw-w64)"
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$jobs"
+
+echo "== native tests"
+ctest --preset native-debug -j "$jobs"
+
+echo "== Windows tests under Wine"
+ctest --preset windows
