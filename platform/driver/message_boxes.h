@@ -1,0 +1,35 @@
+// Test driver: message boxes and the cursor's display count.
+//
+// Every MessageBoxA call is recorded. Outside a dialog scenario a box is answered at once
+// with the auto-answer (IDOK unless set). Inside a scenario the scenario answers it; a box
+// that the scenario leaves unanswered fails the test with a clear message.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/seam.h"
+
+namespace standin::driver {
+
+struct MessageBoxRecord {
+    HWND owner;
+    std::string text;    // Shift-JIS bytes as passed
+    bool captionIsNull;  // the caller passed a null caption
+    std::string caption; // empty when captionIsNull
+    UINT type;
+    int answer;                 // what MessageBoxA returned
+    int cursorCountWhileShown;  // ShowCursor's display count while the box was up
+};
+
+const std::vector<MessageBoxRecord>& MessageBoxesShown();
+void ClearMessageBoxes();
+
+// The answer given to boxes shown outside a scenario (default IDOK).
+void SetMessageBoxAutoAnswer(int answer);
+
+// The cursor's display count (starts at 0; ShowCursor returns the new count).
+void SetCursorDisplayCount(int count);
+int CursorDisplayCount();
+
+} // namespace standin::driver
