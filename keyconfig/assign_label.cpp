@@ -1,0 +1,73 @@
+// Labels of assignments, built in place without allocating.
+#include "keyconfig/assign_label.h"
+
+#include <cstring>
+
+#include "keyconfig/cconfig.h"
+
+namespace {
+
+// Appends text at pszEnd and returns the new end (kept zero-terminated).
+char* AppendText(char* pszEnd, const char* pszText) {
+    std::size_t length = std::strlen(pszText);
+    std::memcpy(pszEnd, pszText, length + 1);
+    return pszEnd + length;
+}
+
+// Appends a number as "%d" writes it.
+char* AppendDecimal(char* pszEnd, int value) {
+    char digits[12];
+    int count = 0;
+    // Work on the negative side so that the most negative value needs no special case.
+    int rest = value < 0 ? value : -value;
+    do {
+        digits[count++] = static_cast<char>('0' - rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (value < 0)
+        *pszEnd++ = '-';
+    while (count > 0)
+        *pszEnd++ = digits[--count];
+    *pszEnd = '\0';
+    return pszEnd;
+}
+
+const char* PadDirectionText(int code) {
+    switch (code) {
+    case PAD_DIR_UP:
+        return "↑";
+    case PAD_DIR_DOWN:
+        return "↓";
+    case PAD_DIR_LEFT:
+        return "←";
+    case PAD_DIR_RIGHT:
+        return "→";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void BuildAssignLabel(const KeyAssign& assign, char* pszLabel) {
+    pszLabel[0] = '\0';
+    if (assign.device == KEYASSIGN_UNDEF) {
+        AppendText(pszLabel, "UNDEF");
+        return;
+    }
+    if (assign.device == KEYASSIGN_KEYBOARD) {
+        // A code without a name leaves the empty text.
+        CConfig::GetKeyName(assign.code, pszLabel);
+        return;
+    }
+    char* pszEnd = AppendText(pszLabel, "PAD");
+    pszEnd = AppendDecimal(pszEnd, assign.device + 1);
+    pszEnd = AppendText(pszEnd, ":");
+    if (const char* pszArrow = PadDirectionText(assign.code)) {
+        AppendText(pszEnd, pszArrow);
+        return;
+    }
+    pszEnd = AppendText(pszEnd, "Btn[");
+    pszEnd = AppendDecimal(pszEnd, assign.code + 1);
+    AppendText(pszEnd, "]");
+}

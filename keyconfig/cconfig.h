@@ -1,0 +1,47 @@
+// CConfig: the model behind the key-configuration dialog. It holds the committed table (the
+// configuration in effect, handed out at the end), the working table (shown, captured into,
+// loaded and saved), the player map, the setting on screen and the previous pad state.
+#pragma once
+
+#include <cstdint>
+
+#include "keyconfig/key_assign.h"
+#include "platform/seam.h"
+
+class CInput;
+
+class CConfig {
+public:
+    explicit CConfig(CInput* pInputSystem);
+    ~CConfig();
+
+    // Model (cconfig_model.cpp).
+    void SetDefaults();
+    void CommitTable();
+    void CopyResult(KeyAssignTable* tableOut, PlayerSettingMap* mapOut) const;
+
+    // Labels (cconfig_labels.cpp, key_names.cpp).
+    bool RefreshLabels(int8_t setting);
+    static void GetKeyName(int32_t code, char* pszName);
+
+    // Dialog start-up and the timer-driven capture.
+    bool InitDialog(HWND hDlg);
+    void CaptureInput();
+
+    // config.sav (config_file.cpp).
+    bool LoadConfig();
+    bool SaveConfig();
+
+    CInput* pInput;           // polled by the capture; not owned
+    HWND hDlg;                // the dialog window, null until InitDialog
+    uint32_t trackedPadCount; // pad count taken at construction
+    PlayerSettingMap playerMap;
+    int8_t currentSetting; // setting shown in the edit boxes and captured into
+    KeyAssignTable committedTable;
+    KeyAssignTable workingTable;
+    BYTE prevPadDirs[MAX_TRACKED_PADS][4];     // left, right, up, down
+    BYTE prevPadButtons[MAX_TRACKED_PADS][32]; // button 1 first
+};
+
+// The live model while a key-configuration dialog runs, else null.
+extern CConfig* pCConfig;
