@@ -1,0 +1,70 @@
+// Message boxes outside a scenario, and the cursor's display count.
+#include <gtest/gtest.h>
+
+#include "platform/driver/message_boxes.h"
+#include "platform/driver/platform_reset.h"
+#include "platform/seam.h"
+
+namespace {
+
+using standin::driver::MessageBoxesShown;
+
+class MessageBoxOutsideScenario : public testing::Test {
+protected:
+    void SetUp() override { standin::driver::ResetPlatform(); }
+};
+
+TEST_F(MessageBoxOutsideScenario, IsRecordedAndAnsweredAtOnce) {
+    EXPECT_EQ(MessageBoxA(nullptr, "保存できません", nullptr, MB_ICONWARNING), IDOK);
+    standin::driver::SetMessageBoxAutoAnswer(IDCANCEL);
+    EXPECT_EQ(MessageBoxA(nullptr, "two", "caption", MB_OKCANCEL), IDCANCEL);
+
+    ASSERT_EQ(MessageBoxesShown().size(), 2u);
+    const auto& first = MessageBoxesShown()[0];
+    EXPECT_EQ(first.owner, nullptr);
+    EXPECT_EQ(first.text, "保存できません");
+    EXPECT_TRUE(first.captionIsNull);
+    EXPECT_EQ(first.caption, "");
+    EXPECT_EQ(first.type, UINT(MB_ICONWARNING));
+    EXPECT_EQ(first.answer, IDOK);
+    const auto& second = MessageBoxesShown()[1];
+    EXPECT_FALSE(second.captionIsNull);
+    EXPECT_EQ(second.caption, "caption");
+    EXPECT_EQ(second.answer, IDCANCEL);
+
+    standin::driver::ClearMessageBoxes();
+    EXPECT_TRUE(MessageBoxesShown().empty());
+}
+
+TEST_F(MessageBoxOutsideScenario, UnknownButtonSetFails) {
+    EXPECT_EQ(MessageBoxA(nullptr, "x", nullptr, 7), 0);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_MSGBOX_STYLE));
+    EXPECT_TRUE(MessageBoxesShown().empty());
+}
+
+TEST_F(MessageBoxOutsideScenario, RecordsTheCursorCountWhileShown) {
+    EXPECT_EQ(ShowCursor(FALSE), -1);
+    EXPECT_EQ(ShowCursor(FALSE), -2);
+    MessageBoxA(nullptr, "hidden", nullptr, MB_OK);
+    EXPECT_EQ(ShowCursor(TRUE), -1);
+    MessageBoxA(nullptr, "still hidden", nullptr, MB_OK);
+    standin::driver::SetCursorDisplayCount(3);
+    EXPECT_EQ(ShowCursor(TRUE), 4);
+    EXPECT_EQ(standin::driver::CursorDisplayCount(), 4);
+
+    ASSERT_EQ(MessageBoxesShown().size(), 2u);
+    EXPECT_EQ(MessageBoxesShown()[0].cursorCountWhileShown, -2);
+    EXPECT_EQ(MessageBoxesShown()[1].cursorCountWhileShown, -1);
+}
+
+TEST_F(MessageBoxOutsideScenario, ResetForgetsBoxesAnswerAndCount) {
+    standin::driver::SetMessageBoxAutoAnswer(IDNO);
+    MessageBoxA(nullptr, "x", nullptr, MB_YESNO);
+    ShowCursor(TRUE);
+    standin::driver::ResetPlatform();
+    EXPECT_TRUE(MessageBoxesShown().empty());
+    EXPECT_EQ(standin::driver::CursorDisplayCount(), 0);
+    EXPECT_EQ(MessageBoxA(nullptr, "y", nullptr, MB_OK), IDOK);
+}
+
+} // namespace
