@@ -1,0 +1,55 @@
+// The process's current directory, which is the native one, so that relative names mean the
+// same to the stand-in and to the C library.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "platform/seam.h"
+#include "platform/standin/native_path.h"
+#include "platform/standin/posix_errors.h"
+#include "platform/standin/reset_hooks.h"
+
+namespace {
+
+// Where the process started; a reset returns there.
+const std::string startDirectory = standin::NativeCurrentDirectory();
+
+void ReturnToStartDirectory() {
+    if (!startDirectory.empty() && chdir(startDirectory.c_str()) != 0)
+        SetLastError(ERROR_PATH_NOT_FOUND);
+}
+
+const bool registered = standin::RegisterResetHook(ReturnToStartDirectory);
+
+} // namespace
+
+DWORD WINAPI GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer) {
+    std::string folder = standin::NativeCurrentDirectory();
+    if (folder.empty()) {
+        SetLastError(standin::Win32ErrorFromErrno(errno, ""));
+        return 0;
+    }
+    DWORD length = DWORD(folder.size());
+    if (lpBuffer == nullptr || nBufferLength < length + 1)
+        return length + 1;
+    std::memcpy(lpBuffer, folder.c_str(), length + 1);
+    return length;
+}
+
+BOOL WINAPI SetCurrentDirectoryA(LPCSTR lpPathName) {
+    std::string path;
+    if (!standin::ToNativePath(lpPathName, "SetCurrentDirectoryA", path))
+        return FALSE;
+    if (path.empty()) {
+        SetLastError(ERROR_INVALID_NAME);
+        return FALSE;
+    }
+    if (chdir(path.c_str()) != 0) {
+        SetLastError(errno == ENOTDIR ? ERROR_DIRECTORY
+                                      : standin::Win32ErrorFromErrno(errno, path));
+        return FALSE;
+    }
+    return TRUE;
+}

@@ -1,0 +1,154 @@
+// Opening, closing and deleting files: CreateFileA, CloseHandle, DeleteFileA.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/seam.h"
+#include "platform/standin/file_handles.h"
+#include "platform/standin/native_path.h"
+#include "platform/standin/posix_errors.h"
+#include "platform/standin/unsupported.h"
+
+namespace {
+
+constexpr DWORD SupportedAccess = GENERIC_READ | GENERIC_WRITE;
+constexpr DWORD AllShareModes = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr DWORD SupportedAttributes =
+    FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE;
+
+// The stand-in's form of the read-only attribute: no write permission for anyone. The bits are
+// checked here because the kernel lets root write whatever they say.
+bool IsReadOnly(const struct stat& st) {
+    return (st.st_mode & 0222) == 0;
+}
+
+HANDLE Fail(DWORD error) {
+    SetLastError(error);
+    return INVALID_HANDLE_VALUE;
+}
+
+} // namespace
+
+HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
+                          LPSECURITY_ATTRIBUTES, DWORD dwCreationDisposition,
+                          DWORD dwFlagsAndAttributes, HANDLE hTemplateFile) {
+    const char* function = "CreateFileA";
+    if (hTemplateFile != nullptr) {
+        standin::ReportUnsupported(function, "a template file");
+        return INVALID_HANDLE_VALUE;
+    }
+    if (dwDesiredAccess & ~SupportedAccess) {
+        standin::ReportUnsupported(function, "access other than GENERIC_READ and GENERIC_WRITE");
+        return INVALID_HANDLE_VALUE;
+    }
+    if (dwFlagsAndAttributes & ~SupportedAttributes) {
+        standin::ReportUnsupported(function, "a file flag or attribute other than READONLY");
+        return INVALID_HANDLE_VALUE;
+    }
+    if (dwShareMode & ~AllShareModes)
+        return Fail(ERROR_INVALID_PARAMETER);
+    if (dwCreationDisposition < CREATE_NEW || dwCreationDisposition > TRUNCATE_EXISTING)
+        return Fail(ERROR_INVALID_PARAMETER);
+    if (dwCreationDisposition == TRUNCATE_EXISTING && !(dwDesiredAccess & GENERIC_WRITE))
+        return Fail(ERROR_INVALID_PARAMETER);
+
+    std::string path;
+    if (!standin::ToNativePath(lpFileName, function, path))
+        return INVALID_HANDLE_VALUE;
+    if (path.empty())
+        return Fail(ERROR_PATH_NOT_FOUND);
+
+    struct stat st;
+    bool bExists = stat(path.c_str(), &st) == 0;
+    if (!bExists && errno != ENOENT)
+        return Fail(standin::Win32ErrorFromErrno(errno, path));
+    if (bExists && S_ISDIR(st.st_mode))
+        return Fail(ERROR_ACCESS_DENIED);
+
+    int flags = O_CLOEXEC;
+    if ((dwDesiredAccess & GENERIC_READ) && (dwDesiredAccess & GENERIC_WRITE))
+        flags |= O_RDWR;
+    else if (dwDesiredAccess & GENERIC_WRITE)
+        flags |= O_WRONLY;
+    else
+        flags |= O_RDONLY;
+
+    switch (dwCreationDisposition) {
+    case CREATE_NEW:
+        if (bExists)
+            return Fail(ERROR_FILE_EXISTS);
+        break;
+    case OPEN_EXISTING:
+    case TRUNCATE_EXISTING:
+        if (!bExists)
+            return Fail(standin::MissingNameError(path));
+        break;
+    default:
+        break;
+    }
+    bool bTruncates = bExists && (dwCreationDisposition == CREATE_ALWAYS ||
+                                  dwCreationDisposition == TRUNCATE_EXISTING);
+    if (bExists) {
+        if (IsReadOnly(st) && ((dwDesiredAccess & GENERIC_WRITE) || bTruncates))
+            return Fail(ERROR_ACCESS_DENIED);
+        if (!standin::SharingAllowsOpen(st.st_dev, st.st_ino, dwDesiredAccess, dwShareMode))
+            return Fail(ERROR_SHARING_VIOLATION);
+        if (bTruncates)
+            flags |= O_TRUNC;
+    } else {
+        // Exclusive creation, so that a file appearing in between is not taken over unchecked.
+        flags |= O_CREAT | O_EXCL;
+    }
+
+    mode_t mode = (dwFlagsAndAttributes & FILE_ATTRIBUTE_READONLY) ? 0444 : 0666;
+    int fd = open(path.c_str(), flags, mode);
+    if (fd < 0)
+        return Fail(standin::Win32ErrorFromErrno(errno, path));
+    struct stat opened;
+    if (fstat(fd, &opened) != 0) {
+        DWORD error = standin::Win32ErrorFromErrno(errno, path);
+        close(fd);
+        return Fail(error);
+    }
+    HANDLE hFile = standin::AddOpenFile(
+        standin::OpenFile{fd, dwDesiredAccess, dwShareMode, opened.st_dev, opened.st_ino});
+    bool bReportsExisting =
+        bExists && (dwCreationDisposition == CREATE_ALWAYS || dwCreationDisposition == OPEN_ALWAYS);
+    SetLastError(bReportsExisting ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
+    return hFile;
+}
+
+BOOL WINAPI CloseHandle(HANDLE hObject) {
+    if (!standin::CloseOpenFile(hObject)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL WINAPI DeleteFileA(LPCSTR lpFileName) {
+    std::string path;
+    if (!standin::ToNativePath(lpFileName, "DeleteFileA", path))
+        return FALSE;
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) {
+        SetLastError(standin::Win32ErrorFromErrno(errno, path));
+        return FALSE;
+    }
+    if (S_ISDIR(st.st_mode) || IsReadOnly(st)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    if (!standin::SharingAllowsDelete(st.st_dev, st.st_ino)) {
+        SetLastError(ERROR_SHARING_VIOLATION);
+        return FALSE;
+    }
+    if (unlink(path.c_str()) != 0) {
+        SetLastError(standin::Win32ErrorFromErrno(errno, path));
+        return FALSE;
+    }
+    return TRUE;
+}
