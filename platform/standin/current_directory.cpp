@@ -1,5 +1,6 @@
 // The process's current directory, which is the native one, so that relative names mean the
-// same to the stand-in and to the C library.
+// same to the stand-in and to the C library. A platform reset leaves it alone: it belongs to
+// the test, as it belongs to the program on Windows.
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,21 +10,6 @@
 #include "platform/seam.h"
 #include "platform/standin/native_path.h"
 #include "platform/standin/posix_errors.h"
-#include "platform/standin/reset_hooks.h"
-
-namespace {
-
-// Where the process started; a reset returns there.
-const std::string startDirectory = standin::NativeCurrentDirectory();
-
-void ReturnToStartDirectory() {
-    if (!startDirectory.empty() && chdir(startDirectory.c_str()) != 0)
-        SetLastError(ERROR_PATH_NOT_FOUND);
-}
-
-const bool registered = standin::RegisterResetHook(ReturnToStartDirectory);
-
-} // namespace
 
 DWORD WINAPI GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer) {
     std::string folder = standin::NativeCurrentDirectory();

@@ -33,7 +33,6 @@ void CloseLeakedFiles() {
     for (auto& entry : table.files)
         close(entry.second.fd);
     table.files.clear();
-    table.nextHandle = FirstHandle;
 }
 
 const bool registered = RegisterResetHook(CloseLeakedFiles);

@@ -1,0 +1,49 @@
+// The debug channel: what OutputDebugStringA sent, kept for tests, silent unless echoed.
+#include "platform/driver/debug_traces.h"
+
+#include <cstdlib>
+
+#include "platform/kernel_fixture.h"
+
+namespace {
+
+using namespace standin::driver;
+
+class DebugTraces : public KernelTest {
+protected:
+    void TearDown() override {
+        unsetenv("STANDIN_DEBUG_ECHO");
+        KernelTest::TearDown();
+    }
+};
+
+TEST_F(DebugTraces, EachCallIsKeptAsItsRawBytesInOrder) {
+    OutputDebugStringA("↑\n");
+    OutputDebugStringA("2");
+    ASSERT_EQ(standin::driver::DebugTraces().size(), 2u);
+    EXPECT_EQ(standin::driver::DebugTraces()[0], "\x81\xAA\n");
+    EXPECT_EQ(DebugTraceBytes(), "\x81\xAA\n2");
+}
+
+TEST_F(DebugTraces, ClearAndResetForgetTheTraces) {
+    OutputDebugStringA("a");
+    ClearDebugTraces();
+    EXPECT_TRUE(standin::driver::DebugTraces().empty());
+    OutputDebugStringA("b");
+    ResetPlatform();
+    EXPECT_EQ(DebugTraceBytes(), "");
+}
+
+TEST_F(DebugTraces, SilentUnlessEchoIsSwitchedOn) {
+    testing::internal::CaptureStderr();
+    OutputDebugStringA("quiet");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    setenv("STANDIN_DEBUG_ECHO", "1", 1);
+    testing::internal::CaptureStderr();
+    OutputDebugStringA("↑ loud");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[debug] " + std::string(u8"↑ loud") + "\n")
+        << "echoed in UTF-8 for the terminal";
+}
+
+} // namespace
