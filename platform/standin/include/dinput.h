@@ -48,6 +48,7 @@
 #define DIDEVTYPE_MOUSE 2
 #define DIDEVTYPE_KEYBOARD 3
 #define DIDEVTYPE_JOYSTICK 4
+#define DIDEVTYPEJOYSTICK_GAMEPAD 4
 #define GET_DIDEVICE_TYPE(dwDevType) LOBYTE(dwDevType)
 
 // Properties
@@ -103,6 +104,8 @@ struct DIDATAFORMAT {
     DIOBJECTDATAFORMAT* rgodf;
 };
 typedef const DIDATAFORMAT* LPCDIDATAFORMAT;
+#define DIDF_ABSAXIS 0x00000001
+#define DIDF_RELAXIS 0x00000002
 extern const DIDATAFORMAT c_dfDIKeyboard;
 extern const DIDATAFORMAT c_dfDIJoystick;
 

@@ -1,0 +1,115 @@
+// A DirectDraw 7 display object offering what the warning box calls: FlipToGDISurface.
+#include "platform/standin/ddraw_display.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "platform/standin/reset_hooks.h"
+
+namespace standin::ddraw {
+namespace {
+
+// Bumped by every reset: an object made before the last reset is stale.
+unsigned generation = 0;
+
+class VirtualDisplay;
+std::vector<VirtualDisplay*>& Live() {
+    static std::vector<VirtualDisplay*> live;
+    return live;
+}
+// Objects alive at a reset: never freed, so the program's stale pointers stay valid.
+// Never destroyed, so that they stay reachable until the end.
+std::vector<VirtualDisplay*>& Graveyard() {
+    static std::vector<VirtualDisplay*>& graveyard = *new std::vector<VirtualDisplay*>;
+    return graveyard;
+}
+
+class VirtualDisplay final : public IDirectDraw7 {
+public:
+    VirtualDisplay() {
+        Live().push_back(this);
+        ++TheDisplayWorld().live;
+    }
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, LPVOID* ppvObj) override {
+        if (ppvObj != nullptr)
+            *ppvObj = nullptr;
+        if (Stale("QueryInterface"))
+            return E_FAIL;
+        std::fprintf(stderr, "standin: DirectDraw: not supported: QueryInterface\n");
+        return E_NOINTERFACE;
+    }
+
+    ULONG STDMETHODCALLTYPE AddRef() override {
+        if (Stale("AddRef"))
+            return 0;
+        return ++references;
+    }
+
+    ULONG STDMETHODCALLTYPE Release() override {
+        if (Stale("Release"))
+            return 0;
+        ULONG count = --references;
+        if (count == 0) {
+            Live().erase(std::find(Live().begin(), Live().end(), this));
+            --TheDisplayWorld().live;
+            delete this;
+        }
+        return count;
+    }
+
+    HRESULT STDMETHODCALLTYPE FlipToGDISurface() override {
+        if (Stale("FlipToGDISurface"))
+            return E_FAIL;
+        DisplayWorld& world = TheDisplayWorld();
+        ++world.flips;
+        if (world.onFlip)
+            world.onFlip();
+        return world.flipResult;
+    }
+
+private:
+    bool Stale(const char* method) const {
+        if (madeIn == generation)
+            return false;
+        std::fprintf(stderr,
+                     "standin: DirectDraw: %s called on a display object left over from "
+                     "before a platform reset\n",
+                     method);
+        return true;
+    }
+
+    ULONG references = 1;
+    unsigned madeIn = generation;
+};
+
+void Reset() {
+    DisplayWorld& world = TheDisplayWorld();
+    if (world.live > 0)
+        std::fprintf(stderr,
+                     "standin: DirectDraw: %d display object(s) still referenced at reset\n",
+                     world.live);
+    // Objects still alive are kept (the program may hold them) but answer nothing more.
+    int leaked = world.live;
+    Graveyard().insert(Graveyard().end(), Live().begin(), Live().end());
+    Live().clear();
+    world = DisplayWorld();
+    world.leakedAtLastReset = leaked;
+    ++generation;
+}
+
+[[maybe_unused]] const bool registered = RegisterResetHook(Reset);
+
+} // namespace
+
+DisplayWorld& TheDisplayWorld() {
+    static DisplayWorld world;
+    return world;
+}
+
+IDirectDraw7* CreateDisplay() {
+    return new VirtualDisplay;
+}
+
+} // namespace standin::ddraw
