@@ -38,10 +38,12 @@ using standin::dinput::DiCall;
 using standin::dinput::DiMethod;
 using standin::dinput::DiTarget;
 using standin::dinput::FaultRepeat;
+using standin::dinput::HResultName;
 using standin::dinput::kPadAxisRawCentre;
 using standin::dinput::kPadAxisRawMax;
 using standin::dinput::kPadAxisRawMin;
 using standin::dinput::LiveObject;
+using standin::dinput::MethodName;
 
 // Keyboard
 void SetKeyboardKey(int scanCode, bool down);

@@ -1,0 +1,58 @@
+// CInput: the input system. It owns the DirectInput object, the system keyboard device and
+// one device per game pad, polls them into plain snapshots, and keeps the default key map
+// read from an INI file.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/seam.h"
+
+// The keyboard by DirectInput scan code; a byte with bit 7 set is a key that is down.
+typedef BYTE KeyboardState[256];
+
+// The digitised state of one pad; every flag byte is 1 (active) or 0. Callers may keep the
+// two arrays apart, so ReadPad takes them separately.
+struct PadState {
+    BYTE dirFlags[4];     // left, right, up, down
+    BYTE buttonFlags[32]; // button 1 first
+};
+
+// Entries of each key map: Up, Down, Left, Right, buttons 1 to 10.
+constexpr int KEYMAP_ENTRY_COUNT = 14;
+
+class CInput {
+public:
+    CInput();
+    ~CInput();
+
+    // Creation and teardown (cinput_create.cpp). Both creations return true on success and
+    // show their failure through AppMessageBox.
+    bool Create(const char* pszKeyMapFile);           // start-up: background, every installed pad
+    bool CreateForeground(const char* pszKeyMapFile); // foreground, attached pads only
+    bool Rebuild();
+    uint32_t GetPadCount() const;
+
+    // Polling (cinput_poll.cpp).
+    void ReadKeyboard(KeyboardState& state);
+    void ReadPad(uint32_t index, BYTE (&dirFlags)[4], BYTE (&buttonFlags)[32]);
+
+    // The default key map (key_map.cpp).
+    void LoadKeyMap(const char* pszFileName);
+
+    IDirectInput7A* pDirectInput;    // one reference
+    IDirectInputDevice7A* pKeyboard; // one reference
+    IDirectInputDevice7A** ppPad;    // padCount devices in enumeration order, one reference each
+    uint32_t padCount;
+    int16_t keyboardKeyMap[KEYMAP_ENTRY_COUNT]; // scan codes
+    int16_t padKeyMap[KEYMAP_ENTRY_COUNT];      // pad codes: -1..-4 directions, 0..31 buttons
+    uint16_t auxValues[4];
+
+    // Set while Rebuild runs, its failure warning included: the capture timer keeps polling
+    // while the warning is up, and those reads must neither rebuild again nor stack warnings.
+    bool bRebuilding;
+
+private:
+    bool CreateDevices(const char* pszKeyMapFile, DWORD dwCooperation, DWORD dwEnumFlags,
+                       bool bTracePadCount);
+    void ReleaseDevices(bool bUnacquire);
+};

@@ -1,0 +1,144 @@
+// Creation, release and rebuilding of the DirectInput objects.
+#include <cstdio>
+
+#include "app/app_message_box.h"
+#include "app/app_state.h"
+#include "input/cinput.h"
+#include "input/pad_enumeration.h"
+
+CInput::CInput()
+    : pDirectInput(nullptr), pKeyboard(nullptr), ppPad(nullptr), padCount(0), keyboardKeyMap(),
+      padKeyMap(), auxValues{15, 4, 15, 4}, bRebuilding(false) {}
+
+// The host never destroys its input system; anyone else gets the devices released.
+CInput::~CInput() {
+    ReleaseDevices(true);
+}
+
+bool CInput::Create(const char* pszKeyMapFile) {
+    return CreateDevices(pszKeyMapFile, DISCL_NONEXCLUSIVE | DISCL_BACKGROUND, DIEDFL_ALLDEVICES,
+                         true);
+}
+
+bool CInput::CreateForeground(const char* pszKeyMapFile) {
+    return CreateDevices(pszKeyMapFile, DISCL_NONEXCLUSIVE | DISCL_FOREGROUND, DIEDFL_ATTACHEDONLY,
+                         false);
+}
+
+bool CInput::Rebuild() {
+    if (bRebuilding)
+        return false;
+    bRebuilding = true;
+    ReleaseDevices(true);
+    bool bCreated = CreateForeground(nullptr);
+    bRebuilding = false;
+    return bCreated;
+}
+
+uint32_t CInput::GetPadCount() const {
+    return padCount;
+}
+
+bool CInput::CreateDevices(const char* pszKeyMapFile, DWORD dwCooperation, DWORD dwEnumFlags,
+                           bool bTracePadCount) {
+    try {
+        if (DirectInputCreateEx(AppState.hInstance, DIRECTINPUT_VERSION, IID_IDirectInput7A,
+                                reinterpret_cast<LPVOID*>(&pDirectInput), nullptr) != DI_OK)
+            throw "DirectInputの作成に失敗しました。";
+        if (pDirectInput->CreateDeviceEx(GUID_SysKeyboard, IID_IDirectInputDevice7A,
+                                         reinterpret_cast<LPVOID*>(&pKeyboard), nullptr) != DI_OK)
+            throw "キーボードデバイスの作成に失敗しました。";
+        if (pKeyboard->SetDataFormat(&c_dfDIKeyboard) != DI_OK)
+            throw "キーボードデバイスの設定に失敗しました。";
+        if (pKeyboard->SetCooperativeLevel(AppState.hMainWnd, dwCooperation) != DI_OK)
+            throw "キーボードのモード設定に失敗しました。";
+        pKeyboard->Acquire();
+
+        pDirectInput->EnumDevices(DIDEVTYPE_JOYSTICK, EnumPadCallback, pDirectInput, dwEnumFlags);
+        if (PadEnumList.bCreateFailed)
+            throw "ジョイパッドデバイスの作成に失敗しました。";
+
+        padCount = PadEnumList.count;
+        if (bTracePadCount) {
+            char szCount[16];
+            std::snprintf(szCount, sizeof szCount, "%u", unsigned(padCount));
+            OutputDebugStringA("ジョイパッドデバイス数は");
+            OutputDebugStringA(szCount);
+            OutputDebugStringA("本\n");
+        }
+        ppPad = new IDirectInputDevice7A*[padCount]();
+        for (uint32_t i = 0; i < padCount; ++i)
+            ppPad[i] = PadEnumList.ppPad[i];
+        ClearPadEnumList();
+
+        for (uint32_t i = 0; i < padCount; ++i) {
+            if (ppPad[i]->SetDataFormat(&c_dfDIJoystick) != DI_OK)
+                throw "ジョイパッドの設定に失敗しました。";
+            if (ppPad[i]->SetCooperativeLevel(AppState.hMainWnd, dwCooperation) != DI_OK)
+                throw "ジョイパッドのモード設定に失敗しました。";
+        }
+
+        // Absolute axes in -100..100; a pad that refuses them is kept all the same.
+        DIPROPDWORD axisMode;
+        axisMode.diph.dwSize = sizeof(DIPROPDWORD);
+        axisMode.diph.dwHeaderSize = sizeof(DIPROPHEADER);
+        axisMode.diph.dwObj = 0;
+        axisMode.diph.dwHow = DIPH_DEVICE;
+        axisMode.dwData = DIPROPAXISMODE_ABS;
+        for (uint32_t i = 0; i < padCount; ++i)
+            ppPad[i]->SetProperty(DIPROP_AXISMODE, &axisMode.diph);
+
+        DIPROPRANGE range;
+        range.diph.dwSize = sizeof(DIPROPRANGE);
+        range.diph.dwHeaderSize = sizeof(DIPROPHEADER);
+        range.diph.dwHow = DIPH_BYOFFSET;
+        range.lMin = -100;
+        range.lMax = 100;
+        const DWORD axes[2] = {DIJOFS_X, DIJOFS_Y};
+        for (DWORD axis : axes) {
+            range.diph.dwObj = axis;
+            for (uint32_t i = 0; i < padCount; ++i)
+                ppPad[i]->SetProperty(DIPROP_RANGE, &range.diph);
+        }
+
+        for (uint32_t i = 0; i < padCount; ++i)
+            ppPad[i]->Acquire();
+    } catch (const char* pszMessage) {
+        ReleaseDevices(false);
+        AppMessageBox(pszMessage, nullptr, MB_ICONWARNING);
+        return false;
+    }
+
+    if (pszKeyMapFile != nullptr)
+        LoadKeyMap(pszKeyMapFile);
+    return true;
+}
+
+// Releases every pad (those in ppPad in index order, then those still in the enumeration
+// list), the keyboard and DirectInput. Rebuild and the destructor unacquire each device first;
+// the failure path of a creation does not.
+void CInput::ReleaseDevices(bool bUnacquire) {
+    for (uint32_t i = 0; i < padCount; ++i) {
+        if (ppPad[i] == nullptr)
+            continue;
+        if (bUnacquire)
+            ppPad[i]->Unacquire();
+        ppPad[i]->Release();
+        ppPad[i] = nullptr;
+    }
+    delete[] ppPad;
+    ppPad = nullptr;
+    padCount = 0;
+    ReleasePadEnumList();
+
+    if (pKeyboard != nullptr) {
+        if (bUnacquire)
+            pKeyboard->Unacquire();
+        pKeyboard->Release();
+        pKeyboard = nullptr;
+    }
+    if (pDirectInput != nullptr) {
+        pDirectInput->Release();
+        pDirectInput = nullptr;
+    }
+}

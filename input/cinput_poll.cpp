@@ -1,0 +1,50 @@
+// Polling: the keyboard and the pads into plain snapshots, with recovery of lost devices.
+#include <cstring>
+
+#include "input/cinput.h"
+
+void CInput::ReadKeyboard(KeyboardState& state) {
+    // While a failed rebuild's warning is up there is no keyboard, and Rebuild refuses to
+    // run again, so such a read touches nothing.
+    if (pKeyboard == nullptr) {
+        Rebuild();
+        if (pKeyboard == nullptr)
+            return;
+    }
+
+    HRESULT hr = pKeyboard->GetDeviceState(sizeof(KeyboardState), state);
+    if (hr == DI_OK)
+        return;
+    if (hr == DIERR_INPUTLOST || hr == DIERR_NOTACQUIRED) {
+        OutputDebugStringA("入力デバイスのアクセス権を失っているので再取得\n");
+        pKeyboard->Acquire();
+        pKeyboard->GetDeviceState(sizeof(KeyboardState), state);
+        return;
+    }
+    OutputDebugStringA("予想外のときには初期化しなおす\n");
+    Rebuild();
+}
+
+void CInput::ReadPad(uint32_t index, BYTE (&dirFlags)[4], BYTE (&buttonFlags)[32]) {
+    if (index >= padCount)
+        return;
+
+    DIJOYSTATE joy;
+    std::memset(&joy, 0, sizeof joy);
+    IDirectInputDevice7A* pPad = ppPad[index];
+    pPad->Poll();
+    if (pPad->GetDeviceState(sizeof joy, &joy) == DIERR_INPUTLOST) {
+        OutputDebugStringA("JOY入力デバイスのアクセス権を失っているので再取得\n");
+        pPad->Acquire();
+        pPad->Poll();
+        pPad->GetDeviceState(sizeof joy, &joy);
+    }
+
+    // Half of the -100..100 range counts as a direction.
+    dirFlags[0] = joy.lX <= -50 ? 1 : 0; // left
+    dirFlags[1] = joy.lX >= 50 ? 1 : 0;  // right
+    dirFlags[2] = joy.lY <= -50 ? 1 : 0; // up
+    dirFlags[3] = joy.lY >= 50 ? 1 : 0;  // down
+    for (int i = 0; i < 32; ++i)
+        buttonFlags[i] = joy.rgbButtons[i] != 0 ? 1 : 0;
+}

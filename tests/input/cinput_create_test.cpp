@@ -1,0 +1,218 @@
+// Creating the input system: the calls and their order, the two variants, the checks that
+// fail it and what a failure leaves behind.
+#include <string>
+
+#include "tests/input/input_fixture.h"
+
+namespace input_test {
+namespace {
+
+using CreateTest = InputTest;
+
+TEST_F(CreateTest, ConstructionHoldsNothing) {
+    EXPECT_EQ(pInput->pDirectInput, nullptr);
+    EXPECT_EQ(pInput->pKeyboard, nullptr);
+    EXPECT_EQ(pInput->ppPad, nullptr);
+    EXPECT_EQ(pInput->GetPadCount(), 0u);
+    for (int n = 0; n < KEYMAP_ENTRY_COUNT; ++n) {
+        EXPECT_EQ(pInput->keyboardKeyMap[n], 0);
+        EXPECT_EQ(pInput->padKeyMap[n], 0);
+    }
+    EXPECT_EQ(pInput->auxValues[0], 15);
+    EXPECT_EQ(pInput->auxValues[1], 4);
+    EXPECT_EQ(pInput->auxValues[2], 15);
+    EXPECT_EQ(pInput->auxValues[3], 4);
+    EXPECT_TRUE(driver::DiCalls().empty());
+}
+
+struct Variant {
+    const char* name;
+    bool (CInput::*create)(const char*);
+    const char* cooperation;
+    const char* enumeration;
+    bool tracesPadCount;
+};
+const Variant variants[] = {
+    {"Create", &CInput::Create, "DISCL_NONEXCLUSIVE | DISCL_BACKGROUND", "DIEDFL_ALLDEVICES", true},
+    {"CreateForeground", &CInput::CreateForeground, "DISCL_NONEXCLUSIVE | DISCL_FOREGROUND",
+     "DIEDFL_ATTACHEDONLY", false},
+};
+
+TEST_F(CreateTest, BothVariantsMakeTheSameCallsWithTheirOwnFlags) {
+    AppState.hMainWnd = MainWindow();
+    for (const Variant& variant : variants) {
+        SCOPED_TRACE(variant.name);
+        driver::ResetPlatform();
+        AddPads(2);
+        CInput input;
+        ASSERT_TRUE((input.*variant.create)(nullptr));
+
+        const std::string level =
+            std::string("SetCooperativeLevel(0x1234, ") + variant.cooperation + ")";
+        const std::string axisMode = "SetProperty(DIPROP_AXISMODE, size 20, header 16, obj 0, "
+                                     "DIPH_DEVICE, DIPROPAXISMODE_ABS)";
+        const std::string rangeX = "SetProperty(DIPROP_RANGE, size 24, header 16, obj DIJOFS_X, "
+                                   "DIPH_BYOFFSET, min -100, max 100)";
+        const std::string rangeY = "SetProperty(DIPROP_RANGE, size 24, header 16, obj DIJOFS_Y, "
+                                   "DIPH_BYOFFSET, min -100, max 100)";
+        EXPECT_EQ(driver::DiCallTexts(),
+                  (Texts{
+                      "the DirectInput object: DirectInputCreateEx(0x0700, IID_IDirectInput7A)",
+                      "the DirectInput object: CreateDeviceEx(GUID_SysKeyboard, "
+                      "IID_IDirectInputDevice7A)",
+                      "keyboard: SetDataFormat(c_dfDIKeyboard)",
+                      "keyboard: " + level,
+                      "keyboard: Acquire()",
+                      std::string("the DirectInput object: EnumDevices(DIDEVTYPE_JOYSTICK, ") +
+                          variant.enumeration + ")",
+                      "the DirectInput object: CreateDeviceEx(pad 0, IID_IDirectInputDevice7A)",
+                      "the DirectInput object: CreateDeviceEx(pad 1, IID_IDirectInputDevice7A)",
+                      "pad 0: SetDataFormat(c_dfDIJoystick)",
+                      "pad 0: " + level,
+                      "pad 1: SetDataFormat(c_dfDIJoystick)",
+                      "pad 1: " + level,
+                      "pad 0: " + axisMode,
+                      "pad 1: " + axisMode,
+                      "pad 0: " + rangeX,
+                      "pad 1: " + rangeX,
+                      "pad 0: " + rangeY,
+                      "pad 1: " + rangeY,
+                      "pad 0: Acquire()",
+                      "pad 1: Acquire()",
+                  }));
+        EXPECT_EQ(driver::DiCalls()[0].instance, AppState.hInstance);
+        const Texts traces = {"ジョイパッドデバイス数は", "2", "本\n"};
+        EXPECT_EQ(driver::DebugTraces(), variant.tracesPadCount ? traces : Texts());
+        ASSERT_EQ(input.GetPadCount(), 2u);
+        EXPECT_NE(input.ppPad[0], input.ppPad[1]);
+        EXPECT_TRUE(driver::MessageBoxesShown().empty());
+        // The input system holds one reference on each object.
+        EXPECT_EQ(driver::LiveDiObjects(),
+                  (std::vector<driver::LiveObject>{{DiTarget::DirectInput(), 1},
+                                                   {DiTarget::Keyboard(), 1},
+                                                   {DiTarget::Pad(0), 1},
+                                                   {DiTarget::Pad(1), 1}}));
+    }
+}
+
+TEST_F(CreateTest, NoPadsGiveAnEmptyPadArray) {
+    ASSERT_TRUE(pInput->Create(nullptr));
+    EXPECT_EQ(pInput->GetPadCount(), 0u);
+    EXPECT_EQ(driver::DebugTraces(), (Texts{"ジョイパッドデバイス数は", "0", "本\n"}));
+    EXPECT_NE(pInput->pKeyboard, nullptr);
+}
+
+TEST_F(CreateTest, InstalledButUnattachedPadIsFoundOnlyByTheStartUpCreation) {
+    AppState.hMainWnd = MainWindow();
+    driver::AddPad(true, false);
+    driver::AddPad();
+    ASSERT_TRUE(pInput->Create(nullptr));
+    EXPECT_EQ(pInput->GetPadCount(), 2u);
+
+    CInput foreground;
+    ASSERT_TRUE(foreground.CreateForeground(nullptr));
+    EXPECT_EQ(foreground.GetPadCount(), 1u);
+}
+
+TEST_F(CreateTest, RefusedPropertiesAndAcquisitionsDoNotFailTheCreation) {
+    AddPads(2);
+    for (DiTarget target : {DiTarget::Keyboard(), DiTarget::Pad(0), DiTarget::Pad(1)}) {
+        driver::InjectFault(target, DiMethod::Acquire, DIERR_OTHERAPPHASPRIO,
+                            driver::FaultRepeat::Always);
+        driver::InjectFault(target, DiMethod::SetProperty, DIERR_UNSUPPORTED,
+                            driver::FaultRepeat::Always);
+    }
+    EXPECT_TRUE(pInput->Create(nullptr));
+    EXPECT_EQ(pInput->GetPadCount(), 2u);
+    EXPECT_TRUE(driver::MessageBoxesShown().empty());
+}
+
+// Every check of the creation, with three pads, the second one failing where a pad fails.
+struct FailingCheck {
+    DiTarget target;
+    DiMethod method;
+    HRESULT result;
+    const char* message;
+};
+const FailingCheck failingChecks[] = {
+    {DiTarget::DirectInput(), DiMethod::DirectInputCreateEx, DIERR_OUTOFMEMORY,
+     "DirectInputの作成に失敗しました。"},
+    {DiTarget::Keyboard(), DiMethod::CreateDeviceEx, DIERR_GENERIC,
+     "キーボードデバイスの作成に失敗しました。"},
+    {DiTarget::Keyboard(), DiMethod::CreateDeviceEx, S_FALSE,
+     "キーボードデバイスの作成に失敗しました。"},
+    {DiTarget::Keyboard(), DiMethod::SetDataFormat, DIERR_INVALIDPARAM,
+     "キーボードデバイスの設定に失敗しました。"},
+    {DiTarget::Keyboard(), DiMethod::SetCooperativeLevel, E_HANDLE,
+     "キーボードのモード設定に失敗しました。"},
+    {DiTarget::Pad(1), DiMethod::CreateDeviceEx, DIERR_OUTOFMEMORY,
+     "ジョイパッドデバイスの作成に失敗しました。"},
+    {DiTarget::Pad(1), DiMethod::SetDataFormat, DIERR_GENERIC,
+     "ジョイパッドの設定に失敗しました。"},
+    {DiTarget::Pad(1), DiMethod::SetDataFormat, S_FALSE, "ジョイパッドの設定に失敗しました。"},
+    {DiTarget::Pad(1), DiMethod::SetCooperativeLevel, DIERR_INVALIDPARAM,
+     "ジョイパッドのモード設定に失敗しました。"},
+};
+
+TEST_F(CreateTest, FailedCheckReleasesEverythingThenWarns) {
+    WriteBytes("sample.cfg", "[KEYBOARD]\nUp=1\n");
+    for (const FailingCheck& check : failingChecks) {
+        SCOPED_TRACE(check.message);
+        SCOPED_TRACE(driver::MethodName(check.method));
+        driver::ResetPlatform();
+        AddPads(3);
+        driver::InjectFault(check.target, check.method, check.result);
+        size_t liveWhileWarned = 99;
+        OnWarning([&] { liveWhileWarned = driver::LiveDiObjects().size(); });
+        CInput input;
+
+        EXPECT_FALSE(input.Create("sample.cfg"));
+
+        ASSERT_EQ(driver::MessageBoxesShown().size(), 1u);
+        const driver::MessageBoxRecord& box = driver::MessageBoxesShown()[0];
+        EXPECT_EQ(box.text, check.message);
+        EXPECT_TRUE(box.captionIsNull);
+        EXPECT_EQ(box.type, UINT(MB_ICONWARNING));
+        EXPECT_EQ(liveWhileWarned, 0u) << "the warning comes after the release";
+        EXPECT_TRUE(driver::LiveDiObjects().empty());
+        EXPECT_TRUE(driver::DiCallTexts(DiMethod::Unacquire).empty());
+        EXPECT_EQ(input.pDirectInput, nullptr);
+        EXPECT_EQ(input.pKeyboard, nullptr);
+        EXPECT_EQ(input.ppPad, nullptr);
+        EXPECT_EQ(input.GetPadCount(), 0u);
+        EXPECT_EQ(input.keyboardKeyMap[0], 0) << "no key map after a failure";
+        AppState.pDirectDraw->Release();
+        AppState.pDirectDraw = nullptr;
+    }
+}
+
+TEST_F(CreateTest, PadThatCannotBeCreatedStopsTheEnumerationAtOnce) {
+    AddPads(3);
+    driver::InjectFault(DiTarget::Pad(1), DiMethod::CreateDeviceEx, DIERR_GENERIC);
+    EXPECT_FALSE(pInput->Create(nullptr));
+    EXPECT_EQ(
+        driver::DiCallTexts(DiMethod::CreateDeviceEx),
+        (Texts{"the DirectInput object: CreateDeviceEx(GUID_SysKeyboard, IID_IDirectInputDevice7A)",
+               "the DirectInput object: CreateDeviceEx(pad 0, IID_IDirectInputDevice7A)",
+               "the DirectInput object: CreateDeviceEx(pad 1, IID_IDirectInputDevice7A)"}));
+    EXPECT_EQ(
+        driver::DiCallTexts(DiMethod::Release),
+        (Texts{"pad 0: Release()", "keyboard: Release()", "the DirectInput object: Release()"}));
+    EXPECT_TRUE(driver::DebugTraces().empty()) << "the pad count is never traced";
+}
+
+TEST_F(CreateTest, PadFailingItsSetUpReleasesPadsInIndexOrder) {
+    AddPads(3);
+    driver::InjectFault(DiTarget::Pad(1), DiMethod::SetDataFormat, DIERR_GENERIC);
+    EXPECT_FALSE(pInput->Create(nullptr));
+    EXPECT_EQ(
+        driver::DiCallTexts(DiMethod::SetDataFormat),
+        (Texts{"keyboard: SetDataFormat(c_dfDIKeyboard)", "pad 0: SetDataFormat(c_dfDIJoystick)",
+               "pad 1: SetDataFormat(c_dfDIJoystick)"}));
+    EXPECT_EQ(driver::DiCallTexts(DiMethod::Release),
+              (Texts{"pad 0: Release()", "pad 1: Release()", "pad 2: Release()",
+                     "keyboard: Release()", "the DirectInput object: Release()"}));
+}
+
+} // namespace
+} // namespace input_test

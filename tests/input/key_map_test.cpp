@@ -1,0 +1,103 @@
+// The default key map file.
+#include <filesystem>
+
+#include "tests/input/input_fixture.h"
+
+namespace input_test {
+namespace {
+
+using KeyMapTest = InputTest;
+
+const int16_t keyboardDefaults[KEYMAP_ENTRY_COUNT] = {200, 208, 203, 205, 44, 45, 46,
+                                                      47,  30,  31,  32,  33, 16, 18};
+const int16_t padDefaults[KEYMAP_ENTRY_COUNT] = {-1, -2, -3, -4, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+void ExpectMaps(const CInput& input, const int16_t (&keyboard)[KEYMAP_ENTRY_COUNT],
+                const int16_t (&pad)[KEYMAP_ENTRY_COUNT]) {
+    for (int n = 0; n < KEYMAP_ENTRY_COUNT; ++n) {
+        EXPECT_EQ(input.keyboardKeyMap[n], keyboard[n]) << "keyboard entry " << n;
+        EXPECT_EQ(input.padKeyMap[n], pad[n]) << "pad entry " << n;
+    }
+}
+
+TEST_F(KeyMapTest, MissingFileGivesTheBuiltInMap) {
+    ASSERT_TRUE(pInput->Create("sample.cfg"));
+    ExpectMaps(*pInput, keyboardDefaults, padDefaults);
+}
+
+TEST_F(KeyMapTest, EachEntryComesFromItsKeyOrItsDefault) {
+    WriteBytes("sample.cfg", "[JOYPAD]\n3=7\n");
+    ASSERT_TRUE(pInput->Create("sample.cfg"));
+    int16_t pad[KEYMAP_ENTRY_COUNT];
+    std::copy(std::begin(padDefaults), std::end(padDefaults), pad);
+    pad[6] = 7;
+    ExpectMaps(*pInput, keyboardDefaults, pad);
+}
+
+TEST_F(KeyMapTest, EveryKeyOfBothSectionsIsRead) {
+    std::string text = "[KEYBOARD]\n";
+    const char* keys[] = {"Up", "Down", "Left", "Right", "1", "2", "3",
+                          "4",  "5",    "6",    "7",     "8", "9", "10"};
+    int16_t keyboard[KEYMAP_ENTRY_COUNT], pad[KEYMAP_ENTRY_COUNT];
+    for (int n = 0; n < KEYMAP_ENTRY_COUNT; ++n) {
+        keyboard[n] = int16_t(100 + n);
+        text += std::string(keys[n]) + "=" + std::to_string(keyboard[n]) + "\n";
+    }
+    text += "[JOYPAD]\n";
+    for (int n = 0; n < KEYMAP_ENTRY_COUNT; ++n) {
+        pad[n] = int16_t(31 - n);
+        text += std::string(keys[n]) + "=" + std::to_string(pad[n]) + "\n";
+    }
+    WriteBytes("sample.cfg", text);
+    pInput->LoadKeyMap("sample.cfg");
+    ExpectMaps(*pInput, keyboard, pad);
+}
+
+TEST_F(KeyMapTest, ValuesKeepTheirLowSixteenBits) {
+    WriteBytes("sample.cfg", "[KEYBOARD]\nUp=65736\nDown=-65536\n[JOYPAD]\nUp=40000\n");
+    pInput->LoadKeyMap("sample.cfg");
+    EXPECT_EQ(pInput->keyboardKeyMap[0], 200);
+    EXPECT_EQ(pInput->keyboardKeyMap[1], 0);
+    EXPECT_EQ(pInput->padKeyMap[0], int16_t(40000 - 65536));
+}
+
+TEST_F(KeyMapTest, RelativeNameIsResolvedAgainstTheCurrentDirectory) {
+    std::filesystem::create_directory("elsewhere");
+    WriteBytes("elsewhere/sample.cfg", "[KEYBOARD]\nUp=1\n");
+    WriteBytes("sample.cfg", "[KEYBOARD]\nUp=2\n");
+    ASSERT_TRUE(SetCurrentDirectoryA("elsewhere"));
+    pInput->LoadKeyMap("sample.cfg");
+    EXPECT_EQ(pInput->keyboardKeyMap[0], 1);
+    ASSERT_TRUE(SetCurrentDirectoryA(".."));
+}
+
+TEST_F(KeyMapTest, GarbageGivesWhatTheProfileReaderAnswers) {
+    std::string garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage += char((i * 7919 + 13) % 256);
+    garbage += "\n[JOYPAD]\n\x81\x40=\n1=\xff\xfe\n[KEYBOARD\nUp==5\n";
+    WriteBytes("sample.cfg", garbage);
+    pInput->LoadKeyMap("sample.cfg");
+
+    char path[MAX_PATH];
+    ASSERT_GT(GetFullPathNameA("sample.cfg", MAX_PATH, path, nullptr), 0u);
+    const char* keys[] = {"Up", "Down", "Left", "Right", "1", "2", "3",
+                          "4",  "5",    "6",    "7",     "8", "9", "10"};
+    for (int n = 0; n < KEYMAP_ENTRY_COUNT; ++n) {
+        EXPECT_EQ(pInput->keyboardKeyMap[n],
+                  int16_t(GetPrivateProfileIntA("KEYBOARD", keys[n], keyboardDefaults[n], path)));
+        EXPECT_EQ(pInput->padKeyMap[n],
+                  int16_t(GetPrivateProfileIntA("JOYPAD", keys[n], padDefaults[n], path)));
+    }
+}
+
+TEST_F(KeyMapTest, FailedCreationReadsNoMap) {
+    WriteBytes("sample.cfg", "[KEYBOARD]\nUp=1\n");
+    driver::InjectFault(DiTarget::Keyboard(), DiMethod::SetDataFormat, DIERR_GENERIC);
+    ASSERT_FALSE(pInput->Create("sample.cfg"));
+    int16_t zero[KEYMAP_ENTRY_COUNT] = {};
+    ExpectMaps(*pInput, zero, zero);
+}
+
+} // namespace
+} // namespace input_test
