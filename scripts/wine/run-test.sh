@@ -1,20 +1,18 @@
 #!/usr/bin/env bash
-# Runs one Windows test program under Wine, in a prefix inside the build tree.
+# Runs one Windows test program under Wine: the build tree's prefix, an Xvfb display of its own
+# (dialogs with timers run there), bounded time, and the program's exit code as ours.
+#   scripts/wine/run-test.sh PROGRAM.exe [ARGS...]      (WINE_TEST_TIMEOUT: seconds, default 240)
 set -euo pipefail
-program=$1
+program=$(realpath "$1")
 shift
-build_dir=$(cd "$(dirname "$program")/.." && pwd)
-export WINEPREFIX=${WINEPREFIX:-$build_dir/wineprefix}
-export WINEDEBUG=-all
-export LC_ALL=ja_JP.UTF-8
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    WINEDLLOVERRIDES="mscoree,mshtml=" timeout 300 wineboot -i >/dev/null 2>&1 || true
-    timeout 60 wineserver -w || true
-fi
-log=$(mktemp)
+. "$(dirname "$(realpath "$0")")/wine-env.sh"
+
+wine_init "$(wine_build_dir_of "$program")"
+wine_start_display
+wine_prepare_prefix N
+
 status=0
-# Output goes to a file: programs that wine starts keep a pipe open after the test ends.
-timeout 300 wine "$program" "$@" >"$log" 2>&1 || status=$?
-tr -d '\r' <"$log"
-rm -f "$log"
+wine_run "${WINE_TEST_TIMEOUT:-240}" "$WINE_TMP/output" "$program" "$@" || status=$?
+tr -d '\r' <"$WINE_TMP/output"
+[ "$status" -ne 124 ] || echo "run-test.sh: $(basename "$program") ran out of time" >&2
 exit "$status"

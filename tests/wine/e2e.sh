@@ -1,0 +1,178 @@
+# Helpers for the end-to-end cases (source it from bash): start a Windows program in a fresh
+# folder under Wine, wait for its windows, press keys and click as a user does, read window
+# texts, and check the result from outside. Every wait is bounded; the harness's cleanup ends
+# the display and every process of the prefix on any exit.
+#
+# Needs E2E_PROBE, the window_probe.exe that lists windows and control texts.
+
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine/wine-env.sh"
+
+E2E_PROGRAM=""
+E2E_RUN=0
+E2E_DIR=""  # this case's output: logs, probe listings, screenshots
+E2E_WORK="" # the program's current directory, fresh for the case
+E2E_PID=""
+E2E_KEY_DELAY=${E2E_KEY_DELAY:-100} # ms between key events; a key is held about half of it
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    [ -z "$E2E_DIR" ] || echo "(logs in $E2E_DIR)" >&2
+    exit 1
+}
+
+e2e_step() {
+    echo "-- $*"
+}
+
+# e2e_init CASE PROGRAM.exe: display, prefix and a fresh folder for the case.
+e2e_init() {
+    E2E_PROGRAM=$(realpath "$2")
+    [ -n "${E2E_PROBE:-}" ] && [ -f "$E2E_PROBE" ] || e2e_fail "E2E_PROBE names no window_probe.exe"
+    command -v xdotool >/dev/null || e2e_fail "xdotool is not installed (scripts/install-deps.sh)"
+    E2E_DIR=$PWD/$1
+    rm -rf "$E2E_DIR"
+    mkdir -p "$E2E_DIR/work"
+    E2E_WORK=$E2E_DIR/work
+    wine_init "$(wine_build_dir_of "$E2E_PROGRAM")"
+    wine_start_display
+    wine_prepare_prefix N
+}
+
+# e2e_start [SECONDS]: runs the program in the case's folder, in the background.
+e2e_start() {
+    local seconds=${1:-90}
+    E2E_RUN=$((E2E_RUN + 1))
+    local log=$E2E_DIR/run$E2E_RUN.log rc=$E2E_DIR/run$E2E_RUN.rc
+    rm -f "$rc"
+    e2e_step "run $E2E_RUN: $(basename "$E2E_PROGRAM") in $E2E_WORK"
+    (
+        cd "$E2E_WORK"
+        status=0
+        wine_run "$seconds" "$log" "$E2E_PROGRAM" || status=$?
+        echo "$status" >"$rc"
+    ) &
+    E2E_PID=$!
+    wine_background "$E2E_PID"
+}
+
+e2e_running() {
+    [ ! -f "$E2E_DIR/run$E2E_RUN.rc" ]
+}
+
+# e2e_wait_exit [SECONDS]: waits for the program and checks that its exit code is 0.
+e2e_wait_exit() {
+    local seconds=${1:-30} i
+    for ((i = 0; i < seconds * 10; i++)); do
+        e2e_running || break
+        sleep 0.1
+    done
+    e2e_running && e2e_fail "run $E2E_RUN did not end within $seconds s"
+    wait "$E2E_PID" 2>/dev/null || true
+    local status
+    status=$(cat "$E2E_DIR/run$E2E_RUN.rc")
+    [ "$status" = 0 ] || e2e_fail "run $E2E_RUN ended with exit code $status"
+    e2e_step "run $E2E_RUN ended with exit code 0"
+}
+
+# e2e_find_window NAME: the visible X window named exactly NAME. xdotool's own --name match
+# reads WM_NAME, which Wine fills with "?" for what Latin-1 lacks; getwindowname reads the
+# UTF-8 _NET_WM_NAME.
+e2e_find_window() {
+    local window
+    for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        if [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]; then
+            echo "$window"
+            return 0
+        fi
+    done
+}
+
+# e2e_wait_window NAME [SECONDS]: prints the X window whose name is NAME, once it is visible
+# and has the X focus (Wine, Managed=N, moves the focus itself).
+e2e_wait_window() {
+    local name=$1 seconds=${2:-60} i window=""
+    for ((i = 0; i < seconds * 5; i++)); do
+        window=$(e2e_find_window "$name")
+        if [ -n "$window" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; then
+            echo "$window"
+            return 0
+        fi
+        e2e_running || e2e_fail "run $E2E_RUN ended before \"$name\" had the focus"
+        sleep 0.2
+    done
+    e2e_fail "no focused window \"$name\" within $seconds s"
+}
+
+# e2e_wait_gone WINDOW [SECONDS]
+e2e_wait_gone() {
+    local window=$1 seconds=${2:-20} i
+    for ((i = 0; i < seconds * 5; i++)); do
+        xdotool getwindowname "$window" >/dev/null 2>&1 || return 0
+        xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable' || return 0
+        sleep 0.2
+    done
+    e2e_fail "window $window still shown after $seconds s"
+}
+
+# e2e_keys KEY...: X key presses (xdotool key names), each held long enough for a 10 ms poll.
+e2e_keys() {
+    e2e_step "keys: $*"
+    xdotool key --delay "$E2E_KEY_DELAY" "$@"
+    sleep 0.3 # let the last key reach the program's next poll
+}
+
+# e2e_list: the windows and controls on the desktop now, as UTF-8, into the file it prints.
+e2e_list() {
+    local n=0 raw out
+    while [ -f "$E2E_DIR/windows$n.txt" ]; do n=$((n + 1)); done
+    raw=$E2E_DIR/windows$n.raw
+    out=$E2E_DIR/windows$n.txt
+    wine_run 30 "$raw" "$E2E_PROBE" || e2e_fail "window_probe failed: $(cat "$raw")"
+    iconv -f CP932 -t UTF-8 "$raw" >"$out" || e2e_fail "window texts are not code page 932"
+    echo "$out"
+}
+
+# e2e_control LISTING CAPTION ID FIELD: one field of control ID in the top-level window with
+# that caption. Fields: rect (x,y,w,h), focus (0|1), text, class.
+e2e_control() {
+    local listing=$1 caption=$2 id=$3 field=$4
+    awk -F'\t' -v caption="$caption" -v id="$id" -v field="$field" '
+        $1 == "top" { inside = ($5 == caption); top = $2 }
+        $1 == "child" && inside && $3 == top && $4 == id {
+            if (field == "class") print $5
+            else if (field == "rect") print $6
+            else if (field == "focus") print $7
+            else if (field == "text") print $8
+            found = 1; exit
+        }
+        END { if (!found) exit 1 }' "$listing"
+}
+
+# e2e_click LISTING CAPTION ID: a left click in the middle of the control.
+e2e_click() {
+    local rect x y w h
+    rect=$(e2e_control "$1" "$2" "$3" rect) || e2e_fail "no control $3 in \"$2\""
+    IFS=, read -r x y w h <<<"$rect"
+    e2e_step "click control $3 of \"$2\" at $((x + w / 2)),$((y + h / 2))"
+    xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
+}
+
+# e2e_expect WHAT ACTUAL EXPECTED
+e2e_expect() {
+    [ "$2" = "$3" ] || e2e_fail "$1: \"$2\", expected \"$3\""
+    e2e_step "ok: $1 is \"$3\""
+}
+
+# e2e_screenshot WINDOW FILE: the window's area of the screen, frame and caption included.
+e2e_screenshot() {
+    local window=$1 file=$2 X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$file" ||
+        e2e_fail "import failed"
+    e2e_step "screenshot ${WIDTH}x${HEIGHT} at $X,$Y: $file"
+}
+
+# e2e_bytes FILE OFFSET COUNT: the bytes as upper-case hex pairs separated by spaces.
+e2e_bytes() {
+    od -An -tx1 -j "$2" -N "$3" "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//' | tr a-f A-F
+}
