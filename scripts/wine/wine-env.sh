@@ -130,11 +130,15 @@ wine_prepare_prefix() {
     echo "$want" >"$stamp"
 }
 
-# Returns the program's exit code (124 when it ran out of time). The output goes to a file:
-# processes that wine starts keep a pipe open after the program has ended.
+# Returns the program's exit code (124 when it ran out of time; SECONDS 0: no limit). The output
+# goes to a file: processes that wine starts keep a pipe open after the program has ended. The
+# program runs as a job so that a signal to this script ends the wait and runs the cleanup.
 wine_run() {
     local seconds=$1 log=$2
     shift 2
     # LC_ALL=ja_JP.UTF-8 gives the ANSI code page 932 (glibc need not have the locale).
-    env LC_ALL=ja_JP.UTF-8 timeout -k 5 "$seconds" wine "$@" >"$log" 2>&1 {WINE_LOCK_FD}>&-
+    env LC_ALL=ja_JP.UTF-8 timeout -k 5 "$seconds" wine "$@" >"$log" 2>&1 {WINE_LOCK_FD}>&- &
+    local pid=$!
+    wine_background "$pid"
+    wait "$pid"
 }

@@ -12,7 +12,9 @@ E2E_RUN=0
 E2E_DIR=""  # this case's output: logs, probe listings, screenshots
 E2E_WORK="" # the program's current directory, fresh for the case
 E2E_PID=""
+E2E_LISTING="" # the latest window listing (e2e_list); cleared by every key press and click
 E2E_KEY_DELAY=${E2E_KEY_DELAY:-100} # ms between key events; a key is held about half of it
+E2E_WAIT=${E2E_WAIT:-15}            # seconds a program may take to show what a case expects
 
 e2e_fail() {
     echo "FAIL: $*" >&2
@@ -42,6 +44,7 @@ e2e_init() {
 e2e_start() {
     local seconds=${1:-90}
     E2E_RUN=$((E2E_RUN + 1))
+    E2E_LISTING=""
     local log=$E2E_DIR/run$E2E_RUN.log rc=$E2E_DIR/run$E2E_RUN.rc
     rm -f "$rc"
     e2e_step "run $E2E_RUN: $(basename "$E2E_PROGRAM") in $E2E_WORK"
@@ -118,25 +121,25 @@ e2e_wait_gone() {
 e2e_keys() {
     e2e_step "keys: $*"
     xdotool key --delay "$E2E_KEY_DELAY" "$@"
-    sleep 0.3 # let the last key reach the program's next poll
+    E2E_LISTING=""
 }
 
-# e2e_list: the windows and controls on the desktop now, as UTF-8, into the file it prints.
+# e2e_list: the windows and controls on the desktop now, as UTF-8, into a new file whose name
+# becomes E2E_LISTING.
 e2e_list() {
-    local n=0 raw out
+    local n=0 raw
     while [ -f "$E2E_DIR/windows$n.txt" ]; do n=$((n + 1)); done
     raw=$E2E_DIR/windows$n.raw
-    out=$E2E_DIR/windows$n.txt
     wine_run 30 "$raw" "$E2E_PROBE" || e2e_fail "window_probe failed: $(cat "$raw")"
-    iconv -f CP932 -t UTF-8 "$raw" >"$out" || e2e_fail "window texts are not code page 932"
-    echo "$out"
+    iconv -f CP932 -t UTF-8 "$raw" >"$E2E_DIR/windows$n.txt" || e2e_fail "window texts are not code page 932"
+    E2E_LISTING=$E2E_DIR/windows$n.txt
 }
 
-# e2e_control LISTING CAPTION ID FIELD: one field of control ID in the top-level window with
-# that caption. Fields: rect (x,y,w,h), focus (0|1), text, class.
-e2e_control() {
-    local listing=$1 caption=$2 id=$3 field=$4
-    awk -F'\t' -v caption="$caption" -v id="$id" -v field="$field" '
+# e2e_field CAPTION ID FIELD: one field of control ID in the top-level window with that caption,
+# from the current listing. Fields: rect (x,y,w,h), focus (0|1), text, class.
+e2e_field() {
+    [ -n "$E2E_LISTING" ] || return 1
+    awk -F'\t' -v caption="$1" -v id="$2" -v field="$3" '
         $1 == "top" { inside = ($5 == caption); top = $2 }
         $1 == "child" && inside && $3 == top && $4 == id {
             if (field == "class") print $5
@@ -145,16 +148,50 @@ e2e_control() {
             else if (field == "text") print $8
             found = 1; exit
         }
-        END { if (!found) exit 1 }' "$listing"
+        END { if (!found) exit 1 }' "$E2E_LISTING"
 }
 
-# e2e_click LISTING CAPTION ID: a left click in the middle of the control.
+# e2e_shows CAPTION TEXT: whether a control of that window shows TEXT in the current listing.
+e2e_shows() {
+    [ -n "$E2E_LISTING" ] || return 1
+    awk -F'\t' -v caption="$1" -v text="$2" '
+        $1 == "top" { inside = ($5 == caption); top = $2 }
+        $1 == "child" && inside && $8 == text { found = 1; exit }
+        END { exit !found }' "$E2E_LISTING"
+}
+
+# e2e_expect_control CAPTION ID FIELD EXPECTED: waits (E2E_WAIT seconds) until the field has
+# the expected value, listing the windows again while it has not.
+e2e_expect_control() {
+    local caption=$1 id=$2 field=$3 expected=$4 actual deadline=$((SECONDS + E2E_WAIT))
+    while true; do
+        actual=$(e2e_field "$caption" "$id" "$field" || echo "(no control $id)")
+        [ "$actual" != "$expected" ] || break
+        [ "$SECONDS" -lt "$deadline" ] || e2e_fail "$field of control $id: \"$actual\", expected \"$expected\""
+        e2e_list
+    done
+    e2e_step "ok: $field of control $id is \"$expected\""
+}
+
+# e2e_expect_shown CAPTION TEXT: waits until a control of that window shows TEXT.
+e2e_expect_shown() {
+    local deadline=$((SECONDS + E2E_WAIT))
+    until e2e_shows "$1" "$2"; do
+        [ "$SECONDS" -lt "$deadline" ] || e2e_fail "\"$1\" does not show \"$2\""
+        e2e_list
+    done
+    e2e_step "ok: \"$1\" shows \"$2\""
+}
+
+# e2e_click CAPTION ID: a left click in the middle of the control.
 e2e_click() {
     local rect x y w h
-    rect=$(e2e_control "$1" "$2" "$3" rect) || e2e_fail "no control $3 in \"$2\""
+    e2e_list
+    rect=$(e2e_field "$1" "$2" rect) || e2e_fail "no control $2 in \"$1\""
     IFS=, read -r x y w h <<<"$rect"
-    e2e_step "click control $3 of \"$2\" at $((x + w / 2)),$((y + h / 2))"
+    e2e_step "click control $2 of \"$1\" at $((x + w / 2)),$((y + h / 2))"
     xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
+    E2E_LISTING=""
 }
 
 # e2e_expect WHAT ACTUAL EXPECTED

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The Windows sample host as a user runs it, in a fresh folder, through the real dialog manager
+# and the real DirectInput keyboard, checked from outside: config.sav, the windows' texts (read
+# with window_probe.exe), and the exit code of every run.
+#   host_cases.sh CASE sample_host.exe        CASE: save_and_reload, damaged_file or cancel
+# Exit code 77 (skipped) while the host does not run the dialog yet.
+set -euo pipefail
+. "$(dirname "$(realpath "$0")")/e2e.sh"
+
+caption="VQ キーコンフィグ"
+warning_caption="エラー" # a message box without a caption
+IDC_ASSIGN_UP=1009
+IDC_ASSIGN_DOWN=1010
+IDB_OK=1018
+IDB_CANCEL=1019
+
+expect_slot() {
+    e2e_expect_control "$caption" $((IDC_ASSIGN_UP + $1)) text "$2"
+}
+
+expect_defaults_shown() {
+    local k labels=("↑" "↓" "←" "→" "A" "S" "D" "K")
+    for k in "${!labels[@]}"; do
+        expect_slot "$k" "${labels[$k]}"
+    done
+}
+
+expect_no_file() {
+    [ ! -e "$E2E_WORK/config.sav" ] || e2e_fail "config.sav exists ($(stat -c %s "$E2E_WORK/config.sav") bytes)"
+    e2e_step "ok: no config.sav"
+}
+
+# Focus the Up box with three Tabs (OK, Cancel, the tab control, Up), press Z, confirm with
+# Enter: config.sav holds keyboard/0x2C in the first slot. The next run shows "Z" in the Up
+# box: window_probe reads the box's own text, so the label is checked as the user sees it.
+case_save_and_reload() {
+    local window file=$E2E_WORK/config.sav
+    e2e_start
+    window=$(e2e_wait_window "$caption")
+    e2e_expect_control "$caption" $IDB_OK focus 1
+    expect_defaults_shown
+    e2e_screenshot "$window" "$PWD/keyconfig-dialog.png"
+    e2e_keys Tab Tab Tab z
+    expect_slot 0 Z
+    e2e_expect_control "$caption" $IDC_ASSIGN_DOWN focus 1
+    e2e_keys Return
+    e2e_wait_exit
+    [ -f "$file" ] || e2e_fail "OK wrote no config.sav"
+    e2e_expect "config.sav size" "$(stat -c %s "$file")" 308
+    e2e_expect "magic" "$(e2e_bytes "$file" 0 15)" "52 38 5F 43 4F 4E 46 49 47 5F 53 41 56 45 00"
+    e2e_expect "bytes 15..18" "$(e2e_bytes "$file" 15 4)" "FF FF 2C 00"
+    e2e_expect "player map" "$(e2e_bytes "$file" 303 5)" "00 01 02 03 04"
+    cp "$file" "$E2E_DIR/config.sav.saved"
+
+    e2e_start
+    e2e_wait_window "$caption" >/dev/null
+    expect_slot 0 Z
+    e2e_click "$caption" $IDB_CANCEL
+    e2e_wait_exit
+    cmp -s "$file" "$E2E_DIR/config.sav.saved" || e2e_fail "Cancel changed config.sav"
+    e2e_step "ok: Cancel left config.sav as it was"
+}
+
+# A config.sav that is not one: the warning box, then the file is gone and the defaults show.
+case_damaged_file() {
+    local box
+    printf 'not a key configuration\r\n' >"$E2E_WORK/config.sav"
+    e2e_start
+    box=$(e2e_wait_window "$warning_caption")
+    e2e_expect_shown "$warning_caption" "予期しないファイル形式です。"
+    e2e_screenshot "$box" "$E2E_DIR/warning.png"
+    e2e_keys Return
+    e2e_wait_window "$caption" >/dev/null
+    expect_no_file
+    expect_defaults_shown
+    e2e_keys Escape
+    e2e_wait_exit
+    expect_no_file
+}
+
+# Cancel, clicked, writes no file.
+case_cancel() {
+    e2e_start
+    e2e_wait_window "$caption" >/dev/null
+    e2e_click "$caption" $IDB_CANCEL
+    e2e_wait_exit
+    expect_no_file
+}
+
+name=$1
+program=$2
+declare -F "case_$name" >/dev/null || e2e_fail "no case $name"
+# The host runs the dialog once it calls DialogBoxParamA; before that it only returns 0.
+imports=$("${E2E_OBJDUMP:-x86_64-w64-mingw32-objdump}" -p "$program") || e2e_fail "objdump failed"
+if ! grep -q DialogBoxParamA <<<"$imports"; then
+    echo "SKIP: $(basename "$program") does not run the key configuration dialog yet"
+    exit 77
+fi
+e2e_init "host_$name" "$program"
+"case_$name"
