@@ -106,17 +106,6 @@ e2e_wait_window() {
     e2e_fail "no focused window \"$name\" within $seconds s"
 }
 
-# e2e_wait_gone WINDOW [SECONDS]
-e2e_wait_gone() {
-    local window=$1 seconds=${2:-20} i
-    for ((i = 0; i < seconds * 5; i++)); do
-        xdotool getwindowname "$window" >/dev/null 2>&1 || return 0
-        xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable' || return 0
-        sleep 0.2
-    done
-    e2e_fail "window $window still shown after $seconds s"
-}
-
 # e2e_keys KEY...: X key presses (xdotool key names), each held long enough for a 10 ms poll.
 e2e_keys() {
     e2e_step "keys: $*"
