@@ -35,7 +35,8 @@ wine_init() {
     local build_dir=$1
     export WINEPREFIX=${2:-$build_dir/wineprefix}
     export WINEDEBUG=-all
-    unset WINEDLLOVERRIDES
+    # No menu entries or file associations in the user's home for the programs we run.
+    export WINEDLLOVERRIDES="winemenubuilder.exe=d"
     command -v wine >/dev/null || wine_fail "wine is not installed (scripts/install-deps.sh)"
     WINE_TMP=$(mktemp -d "${TMPDIR:-/tmp}/keyconfig-wine.XXXXXX")
     trap wine_cleanup EXIT
@@ -93,7 +94,7 @@ wine_start_display() {
 
 # Creates the prefix on first use; a prefix whose set-up did not finish, or was made by an
 # older set-up, is made again.
-WINE_PREFIX_SETUP=2
+WINE_PREFIX_SETUP=3
 
 wine_prepare_prefix() {
     local managed=${1:-}
@@ -104,7 +105,7 @@ wine_prepare_prefix() {
     rm -rf "$WINEPREFIX"
     local log=$WINE_TMP/wineboot.log
     # No Mono and no Gecko: nothing here needs .NET or HTML, and their installers want a network.
-    WINEDLLOVERRIDES="mscoree,mshtml=" timeout -k 5 300 wineboot -i >"$log" 2>&1 {WINE_LOCK_FD}>&- ||
+    WINEDLLOVERRIDES="$WINEDLLOVERRIDES;mscoree,mshtml=" timeout -k 5 300 wineboot -i >"$log" 2>&1 {WINE_LOCK_FD}>&- ||
         wine_fail "wineboot failed: $(tail -n 20 "$log")"
     if [ -n "$managed" ]; then
         # Managed=N: Wine draws its own frames and moves the X focus itself, with no window
