@@ -5,5 +5,9 @@ namespace {
 DWORD lastError = ERROR_SUCCESS;
 }
 
-DWORD WINAPI GetLastError() { return lastError; }
-void WINAPI SetLastError(DWORD dwErrCode) { lastError = dwErrCode; }
+DWORD WINAPI GetLastError() {
+    return lastError;
+}
+void WINAPI SetLastError(DWORD dwErrCode) {
+    lastError = dwErrCode;
+}

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-
 namespace standin {
 namespace {
 
@@ -33,7 +32,9 @@ Module& TheModule() {
     return module;
 }
 
-WORD ReadWord(const unsigned char* p) { return WORD(p[0] | (p[1] << 8)); }
+WORD ReadWord(const unsigned char* p) {
+    return WORD(p[0] | (p[1] << 8));
+}
 DWORD ReadDword(const unsigned char* p) {
     return DWORD(p[0]) | (DWORD(p[1]) << 8) | (DWORD(p[2]) << 16) | (DWORD(p[3]) << 24);
 }
@@ -133,7 +134,9 @@ const ResourceEntry* FindProgramResource(LPCSTR type, LPCSTR name) {
     return nullptr;
 }
 
-HINSTANCE ProgramInstance() { return reinterpret_cast<HINSTANCE>(&TheModule().marker); }
+HINSTANCE ProgramInstance() {
+    return reinterpret_cast<HINSTANCE>(&TheModule().marker);
+}
 
 } // namespace standin
 
@@ -164,7 +167,9 @@ HGLOBAL WINAPI LoadResource(HMODULE, HRSRC hResInfo) {
     return const_cast<unsigned char*>(entry->data);
 }
 
-LPVOID WINAPI LockResource(HGLOBAL hResData) { return hResData; }
+LPVOID WINAPI LockResource(HGLOBAL hResData) {
+    return hResData;
+}
 
 DWORD WINAPI SizeofResource(HMODULE, HRSRC hResInfo) {
     if (hResInfo == nullptr)

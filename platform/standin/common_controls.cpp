@@ -1,0 +1,21 @@
+// InitCommonControlsEx. The stand-in's tab control class is always there; the call checks
+// its structure and reports success for the classes the stand-in has (ICC_TAB_CLASSES and
+// ICC_STANDARD_CLASSES), failure (with a message) for any other.
+#include <cstdio>
+
+#include "platform/seam.h"
+
+BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
+    if (picce == nullptr || picce->dwSize != sizeof(INITCOMMONCONTROLSEX)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const DWORD offered = ICC_TAB_CLASSES | ICC_STANDARD_CLASSES;
+    if (picce->dwICC & ~offered) {
+        std::fprintf(stderr, "standin: InitCommonControlsEx: classes 0x%lX are not offered\n",
+                     static_cast<unsigned long>(picce->dwICC & ~offered));
+        SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+        return FALSE;
+    }
+    return TRUE;
+}

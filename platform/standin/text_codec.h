@@ -1,0 +1,14 @@
+// Text conversions between the template's UTF-16, the program's code page 932 and UTF-8.
+#pragma once
+
+#include <string>
+
+namespace standin {
+
+// UTF-16LE code units to code page 932 bytes; characters without a mapping become '?'.
+std::string Utf16ToCp932(const char16_t* text, std::size_t length);
+
+// Code page 932 bytes to UTF-8 (for messages and the terminal); undecodable bytes become '?'.
+std::string Cp932ToUtf8(const std::string& text);
+
+} // namespace standin

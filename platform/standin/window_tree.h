@@ -1,0 +1,82 @@
+// The stand-in's windows: dialogs, message boxes and the controls in them, kept as plain
+// records addressed by handle. Handles are never reused, so a stale one stays invalid.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/seam.h"
+
+namespace standin {
+
+enum class WindowKind { Dialog, MessageBox, Button, Edit, Static, ComboBox, TabControl };
+
+struct ListItem {
+    std::string text; // Shift-JIS
+    LPARAM data;
+};
+
+struct Window {
+    HWND hWnd = nullptr;
+    HWND hParent = nullptr; // a control's dialog; a top-level window's owner
+    WindowKind kind = WindowKind::Dialog;
+    int id = 0;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    std::string text;                   // Shift-JIS
+    short x = 0, y = 0, cx = 0, cy = 0; // dialog units, relative to the dialog
+    HINSTANCE hInstance = nullptr;
+    HFONT hFont = nullptr;
+    std::vector<HWND> children; // in template order
+
+    // Dialogs and message boxes
+    DLGPROC pDialogProc = nullptr;
+    bool bEnded = false;
+    INT_PTR result = 0;
+    int defaultId = 0; // the dialog's default push button (DM_GETDEFID), 0 for none
+    HICON hIconBig = nullptr;
+    HICON hIconSmall = nullptr;
+    std::string fontFace; // Shift-JIS
+    int pointSize = 0;
+    UINT boxType = 0; // message boxes: the MB_ flags
+
+    // Buttons
+    bool bPushed = false;
+    int checkState = BST_UNCHECKED;
+
+    // Edits
+    int selStart = 0, selEnd = 0;
+    int textLimit = 0; // 0: no limit
+
+    // Combo boxes (items) and tab controls (tabs)
+    std::vector<ListItem> items;
+    int selection = -1;
+    bool bDropped = false; // combo boxes: the list is open
+};
+
+// Creates a record with a fresh handle; the caller fills it in.
+Window& CreateWindowRecord(WindowKind kind, HWND hParent);
+
+// Looks a handle up; null for null, stale or unknown handles.
+Window* FindWindowRecord(HWND hWnd);
+
+// Sends WM_DESTROY to the window and then to its children, drops their timers and queued
+// messages and frees the records. Focus inside the tree is lost.
+void DestroyWindowTree(HWND hWnd);
+
+// The top-level windows (dialogs and message boxes), oldest first.
+std::vector<HWND> TopLevelWindows();
+
+// The dialog or message box that holds a window (itself for a top-level window).
+HWND TopLevelOf(HWND hWnd);
+
+// True when the window and its top-level window are enabled.
+bool AcceptsInput(HWND hWnd);
+
+// The class name GetClassNameA reports.
+const char* ClassNameOf(WindowKind kind);
+
+// Tells the front end that something it may draw has changed.
+void NotifyWindowsChanged();
+
+} // namespace standin
