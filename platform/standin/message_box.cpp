@@ -161,10 +161,6 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
         SetLastError(ERROR_INVALID_MSGBOX_STYLE);
         return 0;
     }
-    if (hWnd != nullptr && !IsWindow(hWnd)) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return 0;
-    }
     standin::MessageBoxRecord record;
     record.owner = hWnd;
     record.text = lpText ? lpText : "";
@@ -176,9 +172,15 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
     auto& boxes = standin::boxes;
     boxes.push_back(record);
     std::size_t index = boxes.size() - 1;
+    // Answered at once, the owner is only recorded: tests may name any handle.
     if (standin::ui::InstalledUiHost() == nullptr) {
         boxes[index].answer = standin::autoAnswer;
         return standin::autoAnswer;
+    }
+    if (hWnd != nullptr && !IsWindow(hWnd)) {
+        std::fprintf(stderr, "standin: MessageBoxA: the owner is not a window\n");
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
     }
 
     // A task-modal box without an owner disables the thread's other windows meanwhile.
