@@ -1,9 +1,18 @@
 #include "platform/standin/window_view.h"
 
+#include "platform/standin/modal_loop.h"
+
 namespace standin::ui {
 
 std::vector<HWND> TopLevelWindows() {
     return standin::TopLevelWindows();
+}
+
+std::vector<HWND> ModalWindows() {
+    std::vector<HWND> result;
+    for (const ModalFrame& frame : ModalFrames())
+        result.push_back(frame.hWnd);
+    return result;
 }
 
 std::vector<HWND> ChildWindows(HWND hWnd) {

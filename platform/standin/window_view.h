@@ -32,6 +32,10 @@ struct WindowView {
 // Dialogs and message boxes, oldest first: the last one is on top.
 std::vector<HWND> TopLevelWindows();
 
+// The windows whose modal loops are running, outermost first: the last one is the window
+// that the user's input goes to.
+std::vector<HWND> ModalWindows();
+
 // A window's controls in template order.
 std::vector<HWND> ChildWindows(HWND hWnd);
 
