@@ -24,11 +24,16 @@ HWND InnermostModal() {
     return modal.empty() ? nullptr : modal.back();
 }
 
+// A dialog whose loop has not started yet (a message box during WM_INITDIALOG) counts too.
 HWND InnermostDialog() {
     std::vector<HWND> modal = ui::ModalWindows();
     for (std::size_t i = modal.size(); i-- > 0;)
         if (IsKind(modal[i], WindowKind::Dialog))
             return modal[i];
+    std::vector<HWND> windows = ui::TopLevelWindows();
+    for (std::size_t i = windows.size(); i-- > 0;)
+        if (IsKind(windows[i], WindowKind::Dialog))
+            return windows[i];
     return nullptr;
 }
 

@@ -295,6 +295,30 @@ TEST_F(ScenarioTest, ChecksReadTracesAndTheCursorCount) {
     Run();
 }
 
+INT_PTR CALLBACK WarnsWhileItOpens(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        SetDlgItemTextA(hDlg, IDC_ASSIGN_UP, "UNDEF");
+        MessageBoxA(nullptr, "予期しないファイル形式です。", nullptr, MB_ICONWARNING);
+    }
+    return TestProcedure(hDlg, message, wParam, lParam);
+}
+
+TEST_F(ScenarioTest, ABoxShownWhileTheDialogOpensComesFirst) {
+    scenario
+        .Check([](const CDialogView& dialog) {
+            EXPECT_TRUE(standin::driver::MessageBoxIsOpen());
+            EXPECT_FALSE(dialog.IsOpen()) << "not shown yet";
+            EXPECT_EQ(dialog.Text(IDC_ASSIGN_UP), "UNDEF");
+        })
+        .AnswerMessageBox(IDOK)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_TRUE(dialog.IsOpen());
+            EXPECT_EQ(dialog.FocusId(), IDB_OK);
+        })
+        .Click(IDB_CANCEL);
+    EXPECT_EQ(scenario.RunDialog(IDD_KEYCONFIG, WarnsWhileItOpens), IDB_CANCEL);
+}
+
 TEST_F(ScenarioTest, AnUnansweredMessageBoxFailsTheTestAndNothingHangs) {
     scenario.Click(IDB_INIT);
     INT_PTR result = 0;

@@ -1,0 +1,65 @@
+// Stand-in behaviour of the user interface services that Windows leaves open or that the
+// stand-in does not offer: common-control classes, icon images, unsupported messages.
+#include <gtest/gtest.h>
+
+#include "platform/driver/platform_reset.h"
+#include "platform/seam.h"
+#include "platform/standin/icons.h"
+#include "res/resource.h"
+
+namespace {
+
+class UiServices : public testing::Test {
+protected:
+    void SetUp() override { standin::driver::ResetPlatform(); }
+};
+
+TEST_F(UiServices, InitCommonControlsExOffersTheTabClassOnly) {
+    INITCOMMONCONTROLSEX tabs{sizeof(INITCOMMONCONTROLSEX), ICC_TAB_CLASSES};
+    EXPECT_TRUE(InitCommonControlsEx(&tabs));
+    INITCOMMONCONTROLSEX wrongSize{4, ICC_TAB_CLASSES};
+    EXPECT_FALSE(InitCommonControlsEx(&wrongSize));
+    INITCOMMONCONTROLSEX lists{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES};
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(InitCommonControlsEx(&lists));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("not offered"), std::string::npos);
+}
+
+TEST_F(UiServices, TheIconIsThe32By32ImageWith256Colours) {
+    HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_APP));
+    const standin::IconImage* image = standin::FindIcon(icon);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width, 32);
+    EXPECT_EQ(image->height, 32);
+    EXPECT_EQ(image->bitCount, 8);
+    SetLastError(0);
+    EXPECT_EQ(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(999)), nullptr);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_RESOURCE_NAME_NOT_FOUND));
+}
+
+INT_PTR CALLBACK TryUnsupported(HWND hDlg, UINT message, WPARAM, LPARAM) {
+    if (message != WM_INITDIALOG)
+        return FALSE;
+    // CB_FINDSTRINGEXACT, TCM_GETROWCOUNT and a timer procedure are not offered.
+    EXPECT_EQ(SendDlgItemMessageA(hDlg, IDC_PLAYER1_COMBO, 0x0158, WPARAM(-1), 0), CB_ERR);
+    EXPECT_EQ(SendDlgItemMessageA(hDlg, IDC_SETTING_TAB, TCM_FIRST + 44, 0, 0), 0);
+    EXPECT_EQ(SetTimer(hDlg, 1, 10, [](HWND, UINT, UINT_PTR, DWORD) {}), 0u);
+    EndDialog(hDlg, 1);
+    return TRUE;
+}
+
+TEST_F(UiServices, UnsupportedMessagesAndCallsFailLoudly) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_KEYCONFIG), nullptr, TryUnsupported, 0),
+              1);
+    std::string output = testing::internal::GetCapturedStderr();
+    EXPECT_NE(output.find("ComboBox control 1002: message 0x158 is not supported"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("SysTabControl32 control 1017: message 0x132C is not supported"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("SetTimer"), std::string::npos) << output;
+}
+
+} // namespace
