@@ -1,0 +1,63 @@
+// A fresh current directory per test (ScratchFolder), a model, and helpers to put and read
+// config.sav.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "conformance/scratch_folder.h"
+#include "input/cinput.h"
+#include "keyconfig/cconfig.h"
+#include "platform/driver/platform_reset.h"
+
+using Bytes = std::vector<uint8_t>;
+
+template <typename T> Bytes BytesOf(const T& value) {
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(&value);
+    return Bytes(p, p + sizeof(T));
+}
+
+class ConfigFileFixture : public ScratchFolder {
+protected:
+    void SetUp() override {
+        standin::driver::ResetPlatform();
+        ScratchFolder::SetUp();
+    }
+
+    // A reset returns to the start directory; come back to the test's folder.
+    void ResetPlatformHere() {
+        standin::driver::ResetPlatform();
+        ASSERT_TRUE(SetCurrentDirectoryA(folder.string().c_str()));
+    }
+
+    std::filesystem::path SavePath() const { return folder / "config.sav"; }
+    bool SaveFileExists() const { return std::filesystem::exists(SavePath()); }
+
+    void WriteSaveFile(const Bytes& bytes) const {
+        std::ofstream out(SavePath(), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        ASSERT_TRUE(out.good());
+    }
+
+    Bytes ReadSaveFile() const {
+        std::ifstream in(SavePath(), std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // A table whose every slot differs, so a shifted or partial copy shows.
+    static KeyAssignTable SampleTable() {
+        KeyAssignTable table;
+        for (int s = 0; s < SETTING_COUNT; ++s)
+            for (int k = 0; k < SLOT_COUNT; ++k)
+                table.setting[s].slot[k] = KeyAssign{int16_t(s - 1), int16_t(s * 37 + k * 3 - 20)};
+        return table;
+    }
+
+    CInput input;
+    CConfig config{&input};
+};
