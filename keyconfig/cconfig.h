@@ -25,7 +25,7 @@ public:
     static void GetKeyName(int32_t code, char* pszName);
 
     // Dialog start-up and the timer-driven capture.
-    bool InitDialog(HWND hDlg);
+    bool InitDialog(HWND hDialog);
     void CaptureInput();
 
     // config.sav (config_file.cpp).
