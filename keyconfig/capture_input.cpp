@@ -1,0 +1,112 @@
+// CConfig::CaptureInput: one pass of the 10 ms capture timer. Reads the keyboard and every
+// tracked pad, and stores each newly active input into the slot whose edit box has the focus.
+#include <cstring>
+
+#include "input/cinput.h"
+#include "keyconfig/assign_label.h"
+#include "keyconfig/capture_state.h"
+#include "keyconfig/cconfig.h"
+#include "res/resource.h"
+
+KeyboardState prevKeyboardState;
+
+namespace {
+
+constexpr int SCAN_ESCAPE = 1;
+constexpr int SCAN_TAB = 15;
+
+// Set while a pass runs. A tick that arrives while a pass waits in a message box's loop is
+// skipped, so a resumed pass never overwrites the previous state of a newer one.
+bool bCaptureRunning = false;
+
+int FindFocusedSlot(HWND hDlg) {
+    HWND hFocus = GetFocus();
+    for (int k = 0; k < SLOT_COUNT; ++k)
+        if (GetDlgItem(hDlg, IDC_ASSIGN_UP + k) == hFocus)
+            return k;
+    return -1;
+}
+
+// Stores the input into the focused slot of the setting on screen, shows its label and moves
+// the focus on: to the next slot, after the last one to OK with the default-button look.
+void StoreIntoFocusedSlot(CConfig& config, KeyAssign assign) {
+    int k = FindFocusedSlot(config.hDlg);
+    if (k < 0)
+        return;
+    char label[ASSIGN_LABEL_SIZE];
+    BuildAssignLabel(assign, label);
+    config.workingTable.setting[config.currentSetting].slot[k] = assign;
+    SetDlgItemTextA(config.hDlg, IDC_ASSIGN_UP + k, label);
+    if (k + 1 < SLOT_COUNT) {
+        SetFocus(GetDlgItem(config.hDlg, IDC_ASSIGN_UP + k + 1));
+    } else {
+        HWND hOk = GetDlgItem(config.hDlg, IDB_OK);
+        SetFocus(hOk);
+        SendMessageA(hOk, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    }
+}
+
+void CaptureKeyboard(CConfig& config) {
+    KeyboardState keyboard;
+    std::memset(&keyboard, 0, sizeof keyboard);
+    config.pInput->ReadKeyboard(keyboard);
+
+    for (int x = 0; x < 256; ++x) {
+        if (!(keyboard[x] & 0x80) || (prevKeyboardState[x] & 0x80))
+            continue;
+        OutputDebugStringA("キーボード入力受け取りました\n");
+        if (x != SCAN_TAB && FindFocusedSlot(config.hDlg) >= 0) {
+            int16_t code = x == SCAN_ESCAPE ? KEYASSIGN_UNDEF : int16_t(x);
+            StoreIntoFocusedSlot(config, KeyAssign{KEYASSIGN_KEYBOARD, code});
+        }
+        break;
+    }
+    std::memcpy(&prevKeyboardState, &keyboard, sizeof keyboard);
+}
+
+void CapturePads(CConfig& config) {
+    BYTE padDirs[MAX_TRACKED_PADS][4];
+    BYTE padButtons[MAX_TRACKED_PADS][32];
+    std::memset(padDirs, 0, sizeof padDirs);
+    std::memset(padButtons, 0, sizeof padButtons);
+
+    // Only the first MAX_TRACKED_PADS pads have room in the snapshot and the previous state.
+    uint32_t padCount = config.trackedPadCount < uint32_t(MAX_TRACKED_PADS)
+                            ? config.trackedPadCount
+                            : uint32_t(MAX_TRACKED_PADS);
+    for (uint32_t n = 0; n < padCount; ++n) {
+        config.pInput->ReadPad(n, padDirs[n], padButtons[n]);
+        const int16_t device = int16_t(n);
+
+        for (int b = 0; b < 32; ++b) {
+            if (padButtons[n][b] != 1 || config.prevPadButtons[n][b] == 1)
+                continue;
+            OutputDebugStringA("パッドボタン入力受け取りました\n");
+            if (b == 0 && GetFocus() == GetDlgItem(config.hDlg, IDB_OK))
+                SendMessageA(config.hDlg, WM_COMMAND, MAKEWPARAM(IDB_OK, 0), 0);
+            StoreIntoFocusedSlot(config, KeyAssign{device, int16_t(b)});
+            break;
+        }
+
+        // Directions in the order left, right, up, down, each on its own.
+        static const int16_t DIRECTION_CODES[4] = {PAD_DIR_LEFT, PAD_DIR_RIGHT, PAD_DIR_UP,
+                                                   PAD_DIR_DOWN};
+        for (int d = 0; d < 4; ++d)
+            if (padDirs[n][d] == 1 && config.prevPadDirs[n][d] != 1)
+                StoreIntoFocusedSlot(config, KeyAssign{device, DIRECTION_CODES[d]});
+    }
+    std::memcpy(config.prevPadDirs, padDirs, sizeof padDirs);
+    std::memcpy(config.prevPadButtons, padButtons, sizeof padButtons);
+}
+
+} // namespace
+
+void CConfig::CaptureInput() {
+    if (bCaptureRunning)
+        return;
+    bCaptureRunning = true;
+    CaptureKeyboard(*this);
+    if (trackedPadCount != 0)
+        CapturePads(*this);
+    bCaptureRunning = false;
+}

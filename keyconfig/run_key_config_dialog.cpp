@@ -1,0 +1,31 @@
+#include "keyconfig/run_key_config_dialog.h"
+
+#include <new>
+
+#include "keyconfig/cconfig.h"
+#include "keyconfig/config_dialog.h"
+#include "res/resource.h"
+
+void RunKeyConfigDialog(KeyAssignTable* tableOut, PlayerSettingMap* mapOut, HWND hParent,
+                        CInput* pInput) {
+    CConfig* pModel = new (std::nothrow) CConfig(pInput);
+    if (pModel == nullptr) {
+        // No model, no dialog: the caller still receives the defaults.
+        CConfig defaults(pInput);
+        defaults.SetDefaults();
+        defaults.CommitTable();
+        defaults.CopyResult(tableOut, mapOut);
+        return;
+    }
+    pCConfig = pModel;
+    pModel->SetDefaults();
+    pModel->CommitTable();
+
+    // The module that owns the parent window; a null parent gives the program's own module.
+    HINSTANCE hInstance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hParent, GWLP_HINSTANCE));
+    DialogBoxParamA(hInstance, MAKEINTRESOURCEA(IDD_KEYCONFIG), hParent, ConfigDialogBox, 0);
+
+    pModel->CopyResult(tableOut, mapOut);
+    delete pModel;
+    pCConfig = nullptr;
+}
