@@ -1,0 +1,156 @@
+// Keys pressed while the dialog runs, as the capture stores them.
+#include "keyconfig/entry_fixture.h"
+
+namespace {
+
+struct KeyCase {
+    const char* story;
+    int scanCode;
+    KeyAssign stored;
+    const char* label;
+};
+
+const KeyCase kKeyCases[] = {
+    {"a letter", DIK_Z, {-1, DIK_Z}, "Z"},
+    {"Enter, an ordinary key for the capture", DIK_RETURN, {-1, DIK_RETURN}, "Enter"},
+    {"a key without a name", 84, {-1, 84}, ""},
+    {"the yen key", 125, {-1, 125}, "\x5C"},
+    {"Esc seen by DirectInput first", DIK_ESCAPE, {-1, KEYASSIGN_UNDEF}, "UNDEF"},
+};
+
+class CaptureKeyTest : public KeyConfigEntryTest,
+                       public ::testing::WithParamInterface<KeyCase> {};
+
+// The key reaches DirectInput only: what the capture does with it, whatever the dialog
+// manager would do.
+TEST_P(CaptureKeyTest, KeyIntoUpStoresItAndMovesToDown) {
+    const KeyCase& c = GetParam();
+    int scanCode = c.scanCode;
+    scenario.Focus(IDC_ASSIGN_UP)
+        .Do([scanCode] { standin::driver::SetKeyboardKey(scanCode, true); })
+        .Ticks(1)
+        .Check([&c](const CDialogView& dialog) {
+            EXPECT_EQ(WorkingSlot(0, 0), c.stored) << c.story;
+            EXPECT_EQ(Label(dialog, 0), c.label) << c.story;
+            EXPECT_EQ(dialog.FocusId(), IDC_ASSIGN_DOWN) << c.story;
+        })
+        .Do([scanCode] { standin::driver::SetKeyboardKey(scanCode, false); })
+        .Click(IDB_CANCEL);
+    RunEntry();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CaptureKeyTest, ::testing::ValuesIn(kKeyCases),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(KeyConfigEntryTest, EightKeysFillTheSettingAndOkTakesTheDefaultLook) {
+    const int keys[SLOT_COUNT] = {DIK_W, DIK_S, DIK_A, DIK_D, DIK_J, DIK_K, DIK_L, DIK_I};
+    scenario.Focus(IDC_ASSIGN_UP);
+    for (int key : keys)
+        scenario.TapKey(key).Ticks(1);
+    scenario
+        .Check([](const CDialogView& dialog) {
+            const char* const labels[SLOT_COUNT] = {"W", "S", "A", "D", "J", "K", "L", "I"};
+            for (int k = 0; k < SLOT_COUNT; ++k)
+                EXPECT_EQ(Label(dialog, k), labels[k]);
+            EXPECT_EQ(dialog.FocusId(), IDB_OK);
+            EXPECT_EQ(dialog.DefaultButtonId(), IDB_OK);
+            EXPECT_EQ(dialog.Style(IDB_OK) & BS_TYPEMASK, DWORD(BS_DEFPUSHBUTTON));
+        })
+        .TapKey(DIK_Q) // the focus is on OK: stored nowhere
+        .Check([](const CDialogView&) { EXPECT_EQ(WorkingSlot(0, 7), (KeyAssign{-1, DIK_I})); })
+        .Click(IDB_CANCEL);
+    RunEntry();
+}
+
+TEST_F(KeyConfigEntryTest, TabChangesNothingAndTheDialogManagerMovesTheFocus) {
+    scenario.Focus(IDC_ASSIGN_UP)
+        .PressKey(DIK_TAB, SeenFirstBy::DirectInput)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(WorkingSlot(0, 0), (KeyAssign{-1, DIK_UP}));
+            EXPECT_EQ(Label(dialog, 0), "↑");
+            EXPECT_EQ(dialog.FocusId(), IDC_ASSIGN_DOWN); // moved by the dialog manager
+        })
+        .ReleaseKey(DIK_TAB)
+        .Click(IDB_CANCEL);
+    RunEntry();
+}
+
+TEST_F(KeyConfigEntryTest, OfTwoKeysInOnePassOnlyTheLowerScanCodeCounts) {
+    scenario.Focus(IDC_ASSIGN_UP)
+        .Do([] {
+            standin::driver::SetKeyboardKey(DIK_X, true); // 45
+            standin::driver::SetKeyboardKey(DIK_Q, true); // 16
+        })
+        .Ticks(1)
+        .Ticks(3)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(WorkingSlot(0, 0), (KeyAssign{-1, DIK_Q}));
+            EXPECT_EQ(WorkingSlot(0, 1), (KeyAssign{-1, DIK_DOWN})); // X was used up
+            EXPECT_EQ(dialog.FocusId(), IDC_ASSIGN_DOWN);
+        })
+        .Click(IDB_CANCEL);
+    RunEntry();
+}
+
+TEST_F(KeyConfigEntryTest, AHeldKeyCountsOnceAndAKeyHeldBeforeTheFocusNever) {
+    scenario.PressKey(DIK_G) // while OK has the focus: used up
+        .Ticks(2)
+        .Focus(IDC_ASSIGN_UP)
+        .Ticks(5)
+        .Check([](const CDialogView&) { EXPECT_EQ(WorkingSlot(0, 0), (KeyAssign{-1, DIK_UP})); })
+        .PressKey(DIK_H)
+        .Ticks(10)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(WorkingSlot(0, 0), (KeyAssign{-1, DIK_H}));
+            EXPECT_EQ(WorkingSlot(0, 1), (KeyAssign{-1, DIK_DOWN}));
+            EXPECT_EQ(dialog.FocusId(), IDC_ASSIGN_DOWN);
+        })
+        .Click(IDB_CANCEL);
+    RunEntry();
+}
+
+TEST_F(KeyConfigEntryTest, AKeyHeldAcrossTwoDialogsIsNotCapturedInTheSecond) {
+    scenario.PressKey(DIK_M).Ticks(2).Click(IDB_CANCEL);
+    RunEntry();
+
+    CScenario second;
+    second.Focus(IDC_ASSIGN_UP)
+        .Ticks(3)
+        .Check([](const CDialogView&) { EXPECT_EQ(WorkingSlot(0, 0), (KeyAssign{-1, DIK_UP})); })
+        .Click(IDB_CANCEL);
+    second.Run([this] { RunKeyConfigDialog(&tableOut, &mapOut, nullptr, &input); });
+}
+
+TEST_F(KeyConfigEntryTest, EnterSeenFirstByTheCaptureIsStoredAndSaved) {
+    scenario.Focus(IDC_ASSIGN_UP).PressKey(DIK_RETURN, SeenFirstBy::DirectInput);
+    RunEntry();
+    EXPECT_EQ(tableOut.setting[0].slot[0], (KeyAssign{-1, DIK_RETURN}));
+    EXPECT_TRUE(std::filesystem::exists("config.sav"));
+}
+
+TEST_F(KeyConfigEntryTest, EscSeenFirstByTheCaptureIsStoredButTheDialogCancels) {
+    scenario.Focus(IDC_ASSIGN_UP)
+        .Do([] { standin::driver::SetKeyboardKey(DIK_ESCAPE, true); })
+        .Ticks(1)
+        .Check([](const CDialogView& dialog) { EXPECT_EQ(Label(dialog, 0), "UNDEF"); })
+        .PressKey(DIK_ESCAPE, SeenFirstBy::DialogManager);
+    RunEntry();
+    EXPECT_FALSE(std::filesystem::exists("config.sav"));
+    EXPECT_TRUE(SameTable(tableOut, DefaultTable()));
+}
+
+TEST_F(KeyConfigEntryTest, EscFirstSeenByTheDialogManagerCancelsWithoutASave) {
+    scenario.Focus(IDC_ASSIGN_UP).PressKey(DIK_ESCAPE, SeenFirstBy::DialogManager);
+    RunEntry();
+    EXPECT_FALSE(std::filesystem::exists("config.sav"));
+    EXPECT_TRUE(SameTable(tableOut, DefaultTable()));
+}
+
+TEST_F(KeyConfigEntryTest, EveryNewKeyIsTracedWhetherOrNotItIsStored) {
+    scenario.TapKey(DIK_Z).Ticks(1).Click(IDB_CANCEL);
+    RunEntry();
+    const auto& traces = standin::driver::DebugTraces();
+    EXPECT_EQ(std::count(traces.begin(), traces.end(), "キーボード入力受け取りました\n"), 1);
+}
+
+} // namespace

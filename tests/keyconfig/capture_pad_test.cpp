@@ -1,0 +1,133 @@
+// Pad buttons and directions pressed while the dialog runs, as the capture stores them.
+#include "keyconfig/entry_fixture.h"
+
+namespace {
+
+namespace driver = standin::driver;
+
+const LONG kCentre = driver::kPadAxisRawCentre;
+const LONG kFullLeft = driver::PadAxisRawFor(-100);
+const LONG kFullUp = driver::PadAxisRawFor(-100);
+
+TEST_F(KeyConfigEntryTest, ThirdButtonOfTheSecondPadIntoButton2) {
+    WithPads(2);
+    scenario.Focus(IDC_ASSIGN_BTN2)
+        .SetPadButton(1, 2, true)
+        .Ticks(1)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(WorkingSlot(0, 5), (KeyAssign{1, 2}));
+            EXPECT_EQ(Label(dialog, 5), "PAD2:Btn[3]");
+            EXPECT_EQ(dialog.FocusId(), IDC_ASSIGN_BTN3);
+        })
+        .Click(IDB_CANCEL);
+    RunEntry();
+}
+
+TEST_F(KeyConfigEntryTest, LeftAndUpInOnePassFillTwoSlotsInThatOrder) {
+    WithPads(1);
+    scenario.Focus(IDC_ASSIGN_UP)
+        .SetPadAxes(0, kFullLeft, kFullUp)
+        .Ticks(1)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(WorkingSlot(0, 0), (KeyAssign{0, PAD_DIR_LEFT}));
+            EXPECT_EQ(WorkingSlot(0, 1), (KeyAssign{0, PAD_DIR_UP}));
+            EXPECT_EQ(Label(dialog, 0), "PAD1:←");
+            EXPECT_EQ(Label(dialog, 1), "PAD1:↑");
+            EXPECT_EQ(dialog.FocusId(), IDC_ASSIGN_LEFT);
+        })
+        .Click(IDB_CANCEL);
+    RunEntry();
+}
+
+// Keyboard first, then per pad its first new button and its new directions.
+TEST_F(KeyConfigEntryTest, KeyButtonsAndDirectionsOfOnePassFillSuccessiveSlots) {
+    WithPads(2);
+    scenario.Focus(IDC_ASSIGN_LEFT)
+        .Do([] {
+            driver::SetKeyboardKey(DIK_C, true);
+            driver::SetPadButton(0, 5, true);
+            driver::SetPadButton(0, 6, true); // same pad, same pass: used up
+            driver::SetPadAxes(1, driver::PadAxisRawFor(100), kCentre);
+            driver::SetPadButton(1, 0, true);
+        })
+        .Ticks(1)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(WorkingSlot(0, 2), (KeyAssign{-1, DIK_C}));
+            EXPECT_EQ(WorkingSlot(0, 3), (KeyAssign{0, 5}));
+            EXPECT_EQ(WorkingSlot(0, 4), (KeyAssign{1, 0}));
+            EXPECT_EQ(WorkingSlot(0, 5), (KeyAssign{1, PAD_DIR_RIGHT}));
+            EXPECT_EQ(Label(dialog, 5), "PAD2:→");
+            EXPECT_EQ(WorkingSlot(0, 6), (KeyAssign{-1, DIK_D})); // untouched
+            EXPECT_EQ(dialog.FocusId(), IDC_ASSIGN_BTN3);
+        })
+        .Ticks(3) // still held: nothing more
+        .Check([](const CDialogView& dialog) { EXPECT_EQ(dialog.FocusId(), IDC_ASSIGN_BTN3); })
+        .Click(IDB_CANCEL);
+    RunEntry();
+    const auto& traces = driver::DebugTraces();
+    EXPECT_EQ(std::count(traces.begin(), traces.end(), "パッドボタン入力受け取りました\n"), 2);
+}
+
+TEST_F(KeyConfigEntryTest, ButtonOneOfAnyPadConfirmsWhileOkHasTheFocus) {
+    WithPads(3);
+    scenario.SetPadButton(2, 0, true).Ticks(1);
+    RunEntry(); // ended by the pad: no further step needed
+    EXPECT_TRUE(std::filesystem::exists("config.sav"));
+    EXPECT_TRUE(SameTable(tableOut, DefaultTable()));
+}
+
+TEST_F(KeyConfigEntryTest, ButtonOneHeldWhenTheDialogOpensConfirmsAtTheFirstPass) {
+    WithPads(1);
+    driver::SetPadButton(0, 0, true);
+    scenario.Ticks(1);
+    RunEntry();
+    EXPECT_TRUE(std::filesystem::exists("config.sav"));
+}
+
+TEST_F(KeyConfigEntryTest, OtherButtonsAndDirectionsAtOkNeitherStoreNorConfirm) {
+    WithPads(1);
+    scenario.SetPadButton(0, 1, true)
+        .SetPadAxes(0, kCentre, driver::PadAxisRawFor(100))
+        .Ticks(2)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_TRUE(dialog.IsOpen());
+            EXPECT_EQ(dialog.FocusId(), IDB_OK);
+            EXPECT_EQ(WorkingSlot(0, 0), (KeyAssign{-1, DIK_UP}));
+        })
+        .Click(IDB_CANCEL);
+    RunEntry();
+    EXPECT_FALSE(std::filesystem::exists("config.sav"));
+}
+
+TEST_F(KeyConfigEntryTest, WithNoPadsOnlyTheKeyboardIsCapturedAndThePadStateStaysClear) {
+    scenario.Focus(IDC_ASSIGN_UP)
+        .TapKey(DIK_Y)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(Label(dialog, 0), "Y");
+            BYTE clear[MAX_TRACKED_PADS][32] = {};
+            EXPECT_EQ(std::memcmp(pCConfig->prevPadButtons, clear, sizeof clear), 0);
+            EXPECT_EQ(pCConfig->trackedPadCount, 0u);
+        })
+        .Click(IDB_CANCEL);
+    RunEntry();
+    EXPECT_TRUE(driver::DiCallTexts(standin::driver::DiMethod::Poll).empty());
+}
+
+// The snapshot and the previous state hold 16 pads: a 17th is not polled.
+TEST_F(KeyConfigEntryTest, PadsBeyondSixteenAreNotPolled) {
+    WithPads(MAX_TRACKED_PADS + 1);
+    scenario.Focus(IDC_ASSIGN_UP)
+        .SetPadButton(MAX_TRACKED_PADS, 3, true)
+        .Ticks(2)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(pCConfig->trackedPadCount, uint32_t(MAX_TRACKED_PADS + 1));
+            EXPECT_EQ(dialog.FocusId(), IDC_ASSIGN_UP);
+        })
+        .SetPadButton(MAX_TRACKED_PADS - 1, 3, true)
+        .Ticks(1)
+        .Check([](const CDialogView& dialog) { EXPECT_EQ(Label(dialog, 0), "PAD16:Btn[4]"); })
+        .Click(IDB_CANCEL);
+    RunEntry();
+}
+
+} // namespace

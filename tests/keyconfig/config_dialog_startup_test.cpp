@@ -1,0 +1,105 @@
+// The key-configuration dialog as it opens, and its procedure's guard.
+#include "keyconfig/config_dialog.h"
+#include "keyconfig/entry_fixture.h"
+
+namespace {
+
+const std::vector<std::string> kSettingNames = {"設定１", "設定２", "設定３", "設定４", "設定５",
+                                                "設定６", "設定７", "設定８", "設定９"};
+
+TEST_F(KeyConfigEntryTest, OpensWithNineTabsFiveCombosSettingZeroAndOkFocused) {
+    scenario
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(dialog.Caption(), "VQ キーコンフィグ");
+            EXPECT_EQ(dialog.Items(IDC_SETTING_TAB), kSettingNames);
+            EXPECT_EQ(dialog.Selection(IDC_SETTING_TAB), 0);
+            for (int p = 0; p < PLAYER_COUNT; ++p) {
+                EXPECT_EQ(dialog.Items(IDC_PLAYER1_COMBO + p), kSettingNames);
+                EXPECT_EQ(dialog.Selection(IDC_PLAYER1_COMBO + p), p);
+            }
+            const char* const setting0[SLOT_COUNT] = {"↑", "↓", "←", "→", "A", "S", "D", "K"};
+            for (int k = 0; k < SLOT_COUNT; ++k)
+                EXPECT_EQ(Label(dialog, k), setting0[k]) << "slot " << k;
+            EXPECT_EQ(dialog.FocusId(), IDB_OK);
+            EXPECT_EQ(dialog.DefaultButtonId(), IDB_OK);
+        })
+        .Ticks(1)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(dialog.BigIcon(), LoadIconA(AppState.hInstance, MAKEINTRESOURCEA(IDI_APP)));
+        })
+        .Click(IDB_CANCEL);
+    RunEntry();
+    const auto& traces = standin::driver::DebugTraces();
+    EXPECT_NE(std::find(traces.begin(), traces.end(), "ダイアログボックスの初期化完了\n"),
+              traces.end());
+}
+
+TEST_F(KeyConfigEntryTest, NothingIsStoredUntilAnEditBoxHasTheFocus) {
+    scenario.TapKey(DIK_Z)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(Label(dialog, 0), "↑");
+            EXPECT_EQ(WorkingSlot(0, 0), (KeyAssign{-1, DIK_UP}));
+            EXPECT_EQ(dialog.FocusId(), IDB_OK);
+        })
+        .Click(IDB_CANCEL);
+    RunEntry();
+}
+
+TEST_F(KeyConfigEntryTest, ChoosingATabShowsThatSettingAndCapturesIntoIt) {
+    scenario.ChooseTab(3)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(Label(dialog, 0), "PAD2:↑");
+            EXPECT_EQ(Label(dialog, 7), "PAD2:Btn[4]");
+            EXPECT_EQ(pCConfig->currentSetting, 3);
+        })
+        .Focus(IDC_ASSIGN_BTN1)
+        .TapKey(DIK_Q)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(Label(dialog, 4), "Q");
+            EXPECT_EQ(WorkingSlot(3, 4), (KeyAssign{-1, DIK_Q}));
+            EXPECT_EQ(WorkingSlot(0, 4), (KeyAssign{-1, DIK_A}));
+        })
+        .Click(IDB_CANCEL);
+    RunEntry();
+}
+
+TEST_F(KeyConfigEntryTest, ResetShowsTheDefaultsOfTheSettingOnScreenAndKeepsTheCombos) {
+    scenario.ChooseTab(1)
+        .Focus(IDC_ASSIGN_UP)
+        .TapKey(DIK_W)
+        .ChooseComboItem(IDC_PLAYER2_COMBO, 7)
+        .Click(IDB_INIT)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_TRUE(dialog.IsOpen());
+            EXPECT_EQ(Label(dialog, 0), "Num 8");
+            EXPECT_EQ(pCConfig->currentSetting, 1);
+            EXPECT_EQ(dialog.Selection(IDC_PLAYER2_COMBO), 7);
+        })
+        .Click(IDB_CANCEL);
+    RunEntry();
+}
+
+// With no model the procedure ends the dialog at its first message, whatever it is.
+TEST_F(KeyConfigEntryTest, WithoutAModelTheDialogEndsWith1019) {
+    pCConfig = nullptr;
+    INT_PTR result = scenario.RunDialog(IDD_KEYCONFIG, ConfigDialogBox);
+    EXPECT_EQ(result, IDB_CANCEL);
+    const auto& traces = standin::driver::DebugTraces();
+    ASSERT_FALSE(traces.empty());
+    EXPECT_EQ(traces.front(),
+              "危険：pCConfigがNULLです！\nConfigDialogBoxをIDB_CANCELで強制終了します...");
+    EXPECT_FALSE(std::filesystem::exists("config.sav"));
+}
+
+// Commands act on the control id alone, whatever the notification code and lParam.
+TEST_F(KeyConfigEntryTest, OkCommandWithAnyNotificationSavesAndCloses) {
+    scenario.Do([] {
+        HWND hDlg = pCConfig->hDlg;
+        PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDB_OK, 0x1234), 0x55);
+    });
+    RunEntry();
+    EXPECT_TRUE(std::filesystem::exists("config.sav"));
+    EXPECT_EQ(pCConfig, nullptr);
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+// A user in front of the key-configuration dialog: a fresh folder as the current directory,
+// a fresh platform, an input system over the virtual devices, and the component's entry run
+// under a scenario.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/app_state.h"
+#include "conformance/scratch_folder.h"
+#include "input/cinput.h"
+#include "keyconfig/capture_state.h"
+#include "keyconfig/cconfig.h"
+#include "keyconfig/run_key_config_dialog.h"
+#include "platform/driver/debug_traces.h"
+#include "platform/driver/message_boxes.h"
+#include "platform/driver/platform_reset.h"
+#include "platform/driver/scenario.h"
+#include "platform/driver/virtual_devices.h"
+#include "res/resource.h"
+
+using standin::driver::CDialogView;
+using standin::driver::CScenario;
+using standin::driver::SeenFirstBy;
+
+class KeyConfigEntryTest : public ScratchFolder {
+protected:
+    void SetUp() override {
+        standin::driver::ResetPlatform();
+        ScratchFolder::SetUp();
+        std::memset(&AppState, 0, sizeof AppState);
+        AppState.hInstance = GetModuleHandleA(nullptr);
+        std::memset(&prevKeyboardState, 0, sizeof prevKeyboardState);
+        std::memset(&tableOut, 0xCC, sizeof tableOut);
+        std::memset(&mapOut, 0xCC, sizeof mapOut);
+    }
+
+    // Adds pads to the virtual devices before the input system is created.
+    void WithPads(int count) {
+        for (int i = 0; i < count; ++i)
+            standin::driver::AddPad();
+    }
+
+    // Creates the input system and runs the entry under the scenario.
+    void RunEntry() {
+        input.Create(nullptr);
+        standin::driver::ClearDebugTraces();
+        scenario.Run([this] { RunKeyConfigDialog(&tableOut, &mapOut, nullptr, &input); });
+    }
+
+    // The assignment shown in an edit box.
+    static std::string Label(const CDialogView& dialog, int slot) {
+        return dialog.Text(IDC_ASSIGN_UP + slot);
+    }
+
+    // The model as it stands while the dialog runs.
+    static KeyAssign WorkingSlot(int setting, int slot) {
+        return pCConfig->workingTable.setting[setting].slot[slot];
+    }
+
+    static KeyAssignTable DefaultTable() {
+        CInput none;
+        CConfig model(&none);
+        model.SetDefaults();
+        return model.workingTable;
+    }
+
+    static bool SameTable(const KeyAssignTable& a, const KeyAssignTable& b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    }
+
+    static std::string MapBytes(const PlayerSettingMap& map) {
+        std::string out;
+        for (int p = 0; p < PLAYER_COUNT; ++p)
+            out += std::to_string(map.player[p]) + (p + 1 < PLAYER_COUNT ? " " : "");
+        return out;
+    }
+
+    CInput input;
+    CScenario scenario;
+    KeyAssignTable tableOut;
+    PlayerSettingMap mapOut;
+};
+
+inline bool operator==(KeyAssign a, KeyAssign b) { return a.device == b.device && a.code == b.code; }
+inline std::ostream& operator<<(std::ostream& out, KeyAssign a) {
+    return out << "{device " << a.device << ", code " << a.code << "}";
+}
