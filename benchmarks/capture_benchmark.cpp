@@ -114,8 +114,12 @@ void BM_CapturePass_NothingNew(benchmark::State& state) {
 void BM_Baseline_NothingNew(benchmark::State& state) {
     RunInDialog(state, Work::BaselineReads, false);
 }
-void BM_CapturePass_NewKey(benchmark::State& state) { RunInDialog(state, Work::CapturePass, true); }
-void BM_Baseline_NewKey(benchmark::State& state) { RunInDialog(state, Work::BaselineReads, true); }
+void BM_CapturePass_NewKey(benchmark::State& state) {
+    RunInDialog(state, Work::CapturePass, true);
+}
+void BM_Baseline_NewKey(benchmark::State& state) {
+    RunInDialog(state, Work::BaselineReads, true);
+}
 
 BENCHMARK(BM_Baseline_NothingNew);
 BENCHMARK(BM_CapturePass_NothingNew);

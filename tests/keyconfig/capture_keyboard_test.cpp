@@ -18,8 +18,7 @@ const KeyCase kKeyCases[] = {
     {"Esc seen by DirectInput first", DIK_ESCAPE, {-1, KEYASSIGN_UNDEF}, "UNDEF"},
 };
 
-class CaptureKeyTest : public KeyConfigEntryTest,
-                       public ::testing::WithParamInterface<KeyCase> {};
+class CaptureKeyTest : public KeyConfigEntryTest, public ::testing::WithParamInterface<KeyCase> {};
 
 // The key reaches DirectInput only: what the capture does with it, whatever the dialog
 // manager would do.
@@ -57,7 +56,9 @@ TEST_F(KeyConfigEntryTest, EightKeysFillTheSettingAndOkTakesTheDefaultLook) {
             EXPECT_EQ(dialog.Style(IDB_OK) & BS_TYPEMASK, DWORD(BS_DEFPUSHBUTTON));
         })
         .TapKey(DIK_Q) // the focus is on OK: stored nowhere
-        .Check([](const CDialogView&) { EXPECT_EQ(WorkingSlot(0, 7), (KeyAssign{-1, DIK_I})); })
+        .Check([](const CDialogView&) {
+            EXPECT_EQ(WorkingSlot(0, 7), (KeyAssign{-1, DIK_I}));
+        })
         .Click(IDB_CANCEL);
     RunEntry();
 }
@@ -93,11 +94,14 @@ TEST_F(KeyConfigEntryTest, OfTwoKeysInOnePassOnlyTheLowerScanCodeCounts) {
 }
 
 TEST_F(KeyConfigEntryTest, AHeldKeyCountsOnceAndAKeyHeldBeforeTheFocusNever) {
-    scenario.PressKey(DIK_G) // while OK has the focus: used up
+    scenario
+        .PressKey(DIK_G) // while OK has the focus: used up
         .Ticks(2)
         .Focus(IDC_ASSIGN_UP)
         .Ticks(5)
-        .Check([](const CDialogView&) { EXPECT_EQ(WorkingSlot(0, 0), (KeyAssign{-1, DIK_UP})); })
+        .Check([](const CDialogView&) {
+            EXPECT_EQ(WorkingSlot(0, 0), (KeyAssign{-1, DIK_UP}));
+        })
         .PressKey(DIK_H)
         .Ticks(10)
         .Check([](const CDialogView& dialog) {
@@ -116,7 +120,9 @@ TEST_F(KeyConfigEntryTest, AKeyHeldAcrossTwoDialogsIsNotCapturedInTheSecond) {
     CScenario second;
     second.Focus(IDC_ASSIGN_UP)
         .Ticks(3)
-        .Check([](const CDialogView&) { EXPECT_EQ(WorkingSlot(0, 0), (KeyAssign{-1, DIK_UP})); })
+        .Check([](const CDialogView&) {
+            EXPECT_EQ(WorkingSlot(0, 0), (KeyAssign{-1, DIK_UP}));
+        })
         .Click(IDB_CANCEL);
     second.Run([this] { RunKeyConfigDialog(&tableOut, &mapOut, nullptr, &input); });
 }

@@ -84,7 +84,9 @@ protected:
     PlayerSettingMap mapOut;
 };
 
-inline bool operator==(KeyAssign a, KeyAssign b) { return a.device == b.device && a.code == b.code; }
+inline bool operator==(KeyAssign a, KeyAssign b) {
+    return a.device == b.device && a.code == b.code;
+}
 inline std::ostream& operator<<(std::ostream& out, KeyAssign a) {
     return out << "{device " << a.device << ", code " << a.code << "}";
 }

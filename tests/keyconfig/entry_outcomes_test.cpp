@@ -1,6 +1,7 @@
 // What the caller of the entry receives for each way the dialog can end.
 #include "keyconfig/config_image.h"
 #include "keyconfig/entry_fixture.h"
+#include "platform/driver/file_faults.h"
 
 namespace {
 
@@ -48,10 +49,7 @@ TEST_F(KeyConfigEntryTest, CancelHandsOutTheSavedFileAndLosesTheCaptures) {
 }
 
 TEST_F(KeyConfigEntryTest, OkHandsOutTheWorkingTableAndTheComboSelections) {
-    scenario.Focus(IDC_ASSIGN_UP)
-        .TapKey(DIK_Z)
-        .ChooseComboItem(IDC_PLAYER3_COMBO, 6)
-        .Click(IDB_OK);
+    scenario.Focus(IDC_ASSIGN_UP).TapKey(DIK_Z).ChooseComboItem(IDC_PLAYER3_COMBO, 6).Click(IDB_OK);
     RunEntry();
     EXPECT_EQ(tableOut.setting[0].slot[0], (KeyAssign{-1, DIK_Z}));
     EXPECT_EQ(MapBytes(mapOut), "0 1 6 3 4");
@@ -65,10 +63,7 @@ TEST_F(KeyConfigEntryTest, OkHandsOutTheWorkingTableAndTheComboSelections) {
 TEST_F(KeyConfigEntryTest, OkWhoseSaveFailsHandsOutTheTableInEffectAndTheCombos) {
     WriteSavedFile();
     ASSERT_TRUE(SetFileAttributesA("config.sav", FILE_ATTRIBUTE_READONLY));
-    scenario.Focus(IDC_ASSIGN_UP)
-        .TapKey(DIK_Z)
-        .ChooseComboItem(IDC_PLAYER1_COMBO, 2)
-        .Click(IDB_OK);
+    scenario.Focus(IDC_ASSIGN_UP).TapKey(DIK_Z).ChooseComboItem(IDC_PLAYER1_COMBO, 2).Click(IDB_OK);
     RunEntry();
     EXPECT_EQ(tableOut.setting[0].slot[0], (KeyAssign{-1, DIK_X}));
     EXPECT_EQ(MapBytes(mapOut), "2 7 6 5 4");
@@ -94,7 +89,12 @@ TEST_F(KeyConfigEntryTest, ResetThenOkSavesTheDefaultsWithTheComboSelections) {
 // A damaged file: the warning, the file deleted, the defaults shown and handed out.
 TEST_F(KeyConfigEntryTest, ADamagedFileIsReportedDeletedAndTheDefaultsApply) {
     std::ofstream("config.sav") << "not a key configuration";
-    scenario.Check([](const CDialogView& dialog) { EXPECT_EQ(Label(dialog, 0), "↑"); })
+    scenario
+        .Check([](const CDialogView&) {
+            EXPECT_EQ(standin::driver::OpenMessageBoxText(), "予期しないファイル形式です。");
+        })
+        .AnswerMessageBox(IDOK)
+        .Check([](const CDialogView& dialog) { EXPECT_EQ(Label(dialog, 0), "↑"); })
         .Click(IDB_CANCEL);
     RunEntry();
     ASSERT_EQ(standin::driver::MessageBoxesShown().size(), 1u);
