@@ -1,0 +1,38 @@
+// Draws the windows shown into a screen buffer: each dialog with its controls at their
+// template positions scaled to cells, message boxes centred over it, and a line of help at
+// the bottom. The window on top is the active one; the focus is shown in reverse video, the
+// default push button with double brackets.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/standin/window_view.h"
+#include "platform/terminal/screen_buffer.h"
+#include "platform/terminal/terminal_text.h"
+
+namespace standin::terminal {
+
+struct ControlPicture {
+    ui::WindowView view;
+    int checkState; // check boxes and radio buttons: BST_*
+};
+
+struct WindowPicture {
+    ui::WindowView view;
+    std::vector<ControlPicture> controls; // in template order
+};
+
+// The height, in dialog units, of a closed drop-down combo box's field (its template height
+// is that of the open list).
+const int kComboFieldHeight = 12;
+
+// Paints `windows` (oldest first) over a cleared screen. `note`, when not empty, takes the
+// place of the help line.
+void PaintWindows(ScreenBuffer& screen, const TextEncoder& encoder,
+                  const std::vector<WindowPicture>& windows, const std::string& note);
+
+// The help line for the control that has the focus (null: none), fitted to `cols` cells.
+std::string HelpLine(const ui::WindowView* focused, int cols);
+
+} // namespace standin::terminal

@@ -1,0 +1,214 @@
+#include "platform/terminal/front_end.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <memory>
+
+#include "platform/standin/ui_host.h"
+#include "platform/standin/virtual_time.h"
+#include "platform/standin/window_view.h"
+#include "platform/terminal/dialog_painter.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/key_presses.h"
+#include "platform/terminal/terminal_mode.h"
+
+namespace standin::terminal {
+namespace {
+
+// How long an Esc waits for the rest of a sequence before it counts as the Esc key.
+const long long kEscapeWait = 30;
+// How far virtual time may fall behind real time before the backlog is given up (a timer
+// that fell behind fires once, as on Windows).
+const long long kMostLag = 200;
+
+long long RealNow() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+struct FrontEnd {
+    ui::UiHost host{};
+    const ui::UiHost* previousHost = nullptr;
+    std::unique_ptr<TextEncoder> encoder;
+    KeyDecoder decoder;
+    long long escapeDeadline = 0;
+    ScreenBuffer shown;
+    bool bShownValid = false; // what the terminal shows is `shown`
+    bool bDirty = true;
+    std::string note; // replaces the help line until the next key
+    long heldBackBytes = 0;
+    // Virtual time `virtualBase` was real time `realBase`.
+    long long realBase = 0;
+    long long virtualBase = 0;
+};
+
+FrontEnd* frontEnd = nullptr;
+
+long long RealTimeOf(long long virtualTime) {
+    return frontEnd->realBase + (virtualTime - frontEnd->virtualBase);
+}
+
+std::vector<WindowPicture> PictureWindows() {
+    std::vector<WindowPicture> pictures;
+    for (HWND hWnd : ui::TopLevelWindows()) {
+        WindowPicture picture;
+        if (!ui::ViewWindow(hWnd, picture.view))
+            continue;
+        for (HWND hControl : ui::ChildWindows(hWnd)) {
+            ControlPicture control{};
+            if (!ui::ViewWindow(hControl, control.view))
+                continue;
+            control.checkState = control.view.kind == WindowKind::Button
+                                     ? int(SendMessageA(hControl, BM_GETCHECK, 0, 0))
+                                     : 0;
+            picture.controls.push_back(control);
+        }
+        pictures.push_back(picture);
+    }
+    return pictures;
+}
+
+void Paint() {
+    FrontEnd& self = *frontEnd;
+    int cols = 80, rows = 24;
+    TerminalSize(cols, rows);
+    long heldBack = HeldBackMessageBytes();
+    if (heldBack != self.heldBackBytes && self.note.empty())
+        self.note = "Messages on stderr are held back until the program ends";
+    self.heldBackBytes = heldBack;
+    ScreenBuffer next(cols, rows);
+    PaintWindows(next, *self.encoder, PictureWindows(), self.note);
+    bool sameSize = self.bShownValid && self.shown.Cols() == cols && self.shown.Rows() == rows;
+    std::string bytes = sameSize ? Repaint(&self.shown, next) : "\x1b[2J" + Repaint(nullptr, next);
+    WriteToTerminal(bytes);
+    self.shown = next;
+    self.bShownValid = true;
+    self.bDirty = false;
+}
+
+void Deliver(const std::vector<TerminalKey>& keys) {
+    for (const TerminalKey& key : keys) {
+        frontEnd->note.clear();
+        frontEnd->bDirty = true;
+        if (key.scanCode == 0) {
+            frontEnd->note = "That key sequence names no key known here";
+        } else if (key.scanCode == DIK_L && key.bControl && !key.bShift && !key.bAlt) {
+            frontEnd->bShownValid = false; // Ctrl+L: draw everything again
+        } else {
+            PressKey(key, ui::VirtualTimeNow());
+        }
+    }
+}
+
+// Waits until the next thing due (a timer tick, a key release, the end of an Esc's wait)
+// or a keystroke; false when the terminal has gone.
+bool WaitForInput() {
+    FrontEnd& self = *frontEnd;
+    long long now = RealNow();
+    long long deadline = -1;
+    auto consider = [&](long long time) {
+        if (deadline < 0 || time < deadline)
+            deadline = time;
+    };
+    DWORD due = 0;
+    if (ui::NextTimerDueTime(due))
+        consider(RealTimeOf(due));
+    if (NextKeyRelease(due))
+        consider(RealTimeOf(due));
+    if (self.decoder.IsPending())
+        consider(self.escapeDeadline);
+    int timeout = deadline < 0 ? -1 : deadline <= now ? 0 : int(deadline - now);
+
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    int ready = poll(&input, 1, timeout);
+    if (ready < 0)
+        return errno == EINTR; // a signal: the caller comes back at once
+    std::vector<TerminalKey> keys;
+    if (ready > 0 && (input.revents & POLLIN)) {
+        unsigned char bytes[256];
+        ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
+        if (got <= 0)
+            return got < 0 && errno == EINTR;
+        for (ssize_t i = 0; i < got; ++i)
+            self.decoder.Feed(bytes[i], keys);
+        if (self.decoder.IsPending())
+            self.escapeDeadline = RealNow() + kEscapeWait;
+    } else if (ready > 0) {
+        return false; // hung up
+    }
+    if (self.decoder.IsPending() && RealNow() >= self.escapeDeadline)
+        self.decoder.Flush(keys);
+    Deliver(keys);
+    return true;
+}
+
+// Lets virtual time catch up with real time, one timer tick at a time.
+void FollowRealTime() {
+    FrontEnd& self = *frontEnd;
+    long long virtualNow = ui::VirtualTimeNow();
+    long long target = self.virtualBase + (RealNow() - self.realBase);
+    if (target - virtualNow > kMostLag) {
+        self.realBase += target - virtualNow - kMostLag;
+        target = virtualNow + kMostLag;
+    }
+    DWORD due = 0;
+    if (ui::NextTimerDueTime(due) && due < target)
+        target = due;
+    if (target > virtualNow)
+        ui::AdvanceVirtualTimeTo(DWORD(target));
+}
+
+bool Idle(void*) {
+    FrontEnd& self = *frontEnd;
+    // Every tick up to now has been dispatched, so a key held since before has been seen.
+    ReleaseKeysDueBy(ui::VirtualTimeNow());
+    if (TakeRepaintRequest())
+        self.bShownValid = false;
+    if (self.bDirty || !self.bShownValid)
+        Paint();
+    if (!WaitForInput())
+        return false;
+    FollowRealTime();
+    return true;
+}
+
+void WindowsChanged(void*) {
+    frontEnd->bDirty = true;
+}
+
+} // namespace
+
+bool StartFrontEnd() {
+    if (frontEnd != nullptr)
+        return true;
+    if (!EnterTerminalMode())
+        return false;
+    frontEnd = new FrontEnd;
+    std::string codeset = LocaleCodeset();
+    frontEnd->encoder.reset(new TextEncoder(codeset));
+    if (!frontEnd->encoder->CanConvert() || codeset == "ANSI_X3.4-1968")
+        frontEnd->note = "Japanese texts need a locale such as C.UTF-8 (LANG=C.UTF-8); the " +
+                         codeset + " codeset shows them as '?'";
+    frontEnd->realBase = RealNow();
+    frontEnd->virtualBase = ui::VirtualTimeNow();
+    frontEnd->host.pfnIdle = &Idle;
+    frontEnd->host.pfnWindowsChanged = &WindowsChanged;
+    frontEnd->host.pContext = frontEnd;
+    frontEnd->previousHost = ui::InstallUiHost(&frontEnd->host);
+    return true;
+}
+
+void StopFrontEnd() {
+    if (frontEnd == nullptr)
+        return;
+    ReleaseAllKeys();
+    ui::InstallUiHost(frontEnd->previousHost);
+    delete frontEnd;
+    frontEnd = nullptr;
+    LeaveTerminalMode();
+}
+
+} // namespace standin::terminal

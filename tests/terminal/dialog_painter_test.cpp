@@ -1,0 +1,151 @@
+#include "platform/terminal/dialog_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using standin::WindowKind;
+using standin::terminal::ControlPicture;
+using standin::terminal::HelpLine;
+using standin::terminal::kReverse;
+using standin::terminal::PaintWindows;
+using standin::terminal::ScreenBuffer;
+using standin::terminal::TextEncoder;
+using standin::terminal::WindowPicture;
+using standin::ui::WindowView;
+
+WindowView View(WindowKind kind, const std::string& text, short x, short y, short cx, short cy,
+                DWORD style = 0) {
+    WindowView view{};
+    view.kind = kind;
+    view.text = text;
+    view.x = x;
+    view.y = y;
+    view.cx = cx;
+    view.cy = cy;
+    view.style = WS_VISIBLE | style;
+    view.bVisible = true;
+    view.bEnabled = true;
+    view.selection = -1;
+    return view;
+}
+
+class DialogPainter : public ::testing::Test {
+protected:
+    // A dialog of 200 x 100 units with the given controls.
+    WindowPicture& AddDialog(std::vector<WindowView> controls) {
+        WindowPicture dialog;
+        dialog.view = View(WindowKind::Dialog, "Settings", 0, 0, 200, 100, WS_CAPTION);
+        for (const WindowView& control : controls)
+            dialog.controls.push_back(ControlPicture{control, 0});
+        windows.push_back(dialog);
+        return windows.back();
+    }
+
+    // Paints and returns the screen's rows as text.
+    std::vector<std::string> Paint(int cols = 80, int rows = 24) {
+        screen = ScreenBuffer(cols, rows);
+        PaintWindows(screen, ascii, windows, "");
+        std::vector<std::string> texts;
+        for (int row = 0; row < rows; ++row)
+            texts.push_back(screen.RowText(row));
+        return texts;
+    }
+
+    // Where a text is on the screen, as row and column; row -1 when it is not there.
+    std::pair<int, int> Find(const std::vector<std::string>& rows, const std::string& text) {
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            std::size_t col = rows[row].find(text);
+            if (col != std::string::npos)
+                return {int(row), int(col)};
+        }
+        return {-1, -1};
+    }
+
+    static std::vector<std::string> WithoutSpaces(std::vector<std::string> rows) {
+        for (std::string& row : rows)
+            row.erase(std::remove(row.begin(), row.end(), ' '), row.end());
+        return rows;
+    }
+
+    bool Reversed(std::pair<int, int> at) const {
+        return (screen.At(at.second, at.first).style & kReverse) != 0;
+    }
+
+    TextEncoder ascii{"ANSI_X3.4-1968"};
+    std::vector<WindowPicture> windows;
+    ScreenBuffer screen;
+};
+
+TEST_F(DialogPainter, TheFocusIsReversedAndTheDefaultButtonHasDoubleBrackets) {
+    WindowView ok = View(WindowKind::Button, "OK", 100, 80, 40, 14, BS_DEFPUSHBUTTON);
+    ok.bDefaultButton = true;
+    WindowView edit = View(WindowKind::Edit, "Z", 10, 10, 60, 14, WS_BORDER);
+    edit.bFocused = true;
+    WindowView cancel = View(WindowKind::Button, "Cancel", 150, 80, 40, 14);
+    AddDialog({ok, edit, cancel});
+    std::vector<std::string> rows = Paint();
+
+    EXPECT_NE(Find(WithoutSpaces(rows), "[[OK]]").first, -1);
+    EXPECT_NE(Find(WithoutSpaces(rows), "[Cancel]").first, -1);
+    std::pair<int, int> field = Find(rows, "[Z");
+    ASSERT_NE(field.first, -1);
+    EXPECT_TRUE(Reversed(field));
+    EXPECT_FALSE(Reversed(Find(rows, "OK")));
+}
+
+TEST_F(DialogPainter, TheTabStripScrollsToTheSelectedTab) {
+    WindowView tabs = View(WindowKind::TabControl, "", 0, 0, 100, 90);
+    for (int i = 1; i <= 9; ++i)
+        tabs.items.push_back("Tab" + std::to_string(i));
+    tabs.selection = 7;
+    AddDialog({tabs});
+    std::vector<std::string> rows = Paint();
+
+    std::pair<int, int> selected = Find(rows, "[Tab8]");
+    ASSERT_NE(selected.first, -1);
+    EXPECT_EQ(rows[std::size_t(selected.first)][1], '<'); // earlier tabs are out of sight
+    EXPECT_EQ(Find(rows, "Tab1").first, -1);
+}
+
+TEST_F(DialogPainter, AMessageBoxIsDrawnOverTheDialogWithItsLinesAndButtons) {
+    AddDialog({View(WindowKind::Button, "OK", 100, 80, 40, 14)});
+    WindowPicture box;
+    box.view = View(WindowKind::MessageBox, "Warning", 0, 0, 120, 60, WS_CAPTION);
+    WindowView yes = View(WindowKind::Button, "&Yes", 10, 36, 50, 14, BS_DEFPUSHBUTTON);
+    yes.bDefaultButton = true;
+    yes.bFocused = true;
+    box.controls = {{View(WindowKind::Static, "Cannot save.\nTry again?", 10, 10, 100, 16), 0},
+                    {yes, 0},
+                    {View(WindowKind::Button, "&No", 65, 36, 50, 14), 0}};
+    windows.push_back(box);
+    std::vector<std::string> rows = Paint();
+
+    std::pair<int, int> first = Find(rows, "Cannot save.");
+    std::pair<int, int> second = Find(rows, "Try again?");
+    std::pair<int, int> buttons = Find(rows, "Yes");
+    ASSERT_NE(first.first, -1);
+    EXPECT_EQ(second, std::make_pair(first.first + 1, first.second));
+    EXPECT_GT(buttons.first, second.first);
+    EXPECT_TRUE(Reversed(buttons));
+    EXPECT_NE(Find(rows, "No").first, -1);
+    EXPECT_EQ(Find(rows, "&").first, -1); // mnemonics are underlined, not shown as '&'
+    EXPECT_TRUE(Reversed(Find(rows, "Warning")));
+    EXPECT_FALSE(Reversed(Find(rows, "Settings"))); // the dialog below is not the active one
+}
+
+TEST(HelpLine, NamesTheKeysOfTheFocusedControlFirstAndFitsTheWidth) {
+    WindowView tabs{};
+    tabs.kind = WindowKind::TabControl;
+    WindowView combo{};
+    combo.kind = WindowKind::ComboBox;
+    EXPECT_EQ(HelpLine(&tabs, 80).rfind("Left/Right: choose tab", 0), 0u);
+    EXPECT_EQ(HelpLine(&combo, 80).rfind("Up/Down: choose item", 0), 0u);
+    for (int cols : {20, 40, 80})
+        EXPECT_LE(int(HelpLine(nullptr, cols).size()), cols);
+}
+
+} // namespace

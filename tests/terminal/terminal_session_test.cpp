@@ -1,0 +1,222 @@
+// The dialog program in a real terminal: a tmux session of 80 x 24 runs it, types at it and
+// reads what it draws. Each session has its own tmux server, ended after the test.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// What the dialog shows, in UTF-8.
+const char kCaption[] = "VQ \xe3\x82\xad\xe3\x83\xbc\xe3\x82\xb3\xe3\x83\xb3\xe3\x83\x95\xe3\x82"
+                        "\xa3\xe3\x82\xb0"; // VQ キーコンフィグ
+const char kCancel[] = "\xef\xbd\xb7\xef\xbd\xac\xef\xbe\x9d\xef\xbd\xbe\xef\xbe\x99"; // ｷｬﾝｾﾙ
+const char kReset[] = "\xe5\x88\x9d\xe6\x9c\x9f\xe5\x8c\x96";                          // 初期化
+const char kPlayer1[] = "\xe3\x83\x97\xe3\x83\xac\xe3\x82\xa4\xe3\x83\xa4\xe3\x83\xbc"
+                        "1"; // プレイヤー1
+
+const int kPatience = 20000; // ms: a slow start under the sanitizers included
+
+std::string Quote(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The reverse-video text of a screen captured with its attributes (capture-pane -e), row 0
+// (the caption bar) left out: where the focus is.
+std::string ReversedText(const std::string& screen) {
+    std::string reversed;
+    bool on = false;
+    std::size_t rowStart = screen.find('\n');
+    for (std::size_t i = rowStart == std::string::npos ? 0 : rowStart; i < screen.size(); ++i) {
+        if (screen[i] == '\x1b' && i + 1 < screen.size() && screen[i + 1] == '[') {
+            std::size_t end = screen.find_first_of("ABCDEFGHJKSTfmhlr", i + 2);
+            if (end == std::string::npos)
+                break;
+            if (screen[end] == 'm') {
+                std::stringstream parameters(screen.substr(i + 2, end - i - 2));
+                std::string parameter;
+                while (std::getline(parameters, parameter, ';')) {
+                    int value = parameter.empty() ? 0 : std::atoi(parameter.c_str());
+                    if (value == 0 || value == 27)
+                        on = false;
+                    else if (value == 7)
+                        on = true;
+                }
+                if (screen.substr(i + 2, end - i - 2).empty())
+                    on = false;
+            }
+            i = end;
+        } else if (static_cast<unsigned char>(screen[i]) >= 0x20 && on) {
+            reversed += screen[i];
+        } else if (screen[i] == '\n') {
+            on = false;
+            reversed += '\n';
+        }
+    }
+    return reversed;
+}
+
+class TerminalSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::system("command -v tmux >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "tmux is not installed";
+        char folderTemplate[] = "/tmp/terminal-session-XXXXXX";
+        ASSERT_NE(mkdtemp(folderTemplate), nullptr);
+        folder = folderTemplate;
+        std::ofstream(folder + "/tmux.conf") << "set -g remain-on-exit on\n";
+    }
+
+    void TearDown() override {
+        if (folder.empty())
+            return;
+        Tmux("kill-server");
+        for (const char* name : {"/tmux.conf", "/result", "/stty"})
+            std::remove((folder + name).c_str());
+        rmdir(folder.c_str());
+    }
+
+    std::string Tmux(const std::string& arguments) {
+        std::string command = "LC_ALL=C.UTF-8 tmux -S " + Quote(folder + "/tmux") + " -f " +
+                              Quote(folder + "/tmux.conf") + " " + arguments + " 2>/dev/null";
+        std::string out;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[4096];
+            std::size_t got;
+            while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+                out.append(buffer, got);
+            pclose(pipe);
+        }
+        return out;
+    }
+
+    // Starts the program; when it has ended, the terminal's modes are written to "stty" and
+    // the pane stays alive for a look at its modes.
+    void Start() {
+        std::string script = "trap true INT; LANG=C.UTF-8 LC_ALL=C.UTF-8 " +
+                             Quote(TERMINAL_DIALOG_PROGRAM) + " " + Quote(folder + "/result") +
+                             "; stty -a > " + Quote(folder + "/stty") + "; exec sleep 600";
+        Tmux("new-session -d -x 80 -y 24 -s dialog " + Quote(script));
+        ASSERT_TRUE(WaitFor([&] { return Screen().find(kCaption) != std::string::npos; }))
+            << "the dialog was not drawn:\n"
+            << Screen();
+    }
+
+    std::string Screen() { return Tmux("capture-pane -p -t dialog"); }
+    std::string Focus() { return ReversedText(Tmux("capture-pane -p -e -t dialog")); }
+    std::string Pane(const std::string& format) {
+        std::string value = Tmux("display -p -t dialog " + Quote(format));
+        return value.substr(0, value.find('\n'));
+    }
+    void Keys(const std::string& keys) { Tmux("send-keys -t dialog " + keys); }
+
+    bool WaitFor(const std::function<bool()>& done) {
+        auto start = std::chrono::steady_clock::now();
+        while (!done()) {
+            if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(kPatience))
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return true;
+    }
+
+    bool FocusHas(const char* text) { return Focus().find(text) != std::string::npos; }
+
+    // Once the program has ended: the terminal is as it was before.
+    void ExpectTerminalGivenBack() {
+        ASSERT_TRUE(WaitFor([&] { return !ReadFile(folder + "/stty").empty(); }))
+            << "the program did not end";
+        std::string modes = " " + ReadFile(folder + "/stty");
+        EXPECT_NE(modes.find(" icanon"), std::string::npos) << modes;
+        EXPECT_NE(modes.find(" echo "), std::string::npos) << modes;
+        EXPECT_NE(modes.find(" icrnl"), std::string::npos) << modes;
+        EXPECT_EQ(Pane("#{alternate_on}"), "0");
+        EXPECT_EQ(Pane("#{cursor_flag}"), "1");
+        EXPECT_EQ(Pane("#{keypad_flag}"), "0");
+    }
+
+    // The dialog program itself, a child of the pane's shell.
+    pid_t ProgramProcess() {
+        std::string shell = Pane("#{pane_pid}");
+        std::string children = ReadFile("/proc/" + shell + "/task/" + shell + "/children");
+        return pid_t(std::atoi(children.c_str()));
+    }
+
+    std::string folder;
+};
+
+TEST_F(TerminalSession, DrawsTheDialogMovesTheFocusWithTabAndClosesOnEsc) {
+    Start();
+    std::string screen = Screen();
+    for (const char* text : {kCancel, kReset, kPlayer1})
+        EXPECT_NE(screen.find(text), std::string::npos) << screen;
+    EXPECT_TRUE(FocusHas("OK")) << Focus(); // the first tab stop
+
+    Keys("Tab");
+    EXPECT_TRUE(WaitFor([&] { return FocusHas(kCancel); })) << Focus();
+    Keys("BTab"); // Shift+Tab
+    EXPECT_TRUE(WaitFor([&] { return FocusHas("OK"); })) << Focus();
+
+    // The key also reaches the DirectInput keyboard: the procedure shows its scan code.
+    Keys("z");
+    EXPECT_TRUE(WaitFor([&] { return Screen().find("[2C") != std::string::npos; })) << Screen();
+
+    Keys("Escape");
+    EXPECT_TRUE(WaitFor([&] { return !ReadFile(folder + "/result").empty(); }));
+    EXPECT_EQ(ReadFile(folder + "/result"), "2\n"); // IDCANCEL
+    ExpectTerminalGivenBack();
+}
+
+TEST_F(TerminalSession, TheTerminalIsGivenBackWhenTheProgramIsInterruptedOrTerminated) {
+    struct {
+        const char* how;
+        std::function<void()> end;
+    } ways[] = {
+        {"Ctrl+C", [&] { Keys("C-c"); }},
+        {"SIGTERM", [&] { kill(ProgramProcess(), SIGTERM); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        std::remove((folder + "/stty").c_str());
+        Tmux("kill-server");
+        Start();
+        way.end();
+        ExpectTerminalGivenBack();
+        EXPECT_EQ(ReadFile(folder + "/result"), ""); // ended before the dialog did
+    }
+}
+
+TEST(TerminallessStart, SaysThatItNeedsATerminalAndEnds) {
+    std::string out = "/tmp/terminal-less-" + std::to_string(getpid());
+    std::string command =
+        Quote(TERMINAL_DIALOG_PROGRAM) + " /dev/null </dev/null >" + Quote(out) + " 2>&1";
+    int status = std::system(command.c_str());
+    std::string said = ReadFile(out);
+    std::remove(out.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(said.find("needs a terminal"), std::string::npos) << said;
+}
+
+} // namespace
