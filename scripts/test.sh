@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the native and the Windows build, and runs every test:
-# the native suite (ASan + UBSan), the Windows programs under Wine, and the benchmarks.
+# the native suite (ASan + UBSan), the Windows programs under Wine, then the benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -20,3 +20,8 @@ ctest --preset native-debug -j "$jobs"
 
 echo "== Windows tests under Wine"
 ctest --preset windows
+
+echo "== benchmarks (native release; goals, not tests)"
+cmake --preset native-release >/dev/null
+cmake --build --preset native-release -j "$jobs" --target capture_benchmark
+scripts/run-benchmarks.sh build/native-release
