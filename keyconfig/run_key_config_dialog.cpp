@@ -21,6 +21,10 @@ void RunKeyConfigDialog(KeyAssignTable* tableOut, PlayerSettingMap* mapOut, HWND
     pModel->SetDefaults();
     pModel->CommitTable();
 
+    // The template's tab control is a common control: make its class available first.
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TAB_CLASSES};
+    InitCommonControlsEx(&controls);
+
     // The module that owns the parent window; a null parent gives the program's own module.
     HINSTANCE hInstance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hParent, GWLP_HINSTANCE));
     DialogBoxParamA(hInstance, MAKEINTRESOURCEA(IDD_KEYCONFIG), hParent, ConfigDialogBox, 0);
