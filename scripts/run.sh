@@ -14,4 +14,10 @@ if [ "${1:-}" = --wine ]; then
 fi
 cmake --preset native-release >/dev/null
 cmake --build --preset native-release -j "$(nproc 2>/dev/null || echo 2)" --target sample_host >/dev/null
-exec build/native-release/sample_host "$@"
+repo=$PWD
+cd "$start_dir"
+# The dialog's texts are Japanese: a plain ASCII locale (LANG unset) would show them as '?'.
+if [ "$(locale charmap 2>/dev/null)" = ANSI_X3.4-1968 ]; then
+    export LC_ALL=C.UTF-8
+fi
+exec "$repo/build/native-release/sample_host" "$@"

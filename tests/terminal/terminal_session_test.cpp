@@ -26,6 +26,8 @@ const char kReset[] = "\xe5\x88\x9d\xe6\x9c\x9f\xe5\x8c\x96";                   
 const char kPlayer1[] = "\xe3\x83\x97\xe3\x83\xac\xe3\x82\xa4\xe3\x83\xa4\xe3\x83\xbc"
                         "1"; // プレイヤー1
 
+const char kNote[] = "terminal_dialog: a note on stderr";
+
 const int kPatience = 20000; // ms: a slow start under the sanitizers included
 
 std::string Quote(const std::string& text) {
@@ -143,7 +145,8 @@ protected:
 
     bool FocusHas(const char* text) { return Focus().find(text) != std::string::npos; }
 
-    // Once the program has ended: the terminal is as it was before.
+    // Once the program has ended: the terminal is as it was before, and what the program
+    // wrote on stderr meanwhile is shown.
     void ExpectTerminalGivenBack() {
         ASSERT_TRUE(WaitFor([&] { return !ReadFile(folder + "/stty").empty(); }))
             << "the program did not end";
@@ -154,6 +157,7 @@ protected:
         EXPECT_EQ(Pane("#{alternate_on}"), "0");
         EXPECT_EQ(Pane("#{cursor_flag}"), "1");
         EXPECT_EQ(Pane("#{keypad_flag}"), "0");
+        EXPECT_NE(Screen().find(kNote), std::string::npos) << "stderr is written at the end";
     }
 
     // The dialog program itself, a child of the pane's shell.
@@ -172,6 +176,7 @@ TEST_F(TerminalSession, DrawsTheDialogMovesTheFocusWithTabAndClosesOnEsc) {
     for (const char* text : {kCancel, kReset, kPlayer1})
         EXPECT_NE(screen.find(text), std::string::npos) << screen;
     EXPECT_TRUE(FocusHas("OK")) << Focus(); // the first tab stop
+    EXPECT_EQ(screen.find(kNote), std::string::npos) << "stderr is held back while it runs";
 
     Keys("Tab");
     EXPECT_TRUE(WaitFor([&] { return FocusHas(kCancel); })) << Focus();

@@ -1,7 +1,7 @@
 // The dialog of the terminal session test: the IDD_KEYCONFIG template with a small procedure.
 // It fills the tabs and the combo boxes, polls the DirectInput keyboard every 10 ms and
-// shows the scan code of each newly pressed key, as two hex digits, in the Up box. The
-// dialog's result goes to the file named on the command line.
+// shows the scan code of each newly pressed key, as two hex digits, in the Up box. It writes
+// a note on stderr as it opens; the dialog's result goes to the file named on the command line.
 #include <cstdio>
 #include <cstring>
 
@@ -72,6 +72,7 @@ void FillControls(HWND hDlg) {
 INT_PTR CALLBACK Procedure(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
+        std::fprintf(stderr, "terminal_dialog: a note on stderr\n");
         FillControls(hDlg);
         SetTimer(hDlg, kPollTimer, 10, nullptr);
         return TRUE;
