@@ -19,7 +19,7 @@ namespace standin::terminal {
 namespace {
 
 // How long an Esc waits for the rest of a sequence before it counts as the Esc key.
-const long long kEscapeWait = 30;
+const long long kEscapeWait = 50;
 // How far virtual time may fall behind real time before the backlog is given up (a timer
 // that fell behind fires once, as on Windows).
 const long long kMostLag = 200;
