@@ -94,7 +94,7 @@ protected:
         if (folder.empty())
             return;
         Tmux("kill-server");
-        for (const char* name : {"/tmux.conf", "/result", "/stty"})
+        for (const char* name : {"/tmux", "/tmux.conf", "/result", "/stty"})
             std::remove((folder + name).c_str());
         rmdir(folder.c_str());
     }
