@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the native and the Windows build, and runs every test:
-# the native suite (ASan + UBSan), the Windows programs under Wine, then the benchmarks.
+# the benchmarks, the native suite (ASan + UBSan) and the Windows programs under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -15,13 +15,13 @@ echo "== Windows build (mingw-w64)"
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
 
+echo "== benchmarks (native release; goals, not tests)"
+cmake --preset native-release >/dev/null
+cmake --build --preset native-release -j "$jobs" --target capture_benchmark
+scripts/run-benchmarks.sh build/native-release
+
 echo "== native tests"
 ctest --preset native-debug -j "$jobs"
 
 echo "== Windows tests under Wine"
 ctest --preset windows
-
-echo "== benchmarks (native release; goals, not tests)"
-cmake --preset native-release >/dev/null
-cmake --build --preset native-release -j "$jobs" --target capture_benchmark
-scripts/run-benchmarks.sh build/native-release
