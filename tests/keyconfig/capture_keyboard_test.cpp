@@ -63,6 +63,23 @@ TEST_F(KeyConfigEntryTest, EightKeysFillTheSettingAndOkTakesTheDefaultLook) {
     RunEntry();
 }
 
+// After the last slot OK is given the default look even when another button had taken it.
+TEST_F(KeyConfigEntryTest, AfterTheLastSlotOkGetsTheDefaultLookBack) {
+    scenario
+        .Focus(IDB_INIT) // a push button reached by the user takes the default look
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(dialog.Style(IDB_OK) & BS_TYPEMASK, DWORD(BS_PUSHBUTTON));
+        })
+        .Do([] { SetFocus(GetDlgItem(pCConfig->hDlg, IDC_ASSIGN_BTN4)); })
+        .TapKey(DIK_N)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(dialog.FocusId(), IDB_OK);
+            EXPECT_EQ(dialog.Style(IDB_OK) & BS_TYPEMASK, DWORD(BS_DEFPUSHBUTTON));
+        })
+        .Click(IDB_CANCEL);
+    RunEntry();
+}
+
 TEST_F(KeyConfigEntryTest, TabChangesNothingAndTheDialogManagerMovesTheFocus) {
     scenario.Focus(IDC_ASSIGN_UP)
         .PressKey(DIK_TAB, SeenFirstBy::DirectInput)

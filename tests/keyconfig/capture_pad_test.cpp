@@ -1,5 +1,6 @@
 // Pad buttons and directions pressed while the dialog runs, as the capture stores them.
 #include "keyconfig/entry_fixture.h"
+#include "platform/driver/file_faults.h"
 
 namespace {
 
@@ -74,6 +75,24 @@ TEST_F(KeyConfigEntryTest, ButtonOneOfAnyPadConfirmsWhileOkHasTheFocus) {
     RunEntry(); // ended by the pad: no further step needed
     EXPECT_TRUE(std::filesystem::exists("config.sav"));
     EXPECT_TRUE(SameTable(tableOut, DefaultTable()));
+}
+
+// The pad's OK runs the save inside the pass; its warning's loop keeps ticking, and those
+// ticks start no second pass that would see the same press again.
+TEST_F(KeyConfigEntryTest, ButtonOneCountsOnceWhileTheSaveWarningOfItsPassIsUp) {
+    WithPads(1);
+    scenario.Do([] { standin::driver::FailNthWrite(1); })
+        .SetPadButton(0, 0, true)
+        .Ticks(1)
+        .Ticks(5)
+        .Check([](const CDialogView&) {
+            EXPECT_EQ(driver::OpenMessageBoxText(), "ファイルの保存に失敗しました。");
+        })
+        .AnswerMessageBox(IDOK);
+    RunEntry();
+    const auto& traces = driver::DebugTraces();
+    EXPECT_EQ(std::count(traces.begin(), traces.end(), "パッドボタン入力受け取りました\n"), 1);
+    EXPECT_EQ(driver::MessageBoxesShown().size(), 1u);
 }
 
 TEST_F(KeyConfigEntryTest, ButtonOneHeldWhenTheDialogOpensConfirmsAtTheFirstPass) {
