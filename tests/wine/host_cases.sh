@@ -3,7 +3,6 @@
 # and the real DirectInput keyboard, checked from outside: config.sav, the windows' texts (read
 # with window_probe.exe), and the exit code of every run.
 #   host_cases.sh CASE sample_host.exe        CASE: save_and_reload, damaged_file or cancel
-# Exit code 77 (skipped) while the host does not run the dialog yet.
 set -euo pipefail
 . "$(dirname "$(realpath "$0")")/e2e.sh"
 
@@ -90,11 +89,5 @@ case_cancel() {
 name=$1
 program=$2
 declare -F "case_$name" >/dev/null || e2e_fail "no case $name"
-# The host runs the dialog once it calls DialogBoxParamA; before that it only returns 0.
-imports=$("${E2E_OBJDUMP:-x86_64-w64-mingw32-objdump}" -p "$program") || e2e_fail "objdump failed"
-if ! grep -q DialogBoxParamA <<<"$imports"; then
-    echo "SKIP: $(basename "$program") does not run the key configuration dialog yet"
-    exit 77
-fi
 e2e_init "host_$name" "$program"
 "case_$name"
