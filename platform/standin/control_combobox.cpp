@@ -24,22 +24,15 @@ int CompareNoCase(const std::string& a, const std::string& b) {
 }
 
 LRESULT Insert(Window& combo, int index, const char* text) {
-    combo.items.insert(combo.items.begin() + index, ListItem{text ? text : "", 0});
-    if (combo.selection >= index)
-        ++combo.selection; // the selected item stays selected
+    InsertItem(combo, index, ListItem{text ? text : "", 0});
     NotifyWindowsChanged();
     return index;
-}
-
-bool ValidIndex(const Window& combo, WPARAM index) {
-    return int(index) >= 0 && int(index) < int(combo.items.size());
 }
 
 // A selection change by the user, as the keyboard or the mouse makes it.
 void UserSelect(HWND hWnd, int index) {
     Window* combo = FindWindowRecord(hWnd);
-    if (combo == nullptr || index < 0 || index >= int(combo->items.size()) ||
-        index == combo->selection)
+    if (combo == nullptr || !ValidItemIndex(*combo, WPARAM(index)) || index == combo->selection)
         return;
     combo->selection = index;
     NotifyWindowsChanged();
@@ -70,18 +63,13 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return Insert(combo, index, reinterpret_cast<const char*>(lParam));
     }
     case CB_DELETESTRING:
-        if (!ValidIndex(combo, wParam))
+        if (!ValidItemIndex(combo, wParam))
             return CB_ERR;
-        combo.items.erase(combo.items.begin() + int(wParam));
-        if (combo.selection == int(wParam))
-            combo.selection = -1;
-        else if (combo.selection > int(wParam))
-            --combo.selection;
+        DeleteItem(combo, int(wParam));
         NotifyWindowsChanged();
         return LRESULT(combo.items.size());
     case CB_RESETCONTENT:
-        combo.items.clear();
-        combo.selection = -1;
+        DeleteAllItems(combo);
         NotifyWindowsChanged();
         return CB_OKAY;
     case CB_GETCOUNT:
@@ -91,11 +79,11 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case CB_SETCURSEL:
         // An index out of range (-1 included) clears the selection, as documented (Wine
         // keeps the selection for an index past the end).
-        combo.selection = ValidIndex(combo, wParam) ? int(wParam) : -1;
+        combo.selection = ValidItemIndex(combo, wParam) ? int(wParam) : -1;
         NotifyWindowsChanged();
         return combo.selection < 0 ? CB_ERR : combo.selection;
     case CB_GETLBTEXT:
-        if (!ValidIndex(combo, wParam) || lParam == 0)
+        if (!ValidItemIndex(combo, wParam) || lParam == 0)
             return CB_ERR;
         {
             const std::string& text = combo.items[wParam].text;
@@ -103,11 +91,11 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return LRESULT(text.size());
         }
     case CB_GETLBTEXTLEN:
-        return ValidIndex(combo, wParam) ? LRESULT(combo.items[wParam].text.size()) : CB_ERR;
+        return ValidItemIndex(combo, wParam) ? LRESULT(combo.items[wParam].text.size()) : CB_ERR;
     case CB_GETITEMDATA:
-        return ValidIndex(combo, wParam) ? combo.items[wParam].data : CB_ERR;
+        return ValidItemIndex(combo, wParam) ? combo.items[wParam].data : CB_ERR;
     case CB_SETITEMDATA:
-        if (!ValidIndex(combo, wParam))
+        if (!ValidItemIndex(combo, wParam))
             return CB_ERR;
         combo.items[wParam].data = lParam;
         return TRUE;

@@ -7,10 +7,6 @@
 namespace standin {
 namespace {
 
-bool ValidIndex(const Window& tabs, WPARAM index) {
-    return int(index) >= 0 && int(index) < int(tabs.items.size());
-}
-
 void Store(ListItem& item, const TCITEMA& from) {
     if ((from.mask & TCIF_TEXT) && from.pszText != nullptr)
         item.text = from.pszText;
@@ -22,14 +18,14 @@ void Store(ListItem& item, const TCITEMA& from) {
 // non-zero answer), the change, TCN_SELCHANGE.
 void UserSelect(HWND hWnd, int index) {
     Window* tabs = FindWindowRecord(hWnd);
-    if (tabs == nullptr || !ValidIndex(*tabs, WPARAM(index)) || index == tabs->selection)
+    if (tabs == nullptr || !ValidItemIndex(*tabs, WPARAM(index)) || index == tabs->selection)
         return;
     HWND hParent = tabs->hParent;
     NMHDR header{hWnd, UINT_PTR(tabs->id), TCN_SELCHANGING};
     if (SendMessageA(hParent, WM_NOTIFY, WPARAM(tabs->id), reinterpret_cast<LPARAM>(&header)))
         return;
     tabs = FindWindowRecord(hWnd);
-    if (tabs == nullptr || !ValidIndex(*tabs, WPARAM(index)))
+    if (tabs == nullptr || !ValidItemIndex(*tabs, WPARAM(index)))
         return;
     tabs->selection = index;
     NotifyWindowsChanged();
@@ -54,17 +50,15 @@ LRESULT TabControlProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         int index = int(wParam) > count ? count : int(wParam);
         ListItem stored{"", 0};
         Store(stored, *item);
-        tabs.items.insert(tabs.items.begin() + index, stored);
+        InsertItem(tabs, index, stored);
         if (count == 0)
             tabs.selection = 0;
-        else if (tabs.selection >= index)
-            ++tabs.selection;
         NotifyWindowsChanged();
         return index;
     }
     case TCM_SETITEMA: {
         const TCITEMA* item = reinterpret_cast<const TCITEMA*>(lParam);
-        if (item == nullptr || !ValidIndex(tabs, wParam))
+        if (item == nullptr || !ValidItemIndex(tabs, wParam))
             return FALSE;
         Store(tabs.items[wParam], *item);
         NotifyWindowsChanged();
@@ -72,7 +66,7 @@ LRESULT TabControlProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case TCM_GETITEMA: {
         TCITEMA* item = reinterpret_cast<TCITEMA*>(lParam);
-        if (item == nullptr || !ValidIndex(tabs, wParam))
+        if (item == nullptr || !ValidItemIndex(tabs, wParam))
             return FALSE;
         const ListItem& stored = tabs.items[wParam];
         if ((item->mask & TCIF_TEXT) && item->pszText != nullptr && item->cchTextMax > 0)
@@ -82,18 +76,13 @@ LRESULT TabControlProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     case TCM_DELETEITEM:
-        if (!ValidIndex(tabs, wParam))
+        if (!ValidItemIndex(tabs, wParam))
             return FALSE;
-        tabs.items.erase(tabs.items.begin() + int(wParam));
-        if (tabs.selection == int(wParam))
-            tabs.selection = -1;
-        else if (tabs.selection > int(wParam))
-            --tabs.selection;
+        DeleteItem(tabs, int(wParam));
         NotifyWindowsChanged();
         return TRUE;
     case TCM_DELETEALLITEMS:
-        tabs.items.clear();
-        tabs.selection = -1;
+        DeleteAllItems(tabs);
         NotifyWindowsChanged();
         return TRUE;
     case TCM_GETCURSEL:
@@ -101,7 +90,7 @@ LRESULT TabControlProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return tabs.selection;
     case TCM_SETCURSEL: {
         // No notification: only the user's changes send them.
-        if (!ValidIndex(tabs, wParam))
+        if (!ValidItemIndex(tabs, wParam))
             return -1;
         int previous = tabs.selection;
         tabs.selection = int(wParam);

@@ -26,6 +26,15 @@ LRESULT DefaultWindowProc(Window& window, UINT message, WPARAM wParam, LPARAM lP
 // A class-specific message the stand-in does not offer: reported on stderr.
 LRESULT UnsupportedMessage(const Window& window, UINT message, LRESULT failure);
 
+// The item lists of combo boxes and tab controls. The selection follows its item as items
+// come and go, and is cleared when its item goes. The callers tell the host of the change.
+bool ValidItemIndex(const Window& control, WPARAM index);
+// An index from 0 to the count.
+void InsertItem(Window& control, int index, const ListItem& item);
+// A valid index.
+void DeleteItem(Window& control, int index);
+void DeleteAllItems(Window& control);
+
 // WM_COMMAND from a control to its dialog, with a notification code.
 void NotifyParent(HWND hControl, WORD code);
 

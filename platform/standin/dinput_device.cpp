@@ -54,6 +54,16 @@ std::string WindowText(HWND window) {
     return text;
 }
 
+// A property header a device can read: present, with the header size of this version.
+bool ValidHeader(const DIPROPHEADER* header) {
+    return header != nullptr && header->dwHeaderSize == sizeof(DIPROPHEADER);
+}
+
+// A DIPROPDWORD addressed to the whole device.
+bool DeviceDword(const DIPROPHEADER& header) {
+    return header.dwSize == sizeof(DIPROPDWORD) && header.dwHow == DIPH_DEVICE && header.dwObj == 0;
+}
+
 // The log entry of GetProperty or SetProperty; a set adds the value it gives.
 DiCall PropertyCall(DiMethod method, const DiTarget& target, REFGUID property,
                     const DIPROPHEADER* header) {
@@ -98,40 +108,15 @@ public:
     }
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, LPVOID* ppvObj) override {
-        if (RejectStale(state, "QueryInterface"))
-            return DIERR_NOTINITIALIZED;
-        DiCall log{DiMethod::QueryInterface, state.target,
-                   "QueryInterface(" + GuidName(riid) + ")"};
-        log.guid = GuidName(riid);
-        CallInProgress call = BeginCall(log);
-        if (ppvObj == nullptr)
-            return EndCall(call, E_POINTER);
-        *ppvObj = nullptr;
-        if (call.FailsAtOnce())
-            return EndCall(call, call.fault);
-        if (riid != IID_IDirectInputDevice7A)
-            return EndCall(call, E_NOINTERFACE);
-        ++state.references;
-        *ppvObj = this;
-        return EndCall(call, DI_OK);
+        return QueryObjectInterface(state, this, IID_IDirectInputDevice7A, riid, ppvObj);
     }
 
-    ULONG STDMETHODCALLTYPE AddRef() override {
-        if (RejectStale(state, "AddRef"))
-            return 0;
-        LogCountCall(DiMethod::AddRef, state.target, ++state.references);
-        return state.references;
-    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return AddObjectReference(state); }
 
     ULONG STDMETHODCALLTYPE Release() override {
-        if (RejectStale(state, "Release"))
-            return 0;
-        ULONG count = --state.references;
-        LogCountCall(DiMethod::Release, state.target, count);
-        if (count == 0) {
-            UnregisterObject(&state);
+        ULONG count;
+        if (ReleaseObjectReference(state, &count))
             delete this;
-        }
         return count;
     }
 
@@ -142,7 +127,7 @@ public:
             BeginCall(PropertyCall(DiMethod::GetProperty, state.target, rguidProp, pdiph));
         if (call.FailsAtOnce())
             return EndCall(call, call.fault);
-        if (pdiph == nullptr || pdiph->dwHeaderSize != sizeof(DIPROPHEADER))
+        if (!ValidHeader(pdiph))
             return EndCall(call, DIERR_INVALIDPARAM);
         if (&rguidProp == &DIPROP_RANGE && IsPad()) {
             if (pdiph->dwSize != sizeof(DIPROPRANGE) || pdiph->dwHow != DIPH_BYOFFSET)
@@ -156,8 +141,7 @@ public:
             return EndCall(call, DI_OK);
         }
         if (&rguidProp == &DIPROP_AXISMODE && IsPad()) {
-            if (pdiph->dwSize != sizeof(DIPROPDWORD) || pdiph->dwHow != DIPH_DEVICE ||
-                pdiph->dwObj != 0)
+            if (!DeviceDword(*pdiph))
                 return EndCall(call, DIERR_INVALIDPARAM);
             reinterpret_cast<DIPROPDWORD*>(pdiph)->dwData = DIPROPAXISMODE_ABS;
             return EndCall(call, DI_OK);
@@ -174,7 +158,7 @@ public:
             BeginCall(PropertyCall(DiMethod::SetProperty, state.target, rguidProp, pdiph));
         if (call.FailsAtOnce())
             return EndCall(call, call.fault);
-        if (pdiph == nullptr || pdiph->dwHeaderSize != sizeof(DIPROPHEADER))
+        if (!ValidHeader(pdiph))
             return EndCall(call, DIERR_INVALIDPARAM);
         if (&rguidProp == &DIPROP_RANGE && IsPad()) {
             const DIPROPRANGE* range = reinterpret_cast<const DIPROPRANGE*>(pdiph);
@@ -198,8 +182,7 @@ public:
             return EndCall(call, DI_OK);
         }
         if (&rguidProp == &DIPROP_AXISMODE && IsPad()) {
-            if (pdiph->dwSize != sizeof(DIPROPDWORD) || pdiph->dwHow != DIPH_DEVICE ||
-                pdiph->dwObj != 0)
+            if (!DeviceDword(*pdiph))
                 return EndCall(call, DIERR_INVALIDPARAM);
             DWORD mode = reinterpret_cast<const DIPROPDWORD*>(pdiph)->dwData;
             if (mode == DIPROPAXISMODE_ABS)
@@ -254,10 +237,8 @@ public:
         CallInProgress call = BeginCall(log);
         if (call.FailsAtOnce())
             return EndCall(call, call.fault);
-        if (state.lost)
-            return EndCall(call, DIERR_INPUTLOST);
-        if (!state.acquired)
-            return EndCall(call, DIERR_NOTACQUIRED);
+        if (HRESULT denied = ReadDenied(); denied != DI_OK)
+            return EndCall(call, denied);
         if (lpvData == nullptr || cbData != format->dwDataSize)
             return EndCall(call, DIERR_INVALIDPARAM);
         if (IsPad()) {
@@ -332,10 +313,8 @@ public:
         CallInProgress call = BeginCall({DiMethod::Poll, state.target, "Poll()"});
         if (call.FailsAtOnce())
             return EndCall(call, call.fault);
-        if (state.lost)
-            return EndCall(call, DIERR_INPUTLOST);
-        if (!state.acquired)
-            return EndCall(call, DIERR_NOTACQUIRED);
+        if (HRESULT denied = ReadDenied(); denied != DI_OK)
+            return EndCall(call, denied);
         if (!IsPad())
             return EndCall(call, DI_NOEFFECT); // the keyboard needs no polling
         Latch();
@@ -344,6 +323,15 @@ public:
 
 private:
     bool IsPad() const { return state.target.kind == DiTarget::Kind::Pad; }
+
+    // Why the device cannot be read now (lost or not acquired), or DI_OK when it can.
+    HRESULT ReadDenied() const {
+        if (state.lost)
+            return DIERR_INPUTLOST;
+        if (!state.acquired)
+            return DIERR_NOTACQUIRED;
+        return DI_OK;
+    }
 
     bool Present() const {
         if (!IsPad())

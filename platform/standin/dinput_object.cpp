@@ -46,40 +46,15 @@ public:
     }
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, LPVOID* ppvObj) override {
-        if (RejectStale(state, "QueryInterface"))
-            return DIERR_NOTINITIALIZED;
-        DiCall log{DiMethod::QueryInterface, state.target,
-                   "QueryInterface(" + GuidName(riid) + ")"};
-        log.guid = GuidName(riid);
-        CallInProgress call = BeginCall(log);
-        if (ppvObj == nullptr)
-            return EndCall(call, E_POINTER);
-        *ppvObj = nullptr;
-        if (call.FailsAtOnce())
-            return EndCall(call, call.fault);
-        if (riid != IID_IDirectInput7A)
-            return EndCall(call, E_NOINTERFACE);
-        ++state.references;
-        *ppvObj = this;
-        return EndCall(call, DI_OK);
+        return QueryObjectInterface(state, this, IID_IDirectInput7A, riid, ppvObj);
     }
 
-    ULONG STDMETHODCALLTYPE AddRef() override {
-        if (RejectStale(state, "AddRef"))
-            return 0;
-        LogCountCall(DiMethod::AddRef, state.target, ++state.references);
-        return state.references;
-    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return AddObjectReference(state); }
 
     ULONG STDMETHODCALLTYPE Release() override {
-        if (RejectStale(state, "Release"))
-            return 0;
-        ULONG count = --state.references;
-        LogCountCall(DiMethod::Release, state.target, count);
-        if (count == 0) {
-            UnregisterObject(&state);
+        ULONG count;
+        if (ReleaseObjectReference(state, &count))
             delete this;
-        }
         return count;
     }
 

@@ -142,6 +142,15 @@ void LoseAccess(const DiTarget& target);
 // Reports a call on an object that outlived a platform reset; returns true when stale.
 bool RejectStale(const ObjectState& state, const char* method);
 
+// IUnknown as every object answers it: `self` offers the one interface `offered`; the
+// calls are logged, and a stale object answers them without a log entry.
+HRESULT QueryObjectInterface(ObjectState& state, void* self, REFIID offered, REFIID riid,
+                             LPVOID* ppvObj);
+ULONG AddObjectReference(ObjectState& state);
+// Drops a reference and gives the count Release answers; true when it was the last one:
+// the object is unregistered and the caller deletes it.
+bool ReleaseObjectReference(ObjectState& state, ULONG* count);
+
 // Faults: takes the fault that applies to this call, if any.
 bool TakeFault(const DiTarget& target, DiMethod method, HRESULT* result);
 
