@@ -7,6 +7,8 @@
 #include <chrono>
 #include <memory>
 
+#include "platform/driver/debug_traces.h"
+#include "platform/driver/virtual_devices.h"
 #include "platform/standin/ui_host.h"
 #include "platform/standin/virtual_time.h"
 #include "platform/standin/window_view.h"
@@ -163,6 +165,10 @@ void FollowRealTime() {
 
 bool Idle(void*) {
     FrontEnd& self = *frontEnd;
+    // A person's session keeps no test records: the DirectInput call log and the captured
+    // traces would otherwise grow with every timer tick.
+    standin::driver::ClearDiCalls();
+    standin::driver::ClearDebugTraces();
     // Every tick up to now has been dispatched, so a key held since before has been seen.
     ReleaseKeysDueBy(ui::VirtualTimeNow());
     if (TakeRepaintRequest())
