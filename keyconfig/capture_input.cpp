@@ -27,8 +27,8 @@ int FindFocusedSlot(HWND hDlg) {
     return -1;
 }
 
-// Stores the input into the focused slot of the setting on screen, shows its label and moves
-// the focus on: to the next slot, after the last one to OK with the default-button look.
+// Stores the input into the focused slot of the setting on screen (nothing when no slot has
+// the focus), shows its label and moves the focus on: to the next slot, after the last one to OK with the default-button look.
 void StoreIntoFocusedSlot(CConfig& config, KeyAssign assign) {
     int k = FindFocusedSlot(config.hDlg);
     if (k < 0)
@@ -55,7 +55,7 @@ void CaptureKeyboard(CConfig& config) {
         if (!(keyboard[x] & 0x80) || (prevKeyboardState[x] & 0x80))
             continue;
         OutputDebugStringA("キーボード入力受け取りました\n");
-        if (x != SCAN_TAB && FindFocusedSlot(config.hDlg) >= 0) {
+        if (x != SCAN_TAB) {
             int16_t code = x == SCAN_ESCAPE ? KEYASSIGN_UNDEF : int16_t(x);
             StoreIntoFocusedSlot(config, KeyAssign{KEYASSIGN_KEYBOARD, code});
         }
