@@ -4,6 +4,7 @@
 
 #include "keyconfig/cconfig.h"
 #include "keyconfig/config_image.h"
+#include "keyconfig/config_messages.h"
 #include "res/resource.h"
 
 namespace {
@@ -13,7 +14,7 @@ const char CONFIG_FILE_NAME[] = "config.sav";
 // Reads the whole open file and decodes it; the error text, or null when table and map
 // were filled.
 const char* ReadConfigFile(HANDLE hFile, KeyAssignTable* table, PlayerSettingMap* map) {
-    const char* pszReadFailed = "セーブファイルの読み込みに失敗しました。";
+    const char* pszReadFailed = CONFIG_READ_FAILED_TEXT;
     DWORD size = GetFileSize(hFile, nullptr);
     std::unique_ptr<uint8_t[]> pBuffer(new (std::nothrow) uint8_t[size]);
     if (!pBuffer)
@@ -22,7 +23,7 @@ const char* ReadConfigFile(HANDLE hFile, KeyAssignTable* table, PlayerSettingMap
     if (!ReadFile(hFile, pBuffer.get(), size, &bytesRead, nullptr) || bytesRead != size)
         return pszReadFailed;
     if (!DecodeConfigImage(pBuffer.get(), size, table, map))
-        return "予期しないファイル形式です。";
+        return CONFIG_FORMAT_TEXT;
     return nullptr;
 }
 
@@ -69,7 +70,7 @@ bool CConfig::SaveConfig() {
         bWritten = WriteExactly(hFile, image + CONFIG_MAP_OFFSET + p, 1);
     CloseHandle(hFile);
     if (!bWritten) {
-        MessageBoxA(nullptr, "ファイルの保存に失敗しました。", nullptr, MB_ICONWARNING);
+        MessageBoxA(nullptr, CONFIG_SAVE_FAILED_TEXT, nullptr, MB_ICONWARNING);
         return false;
     }
     CommitTable();

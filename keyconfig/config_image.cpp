@@ -10,17 +10,26 @@ void EncodeConfigImage(const KeyAssignTable& table, const PlayerSettingMap& map,
     std::memcpy(image + CONFIG_MAP_OFFSET, &map, sizeof(map));
 }
 
-bool DecodeConfigImage(const uint8_t* data, std::size_t size, KeyAssignTable* table,
-                       PlayerSettingMap* map) {
+ConfigImageVerdict InspectConfigImage(const uint8_t* data, std::size_t size,
+                                      std::size_t* pTableOffset) {
     // The magic has no zero within its 14 characters, so a bounded string comparison with it
     // is a byte comparison that needs all 14 bytes.
     if (size < CONFIG_MAGIC_LENGTH || std::memcmp(data, CONFIG_MAGIC, CONFIG_MAGIC_LENGTH) != 0)
-        return false;
+        return CONFIG_IMAGE_WRONG_MAGIC;
     const void* pZero = std::memchr(data, 0, size);
     if (pZero == nullptr)
-        return false;
+        return CONFIG_IMAGE_NO_TERMINATOR;
     std::size_t tableOffset = static_cast<const uint8_t*>(pZero) - data + 1;
     if (size - tableOffset < sizeof(KeyAssignTable) + sizeof(PlayerSettingMap))
+        return CONFIG_IMAGE_TOO_SHORT;
+    *pTableOffset = tableOffset;
+    return CONFIG_IMAGE_VALID;
+}
+
+bool DecodeConfigImage(const uint8_t* data, std::size_t size, KeyAssignTable* table,
+                       PlayerSettingMap* map) {
+    std::size_t tableOffset = 0;
+    if (InspectConfigImage(data, size, &tableOffset) != CONFIG_IMAGE_VALID)
         return false;
     std::memcpy(table, data + tableOffset, sizeof(KeyAssignTable));
     std::memcpy(map, data + tableOffset + sizeof(KeyAssignTable), sizeof(PlayerSettingMap));

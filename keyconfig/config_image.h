@@ -18,6 +18,19 @@ static_assert(CONFIG_FILE_SIZE == 308, "config.sav is 308 bytes as written");
 void EncodeConfigImage(const KeyAssignTable& table, const PlayerSettingMap& map,
                        uint8_t (&image)[CONFIG_FILE_SIZE]);
 
+// The loader's rules for a file's bytes, the first one broken, in the order they are tested.
+enum ConfigImageVerdict {
+    CONFIG_IMAGE_VALID,
+    CONFIG_IMAGE_WRONG_MAGIC,   // the first 14 bytes are not the magic text
+    CONFIG_IMAGE_NO_TERMINATOR, // no zero byte ends the magic text
+    CONFIG_IMAGE_TOO_SHORT,     // fewer than 293 bytes follow the zero
+};
+
+// Tests the bytes as the loader does; for a valid image *pTableOffset is where the table
+// starts (15 in a file as written). Nothing outside data[0..size) is read.
+ConfigImageVerdict InspectConfigImage(const uint8_t* data, std::size_t size,
+                                      std::size_t* pTableOffset);
+
 // Reads a file's bytes. The magic text may go on with more non-zero bytes; the table starts
 // after the first zero byte, the map follows it, and anything after the map is ignored.
 // False (and table and map untouched) when the magic differs or the bytes end before the

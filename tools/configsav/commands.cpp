@@ -1,0 +1,92 @@
+// print, check and write.
+#include "tools/configsav/commands.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "keyconfig/config_image.h"
+#include "tools/configsav/config_check.h"
+#include "tools/configsav/config_json.h"
+#include "tools/configsav/config_text.h"
+#include "tools/configsav/file_replace.h"
+
+namespace {
+
+bool Opened(const std::string& name, const FileContents& file, std::ostream& err) {
+    if (!file.bOpened)
+        err << name << ": cannot open the file\n";
+    return file.bOpened;
+}
+
+} // namespace
+
+FileContents ReadWholeFile(const std::string& path) {
+    FileContents file{};
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        return file;
+    std::FILE* stream = std::fopen(path.c_str(), "rb");
+    if (stream == nullptr)
+        return file;
+    file.bOpened = true;
+    uint8_t chunk[65536];
+    std::size_t count;
+    while ((count = std::fread(chunk, 1, sizeof chunk, stream)) > 0)
+        file.bytes.insert(file.bytes.end(), chunk, chunk + count);
+    file.bReadFailed = std::ferror(stream) != 0;
+    std::fclose(stream);
+    return file;
+}
+
+int PrintCommand(const std::string& name, const FileContents& file, bool bJson, std::ostream& out,
+                 std::ostream& err) {
+    if (!Opened(name, file, err))
+        return EXIT_TROUBLE;
+    ConfigCheck check = CheckConfigBytes(file.bytes, file.bReadFailed);
+    if (!ConfigLoads(check)) {
+        err << name << ": " << RejectionText(check, file.bytes.size()) << "\n";
+        return EXIT_REJECTED;
+    }
+    out << (bJson ? FormatConfigJson(check.table, check.map)
+                  : FormatConfigText(check.table, check.map));
+    return EXIT_LOADS;
+}
+
+int CheckCommand(const std::string& name, const FileContents& file, std::ostream& out,
+                 std::ostream& err) {
+    if (!Opened(name, file, err))
+        return EXIT_TROUBLE;
+    ConfigCheck check = CheckConfigBytes(file.bytes, file.bReadFailed);
+    if (!ConfigLoads(check)) {
+        out << name << ": rejected: " << RejectionText(check, file.bytes.size()) << "\n";
+        return EXIT_REJECTED;
+    }
+    for (const std::string& warning : check.warnings)
+        out << name << ": warning: " << warning << "\n";
+    out << name << ": loads";
+    if (!check.warnings.empty())
+        out << ", " << check.warnings.size()
+            << (check.warnings.size() == 1 ? " warning" : " warnings");
+    out << "\n";
+    return EXIT_LOADS;
+}
+
+int WriteCommand(const std::string& textName, const std::string& text, const std::string& outPath,
+                 std::ostream& err) {
+    KeyAssignTable table;
+    PlayerSettingMap map;
+    TextError error;
+    if (!ParseConfigText(text, &table, &map, &error)) {
+        err << textName << ":" << error.line << ": " << error.message << "\n";
+        return EXIT_REJECTED;
+    }
+    uint8_t image[CONFIG_FILE_SIZE];
+    EncodeConfigImage(table, map, image);
+    std::string reason;
+    if (!ReplaceFileContents(outPath, std::vector<uint8_t>(image, image + CONFIG_FILE_SIZE),
+                             &reason)) {
+        err << outPath << ": cannot write: " << reason << "\n";
+        return EXIT_TROUBLE;
+    }
+    return EXIT_LOADS;
+}

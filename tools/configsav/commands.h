@@ -1,0 +1,32 @@
+// The three commands on contents already read, so that tests and fuzz runs call them as the
+// program does. Each returns the program's exit code.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+constexpr int EXIT_LOADS = 0;    // printed, checked or written
+constexpr int EXIT_REJECTED = 1; // the file or the text is not one
+constexpr int EXIT_TROUBLE = 2;  // usage, or a file that cannot be opened or written
+
+struct FileContents {
+    bool bOpened;     // false: the file could not be opened
+    bool bReadFailed; // opened, but not all of it could be read
+    std::vector<uint8_t> bytes;
+};
+
+FileContents ReadWholeFile(const std::string& path);
+
+// The text form (or JSON) on out; a rejection on err.
+int PrintCommand(const std::string& name, const FileContents& file, bool bJson, std::ostream& out,
+                 std::ostream& err);
+
+// Warnings and the verdict on out.
+int CheckCommand(const std::string& name, const FileContents& file, std::ostream& out,
+                 std::ostream& err);
+
+// Makes outPath from the text form; errors as "textName:line: message" on err.
+int WriteCommand(const std::string& textName, const std::string& text, const std::string& outPath,
+                 std::ostream& err);

@@ -1,0 +1,13 @@
+// The configuration as JSON for scripts, ASCII only (labels as \u escapes), so any console
+// code page carries it:
+//   {"settings": [{"setting": 1, "slots": [{"slot": "Up", "device": -1, "code": 200,
+//     "label": "\u2191"}, ...]}, ...],
+//    "players": [{"player": 1, "byte": 0, "setting": 1}, ...]}
+// "setting" of a player is null when the stored byte is no setting index 0..8.
+#pragma once
+
+#include <string>
+
+#include "keyconfig/key_assign.h"
+
+std::string FormatConfigJson(const KeyAssignTable& table, const PlayerSettingMap& map);

@@ -1,0 +1,40 @@
+// configsav: prints, checks and writes config.sav.
+//   configsav print [--json] FILE
+//   configsav check FILE
+//   configsav write TEXT OUT
+#include <iostream>
+#include <string>
+
+#include "tools/configsav/commands.h"
+
+namespace {
+
+int Usage() {
+    std::cerr
+        << "usage: configsav print [--json] FILE   the settings and the player map\n"
+           "       configsav check FILE            whether the dialog loads FILE\n"
+           "       configsav write TEXT OUT        OUT from the text form that print writes\n";
+    return EXIT_TROUBLE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string command = argc > 1 ? argv[1] : "";
+    if (command == "print" && argc == 3)
+        return PrintCommand(argv[2], ReadWholeFile(argv[2]), false, std::cout, std::cerr);
+    if (command == "print" && argc == 4 && std::string(argv[2]) == "--json")
+        return PrintCommand(argv[3], ReadWholeFile(argv[3]), true, std::cout, std::cerr);
+    if (command == "check" && argc == 3)
+        return CheckCommand(argv[2], ReadWholeFile(argv[2]), std::cout, std::cerr);
+    if (command == "write" && argc == 4) {
+        FileContents text = ReadWholeFile(argv[2]);
+        if (!text.bOpened || text.bReadFailed) {
+            std::cerr << argv[2] << ": cannot read the file\n";
+            return EXIT_TROUBLE;
+        }
+        return WriteCommand(argv[2], std::string(text.bytes.begin(), text.bytes.end()), argv[3],
+                            std::cerr);
+    }
+    return Usage();
+}

@@ -1,0 +1,139 @@
+// Labels from the component's label builder and key names, read back by trying the values
+// that could have given them.
+#include "tools/configsav/slot_text.h"
+
+#include <array>
+
+#include "keyconfig/assign_label.h"
+#include "keyconfig/cconfig.h"
+#include "tools/configsav/console_text.h"
+#include "tools/configsav/text_fields.h"
+
+namespace {
+
+bool SameAssign(KeyAssign a, KeyAssign b) {
+    return a.device == b.device && a.code == b.code;
+}
+
+// Key names by scan code in the console's encoding; empty for a code without a name.
+const std::array<std::string, 256>& ConsoleKeyNames() {
+    static const std::array<std::string, 256> names = [] {
+        std::array<std::string, 256> built;
+        for (int code = 0; code < 256; ++code) {
+            char name[KEY_NAME_SIZE] = "";
+            CConfig::GetKeyName(code, name);
+            built[code] = ShiftJisToConsole(name);
+        }
+        return built;
+    }();
+    return names;
+}
+
+bool FitsInt16(long value) {
+    return value >= -32768 && value <= 32767;
+}
+
+// "PAD<n>:" and then a direction or "Btn[<m>]"; the result is checked by building its label.
+bool PadValueOfLabel(const std::string& label, KeyAssign* pAssign) {
+    std::size_t colon = label.find(':');
+    long number = 0;
+    if (label.compare(0, 3, "PAD") != 0 || colon == std::string::npos ||
+        !ParseNumber(label.substr(3, colon - 3), &number) || !FitsInt16(number - 1))
+        return false;
+    KeyAssign candidate{int16_t(number - 1), 0};
+    std::string input = label.substr(colon + 1);
+    long button = 0;
+    if (input.compare(0, 4, "Btn[") == 0 && input.size() > 5 && input.back() == ']' &&
+        ParseNumber(input.substr(4, input.size() - 5), &button) && FitsInt16(button - 1)) {
+        candidate.code = int16_t(button - 1);
+    } else {
+        for (int16_t direction : {PAD_DIR_UP, PAD_DIR_DOWN, PAD_DIR_LEFT, PAD_DIR_RIGHT}) {
+            candidate.code = direction;
+            if (ConsoleLabel(candidate) == label)
+                break;
+        }
+    }
+    if (ConsoleLabel(candidate) != label)
+        return false;
+    *pAssign = candidate;
+    return true;
+}
+
+std::string PairText(KeyAssign assign) {
+    return "(" + std::to_string(assign.device) + " " + std::to_string(assign.code) + ")";
+}
+
+// "(device code)": two numbers that fit the fields.
+bool ParsePair(const std::string& text, KeyAssign* pAssign) {
+    std::string inner = TrimBlanks(text.substr(1, text.size() - 2));
+    std::size_t blank = inner.find_first_of(" \t");
+    long device = 0;
+    long code = 0;
+    if (blank == std::string::npos || !ParseNumber(inner.substr(0, blank), &device) ||
+        !ParseNumber(TrimBlanks(inner.substr(blank)), &code) || !FitsInt16(device) ||
+        !FitsInt16(code))
+        return false;
+    *pAssign = KeyAssign{int16_t(device), int16_t(code)};
+    return true;
+}
+
+} // namespace
+
+std::string ConsoleLabel(KeyAssign assign) {
+    char label[ASSIGN_LABEL_SIZE];
+    BuildAssignLabel(assign, label);
+    return ShiftJisToConsole(label);
+}
+
+bool ValueOfLabel(const std::string& label, KeyAssign* pAssign) {
+    if (label.empty())
+        return false;
+    if (label == ConsoleLabel(KeyAssign{KEYASSIGN_UNDEF, KEYASSIGN_UNDEF})) {
+        *pAssign = KeyAssign{KEYASSIGN_UNDEF, KEYASSIGN_UNDEF};
+        return true;
+    }
+    const std::array<std::string, 256>& names = ConsoleKeyNames();
+    for (int code = 0; code < 256; ++code)
+        if (names[code] == label) {
+            *pAssign = KeyAssign{KEYASSIGN_KEYBOARD, int16_t(code)};
+            return true;
+        }
+    return PadValueOfLabel(label, pAssign);
+}
+
+std::string FormatSlotText(KeyAssign assign) {
+    std::string label = ConsoleLabel(assign);
+    KeyAssign named{};
+    if (ValueOfLabel(label, &named) && SameAssign(named, assign))
+        return label;
+    return label.empty() ? PairText(assign) : label + "  " + PairText(assign);
+}
+
+bool ParseSlotText(const std::string& text, KeyAssign* pAssign, std::string* pError) {
+    std::string label = TrimBlanks(text);
+    if (!label.empty() && label.back() == ')') {
+        std::size_t open = label.rfind('(');
+        KeyAssign stored{};
+        if (open == std::string::npos || !ParsePair(label.substr(open), &stored)) {
+            *pError = "malformed \"(device code)\" in " + Quoted(label);
+            return false;
+        }
+        label = TrimBlanks(label.substr(0, open));
+        if (!label.empty() && label != ConsoleLabel(stored)) {
+            *pError = "the label " + Quoted(label) + " is not the one of " + PairText(stored) +
+                      ", " + Quoted(ConsoleLabel(stored));
+            return false;
+        }
+        *pAssign = stored;
+        return true;
+    }
+    if (label.empty()) {
+        *pError = "no label";
+        return false;
+    }
+    if (!ValueOfLabel(label, pAssign)) {
+        *pError = "unknown key name " + Quoted(label);
+        return false;
+    }
+    return true;
+}

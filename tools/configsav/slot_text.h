@@ -1,0 +1,23 @@
+// One slot in the text form: the label the dialog shows, in the console's encoding, and the
+// stored values in parentheses, "(device code)", wherever the label alone names another
+// value (a name two keys share, a code without a name, an unassigned slot with a code).
+#pragma once
+
+#include <string>
+
+#include "keyconfig/key_assign.h"
+
+// The label as the dialog builds it, in the console's encoding.
+std::string ConsoleLabel(KeyAssign assign);
+
+// The value a label alone stands for: "UNDEF" is both fields -1000, a key name is the lowest
+// scan code with that name, a pad label names its pad and button or direction. False when
+// the dialog shows no value so.
+bool ValueOfLabel(const std::string& label, KeyAssign* pAssign);
+
+// The label, followed by "(device code)" when ValueOfLabel would not give the value back.
+std::string FormatSlotText(KeyAssign assign);
+
+// Reads FormatSlotText's form: a label, a label and "(device code)", or the pair alone. A
+// label beside a pair must be the pair's own. False with the reason in *pError.
+bool ParseSlotText(const std::string& text, KeyAssign* pAssign, std::string* pError);
