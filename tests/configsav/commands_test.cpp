@@ -1,0 +1,157 @@
+// The commands as the program runs them: exit codes, where their words go, and write, which
+// makes OUT whole or leaves it as it was.
+#include <sstream>
+
+#include "configsav/configsav_fixture.h"
+#include "keyconfig/config_messages.h"
+#include "tools/configsav/commands.h"
+#include "tools/configsav/config_text.h"
+
+namespace {
+
+FileContents Contents(const Bytes& bytes) {
+    return FileContents{true, false, bytes};
+}
+
+class Commands : public OutputFolder {
+protected:
+    // A table with every kind of label, and its printed text.
+    void SetUp() override {
+        OutputFolder::SetUp();
+        table = DefaultTable();
+        table.setting[0].slot[1] = KeyAssign{-1, 146}; // ":" that is not 40
+        table.setting[5].slot[0] = KeyAssign{-1, 84};  // no name
+        table.setting[6].slot[2] = KeyAssign{7, 20};
+        map = PlayerSettingMap{{8, 0, int8_t(200), 3, 4}};
+        image = ImageOf(table, map);
+        std::ostringstream out, err;
+        ASSERT_EQ(PrintCommand("config.sav", Contents(image), false, out, err), EXIT_LOADS);
+        text = out.str();
+        EXPECT_EQ(err.str(), "");
+    }
+
+    int Write(const std::string& source, const std::string& out) {
+        std::ostringstream err;
+        int status = WriteCommand("keys.txt", source, out, err);
+        errors = err.str();
+        return status;
+    }
+
+    KeyAssignTable table;
+    PlayerSettingMap map;
+    Bytes image;
+    std::string text;
+    std::string errors;
+};
+
+TEST_F(Commands, PrintThenWriteGivesTheSameBytes) {
+    std::string out = PathOf("out.sav");
+    ASSERT_EQ(Write(text, out), EXIT_LOADS) << errors;
+    EXPECT_EQ(ReadBytes(out), image);
+    EXPECT_EQ(Names(), std::vector<std::string>{"out.sav"});
+}
+
+TEST_F(Commands, WriteReplacesAnOlderLongerFileWhole) {
+    std::string out = PathOf("config.sav");
+    WriteBytes(out, Bytes(400, 0xEE));
+    ASSERT_EQ(Write(text, out), EXIT_LOADS) << errors;
+    EXPECT_EQ(ReadBytes(out), image);
+}
+
+TEST_F(Commands, ABrokenTextLeavesOutAsItWasAndSaysWhere) {
+    std::string out = PathOf("config.sav");
+    Bytes old = ImageOf(DefaultTable(), DEFAULT_MAP);
+    WriteBytes(out, old);
+    std::string broken = text;
+    broken.replace(broken.find("  Button1  A"), 12, "  Button1  AA");
+    EXPECT_EQ(Write(broken, out), EXIT_REJECTED);
+    EXPECT_EQ(errors.find("keys.txt:6: unknown key name"), 0u) << errors;
+    EXPECT_EQ(ReadBytes(out), old);
+    EXPECT_EQ(Names(), std::vector<std::string>{"config.sav"});
+}
+
+TEST_F(Commands, AnOutThatCannotBeWrittenIsTroubleAndLeavesNothing) {
+    for (std::string out : {PathOf("missing/config.sav"), folder.string()}) {
+        EXPECT_EQ(Write(text, out), EXIT_TROUBLE) << out;
+        EXPECT_EQ(errors.find(out + ": cannot write: "), 0u) << errors;
+    }
+    EXPECT_TRUE(Names().empty());
+}
+
+TEST_F(Commands, CheckSaysLoadsWithItsWarningsOrRejectedWithTheReason) {
+    std::ostringstream out, err;
+    EXPECT_EQ(CheckCommand("config.sav", Contents(image), out, err), EXIT_LOADS);
+    EXPECT_EQ(out.str(), "config.sav: warning: setting 6 Up: keyboard code 84 has no key name; "
+                         "the dialog shows an empty box\n"
+                         "config.sav: warning: player 3: byte 200 is no setting 1..9; the combo "
+                         "box shows none\n"
+                         "config.sav: loads, 2 warnings\n");
+    std::ostringstream rejectedOut;
+    EXPECT_EQ(
+        CheckCommand("bad.sav", Contents(Bytes(image.begin(), image.end() - 1)), rejectedOut, err),
+        EXIT_REJECTED);
+    EXPECT_EQ(rejectedOut.str().find("bad.sav: rejected: " + Shown(CONFIG_FORMAT_TEXT)), 0u)
+        << rejectedOut.str();
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(Commands, PrintOfARejectedFileSaysWhyAndPrintsNothing) {
+    std::ostringstream out, err;
+    EXPECT_EQ(PrintCommand("bad.sav", Contents(Bytes(10, 'x')), false, out, err), EXIT_REJECTED);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str().find("bad.sav: " + Shown(CONFIG_FORMAT_TEXT)), 0u) << err.str();
+}
+
+TEST_F(Commands, AFileThatCannotBeOpenedIsTrouble) {
+    FileContents missing = ReadWholeFile(PathOf("none.sav"));
+    EXPECT_FALSE(missing.bOpened);
+    std::ostringstream out, err;
+    EXPECT_EQ(CheckCommand("none.sav", missing, out, err), EXIT_TROUBLE);
+    EXPECT_EQ(PrintCommand("none.sav", missing, true, out, err), EXIT_TROUBLE);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "none.sav: cannot open the file\nnone.sav: cannot open the file\n");
+    EXPECT_FALSE(ReadWholeFile(folder.string()).bOpened);
+}
+
+TEST_F(Commands, ReadWholeFileReadsEveryByte) {
+    Bytes bytes(200000);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = uint8_t(i * 7);
+    WriteBytes(PathOf("big"), bytes);
+    FileContents file = ReadWholeFile(PathOf("big"));
+    EXPECT_TRUE(file.bOpened);
+    EXPECT_FALSE(file.bReadFailed);
+    EXPECT_EQ(file.bytes, bytes);
+}
+
+TEST_F(Commands, JsonCarriesValuesAndLabelsInAscii) {
+    std::ostringstream out, err;
+    ASSERT_EQ(PrintCommand("config.sav", Contents(image), true, out, err), EXIT_LOADS);
+    std::string json = out.str();
+    for (char c : json)
+        ASSERT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << int(c);
+    const char* pieces[] = {
+        "{\"setting\": 1, \"slots\": [",
+        "{\"slot\": \"Up\", \"device\": -1, \"code\": 200, \"label\": \"\\u2191\"}",
+        "{\"slot\": \"Down\", \"device\": -1, \"code\": 146, \"label\": \":\"}",
+        "{\"slot\": \"Up\", \"device\": -1, \"code\": 84, \"label\": \"\"}",
+        "{\"slot\": \"Left\", \"device\": 7, \"code\": 20, \"label\": \"PAD8:Btn[21]\"}",
+        "{\"player\": 1, \"byte\": 8, \"setting\": 9}",
+        "{\"player\": 3, \"byte\": 200, \"setting\": null}",
+    };
+    for (const char* piece : pieces)
+        EXPECT_NE(json.find(piece), std::string::npos) << piece;
+    EXPECT_EQ(json.front(), '{');
+    EXPECT_EQ(json.substr(json.size() - 2), "}\n");
+}
+
+TEST_F(Commands, JsonEscapesTheBackslashKey) {
+    KeyAssignTable yen = DefaultTable();
+    yen.setting[0].slot[0] = KeyAssign{-1, 125};
+    std::ostringstream out, err;
+    ASSERT_EQ(PrintCommand("config.sav", Contents(ImageOf(yen, DEFAULT_MAP)), true, out, err),
+              EXIT_LOADS);
+    EXPECT_NE(out.str().find("\"code\": 125, \"label\": \"\\\\\"}"), std::string::npos);
+}
+
+} // namespace
