@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/key_assign_compare.h"
 #include "keyconfig/config_image.h"
 #include "tools/configsav/console_text.h"
 
@@ -22,12 +23,6 @@ inline std::string Shown(const char* pszLiteral) {
     return ShiftJisToConsole(pszLiteral);
 }
 
-inline bool operator==(KeyAssign a, KeyAssign b) {
-    return a.device == b.device && a.code == b.code;
-}
-inline std::ostream& operator<<(std::ostream& out, KeyAssign a) {
-    return out << "(" << a.device << " " << a.code << ")";
-}
 
 // The defaults the dialog applies: cursor keys and A S D K, the keypad and J K L ;, pads 1 to 3,
 // four unassigned settings; players on settings 1 to 5.

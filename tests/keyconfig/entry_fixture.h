@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "common/key_assign_compare.h"
 #include "conformance/scratch_folder.h"
 #include "input/cinput.h"
 #include "keyconfig/capture_state.h"
@@ -83,10 +84,3 @@ protected:
     KeyAssignTable tableOut;
     PlayerSettingMap mapOut;
 };
-
-inline bool operator==(KeyAssign a, KeyAssign b) {
-    return a.device == b.device && a.code == b.code;
-}
-inline std::ostream& operator<<(std::ostream& out, KeyAssign a) {
-    return out << "{device " << a.device << ", code " << a.code << "}";
-}
