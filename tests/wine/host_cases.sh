@@ -2,7 +2,8 @@
 # The Windows sample host as a user runs it, in a fresh folder, through the real dialog manager
 # and the real DirectInput keyboard, checked from outside: config.sav, the windows' texts (read
 # with window_probe.exe), and the exit code of every run.
-#   host_cases.sh CASE sample_host.exe        CASE: save_and_reload, damaged_file or cancel
+#   host_cases.sh CASE sample_host.exe        CASE: save_and_reload, damaged_file, cancel or
+#                                             configsav (E2E_CONFIGSAV: configsav.exe)
 set -euo pipefail
 . "$(dirname "$(realpath "$0")")/e2e.sh"
 
@@ -84,6 +85,38 @@ case_cancel() {
     e2e_click "$caption" $IDB_CANCEL
     e2e_wait_exit
     expect_no_file
+}
+
+# configsav.exe in the case's folder: "tool NAME ARGS...", its output (stdout and stderr,
+# without carriage returns) in $E2E_DIR/NAME.txt; fails the case on a non-zero exit.
+tool() {
+    local name=$1 status=0
+    shift
+    (cd "$E2E_WORK" && wine_run 60 "$E2E_DIR/$name.raw" "$E2E_CONFIGSAV" "$@") || status=$?
+    tr -d '\r' <"$E2E_DIR/$name.raw" >"$E2E_DIR/$name.txt"
+    [ "$status" -eq 0 ] || e2e_fail "configsav $* exited with $status: $(cat "$E2E_DIR/$name.txt")"
+}
+
+# A file that OK wrote in the real dialog prints, checks, and comes back byte for byte
+# through write from the printed text.
+case_configsav() {
+    local file=$E2E_WORK/config.sav
+    [ -n "${E2E_CONFIGSAV:-}" ] && [ -f "$E2E_CONFIGSAV" ] || e2e_fail "E2E_CONFIGSAV names no configsav.exe"
+    e2e_start
+    e2e_wait_window "$caption" >/dev/null
+    e2e_keys Tab Tab Tab z x
+    expect_slot 1 X
+    e2e_keys Return
+    e2e_wait_exit
+    [ -f "$file" ] || e2e_fail "OK wrote no config.sav"
+    tool print print config.sav
+    e2e_expect "printed Up and Down" "$(sed -n 2,3p "$E2E_DIR/print.txt" | tr -s ' ')" "$(printf ' Up Z\n Down X')"
+    cp "$E2E_DIR/print.txt" "$E2E_WORK/printed.txt"
+    tool check check config.sav
+    e2e_expect "check" "$(cat "$E2E_DIR/check.txt")" "config.sav: loads"
+    tool write write printed.txt again.sav
+    cmp "$file" "$E2E_WORK/again.sav" || e2e_fail "print then write changed the bytes"
+    e2e_step "ok: print, check and write gave back the dialog's bytes"
 }
 
 name=$1
