@@ -9,10 +9,6 @@
 
 namespace {
 
-FileContents Contents(const Bytes& bytes) {
-    return FileContents{true, false, bytes};
-}
-
 class Commands : public OutputFolder {
 protected:
     // A table with every kind of label, and its printed text.
@@ -99,7 +95,7 @@ TEST_F(Commands, PrintOfARejectedFileSaysWhyAndPrintsNothing) {
     std::ostringstream out, err;
     EXPECT_EQ(PrintCommand("bad.sav", Contents(Bytes(10, 'x')), false, out, err), EXIT_REJECTED);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str().find("bad.sav: " + Shown(CONFIG_FORMAT_TEXT)), 0u) << err.str();
+    EXPECT_EQ(err.str().find("bad.sav: rejected: " + Shown(CONFIG_FORMAT_TEXT)), 0u) << err.str();
 }
 
 TEST_F(Commands, AFileThatCannotBeOpenedIsTrouble) {

@@ -14,6 +14,7 @@
 
 #include "common/key_assign_compare.h"
 #include "keyconfig/config_image.h"
+#include "tools/configsav/commands.h"
 #include "tools/configsav/console_text.h"
 
 using Bytes = std::vector<uint8_t>;
@@ -22,7 +23,6 @@ using Bytes = std::vector<uint8_t>;
 inline std::string Shown(const char* pszLiteral) {
     return ShiftJisToConsole(pszLiteral);
 }
-
 
 // The defaults the dialog applies: cursor keys and A S D K, the keypad and J K L ;, pads 1 to 3,
 // four unassigned settings; players on settings 1 to 5.
@@ -39,6 +39,11 @@ inline KeyAssignTable DefaultTable() {
     return table;
 }
 constexpr PlayerSettingMap DEFAULT_MAP = {{0, 1, 2, 3, 4}};
+
+// Bytes as ReadWholeFile gives them for a file that was read whole.
+inline FileContents Contents(const Bytes& bytes) {
+    return FileContents{true, false, bytes};
+}
 
 inline Bytes ImageOf(const KeyAssignTable& table, const PlayerSettingMap& map) {
     uint8_t image[CONFIG_FILE_SIZE];

@@ -9,10 +9,6 @@
 
 namespace {
 
-FileContents Contents(const Bytes& bytes) {
-    return FileContents{true, false, bytes};
-}
-
 // Bytes near the format: the magic, a zero somewhere, random bytes of random length.
 Bytes RandomFile(std::mt19937& random) {
     Bytes bytes;

@@ -12,10 +12,20 @@
 
 namespace {
 
-bool Opened(const std::string& name, const FileContents& file, std::ostream& err) {
-    if (!file.bOpened)
+// The loader's verdict on a file in *pCheck; EXIT_LOADS, or the exit code with its words: a
+// rejection on `rejected`, a file that could not be opened on err.
+int LoadFile(const std::string& name, const FileContents& file, std::ostream& rejected,
+             std::ostream& err, ConfigCheck* pCheck) {
+    if (!file.bOpened) {
         err << name << ": cannot open the file\n";
-    return file.bOpened;
+        return EXIT_TROUBLE;
+    }
+    *pCheck = CheckConfigBytes(file.bytes, file.bReadFailed);
+    if (!ConfigLoads(*pCheck)) {
+        rejected << name << ": rejected: " << RejectionText(*pCheck, file.bytes.size()) << "\n";
+        return EXIT_REJECTED;
+    }
+    return EXIT_LOADS;
 }
 
 } // namespace
@@ -40,27 +50,20 @@ FileContents ReadWholeFile(const std::string& path) {
 
 int PrintCommand(const std::string& name, const FileContents& file, bool bJson, std::ostream& out,
                  std::ostream& err) {
-    if (!Opened(name, file, err))
-        return EXIT_TROUBLE;
-    ConfigCheck check = CheckConfigBytes(file.bytes, file.bReadFailed);
-    if (!ConfigLoads(check)) {
-        err << name << ": " << RejectionText(check, file.bytes.size()) << "\n";
-        return EXIT_REJECTED;
-    }
-    out << (bJson ? FormatConfigJson(check.table, check.map)
-                  : FormatConfigText(check.table, check.map));
-    return EXIT_LOADS;
+    ConfigCheck check{};
+    int status = LoadFile(name, file, err, err, &check);
+    if (status == EXIT_LOADS)
+        out << (bJson ? FormatConfigJson(check.table, check.map)
+                      : FormatConfigText(check.table, check.map));
+    return status;
 }
 
 int CheckCommand(const std::string& name, const FileContents& file, std::ostream& out,
                  std::ostream& err) {
-    if (!Opened(name, file, err))
-        return EXIT_TROUBLE;
-    ConfigCheck check = CheckConfigBytes(file.bytes, file.bReadFailed);
-    if (!ConfigLoads(check)) {
-        out << name << ": rejected: " << RejectionText(check, file.bytes.size()) << "\n";
-        return EXIT_REJECTED;
-    }
+    ConfigCheck check{};
+    int status = LoadFile(name, file, out, err, &check);
+    if (status != EXIT_LOADS)
+        return status;
     for (const std::string& warning : check.warnings)
         out << name << ": warning: " << warning << "\n";
     out << name << ": loads";

@@ -35,14 +35,12 @@ TEST_F(KeyConfigEntryTest, AFileTheDialogSavedPrintsChecksAndWritesBackTheSameBy
     ASSERT_EQ(saved.size(), CONFIG_FILE_SIZE);
 
     std::ostringstream text, checked, err;
-    ASSERT_EQ(PrintCommand("config.sav", FileContents{true, false, saved}, false, text, err),
-              EXIT_LOADS);
+    ASSERT_EQ(PrintCommand("config.sav", Contents(saved), false, text, err), EXIT_LOADS);
     for (const char* line : {"setting 1\n  Up       Z\n  Down     :  (-1 146)\n"
                              "  Left     PAD2:Btn[7]\n  Right    →\n",
                              "  Button4  半角/全角\nplayer 1  setting 1\nplayer 2  setting 9\n"})
         EXPECT_NE(text.str().find(Shown(line)), std::string::npos) << text.str();
-    EXPECT_EQ(CheckCommand("config.sav", FileContents{true, false, saved}, checked, err),
-              EXIT_LOADS);
+    EXPECT_EQ(CheckCommand("config.sav", Contents(saved), checked, err), EXIT_LOADS);
     EXPECT_EQ(checked.str(), "config.sav: loads\n");
     ASSERT_EQ(WriteCommand("keys.txt", text.str(), "written.sav", err), EXIT_LOADS) << err.str();
     EXPECT_EQ(ReadFile("written.sav"), saved);
@@ -79,7 +77,7 @@ TEST_F(LoaderAgreement, CheckLoadsExactlyWhatTheLoaderLoadsAndGivesItsMessage) {
         bool bLoaded = model.LoadConfig();
 
         std::ostringstream out, err;
-        int status = CheckCommand("config.sav", FileContents{true, false, file}, out, err);
+        int status = CheckCommand("config.sav", Contents(file), out, err);
         ASSERT_EQ(status == EXIT_LOADS, bLoaded);
         if (bLoaded) {
             KeyAssignTable table;
