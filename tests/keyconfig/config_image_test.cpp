@@ -129,6 +129,37 @@ TEST_F(ConfigImage, MagicWithoutAZeroIsRejected) {
     ExpectRejected(image);
 }
 
+// The inspection names the first rule a file breaks, in the loader's order, and where the
+// table of a valid file starts.
+TEST_F(ConfigImage, InspectionNamesTheRuleBrokenOrWhereTheTableStarts) {
+    Bytes image = Encoded();
+    Bytes longer = image;
+    longer.insert(longer.begin() + 14, {'v', '2'});
+    Bytes noZero(image.begin(), image.begin() + 14);
+    noZero.insert(noZero.end(), 300, 'x');
+    Bytes badMagicNoZero = noZero;
+    badMagicNoZero[0] = 'r';
+    struct {
+        Bytes bytes;
+        ConfigImageVerdict verdict;
+        std::size_t tableOffset;
+    } cases[] = {
+        {image, CONFIG_IMAGE_VALID, 15},
+        {longer, CONFIG_IMAGE_VALID, 17},
+        {Bytes(image.begin(), image.begin() + 13), CONFIG_IMAGE_WRONG_MAGIC, 0},
+        {badMagicNoZero, CONFIG_IMAGE_WRONG_MAGIC, 0}, // the magic is tested first
+        {noZero, CONFIG_IMAGE_NO_TERMINATOR, 0},
+        {Bytes(image.begin(), image.begin() + 15), CONFIG_IMAGE_TOO_SHORT, 0},
+        {Bytes(longer.begin(), longer.end() - 1), CONFIG_IMAGE_TOO_SHORT, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.size());
+        std::size_t tableOffset = 0;
+        EXPECT_EQ(InspectConfigImage(c.bytes.data(), c.bytes.size(), &tableOffset), c.verdict);
+        EXPECT_EQ(tableOffset, c.tableOffset);
+    }
+}
+
 // Random files, mostly built on the magic so the search for the zero and the bounds are
 // exercised: any bytes give a table or a rejection, never a read past the end.
 TEST_F(ConfigImage, RandomBytesDecodeOrAreRejected) {

@@ -22,7 +22,7 @@ std::u16string ShiftJisToUtf16(const std::string& sjis) {
         for (char* p = out; p + 1 < outPtr; p += 2)
             units += char16_t(uint8_t(p[0]) | uint8_t(p[1]) << 8);
         if (done == std::size_t(-1) && outPtr == out) {
-            // A byte that is no Shift-JIS character: skip it.
+            // A byte that starts no Shift-JIS character.
             units += u'?';
             ++in;
             --inLeft;
