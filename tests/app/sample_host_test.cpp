@@ -13,7 +13,7 @@
 #include "keyconfig/cconfig.h"
 #include "platform/driver/message_boxes.h"
 #include "platform/driver/platform_reset.h"
-#include "platform/driver/scenario.h"
+#include "platform/testing/scenario.h"
 #include "platform/driver/virtual_devices.h"
 #include "res/resource.h"
 

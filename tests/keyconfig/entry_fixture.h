@@ -18,7 +18,7 @@
 #include "platform/driver/debug_traces.h"
 #include "platform/driver/message_boxes.h"
 #include "platform/driver/platform_reset.h"
-#include "platform/driver/scenario.h"
+#include "platform/testing/scenario.h"
 #include "platform/driver/virtual_devices.h"
 #include "res/resource.h"
 

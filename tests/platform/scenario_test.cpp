@@ -7,7 +7,7 @@
 #include "platform/driver/debug_traces.h"
 #include "platform/driver/message_boxes.h"
 #include "platform/driver/platform_reset.h"
-#include "platform/driver/scenario.h"
+#include "platform/testing/scenario.h"
 #include "platform/seam.h"
 #include "platform/standin/module_resources.h"
 #include "res/resource.h"

@@ -1,4 +1,4 @@
-#include "platform/driver/scenario.h"
+#include "platform/testing/scenario.h"
 
 #include <gtest/gtest.h>
 
