@@ -143,10 +143,14 @@ BOOL WINAPI EndDialog(HWND hDlg, INT_PTR nResult) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    // The loop ends when it next looks; the window disappears at once.
+    // The loop ends when it next looks; the window disappears at once, and its controls
+    // lose the focus (the window that had it before gets it back when the loop ends).
     dialog->bEnded = true;
     dialog->result = nResult;
     dialog->style &= ~WS_VISIBLE;
     standin::NotifyWindowsChanged();
+    HWND hFocus = GetFocus();
+    if (hFocus != nullptr && standin::TopLevelOf(hFocus) == hDlg)
+        SetFocus(nullptr);
     return TRUE;
 }

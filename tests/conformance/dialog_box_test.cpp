@@ -100,6 +100,31 @@ TEST(DialogBoxes, EndDialogFromATickReturnsItsResult) {
     EXPECT_EQ(RunKeyConfigTemplate(script, log), 5);
 }
 
+// Right after EndDialog, in the same handler, none of the dialog's controls has the focus.
+TEST(DialogBoxes, EndDialogTakesTheFocusOffTheDialogsControls) {
+    for (int focusedId : {IDB_OK, IDC_ASSIGN_UP, IDC_PLAYER1_COMBO}) {
+        SCOPED_TRACE(focusedId);
+        DialogScript script;
+        int focusBefore = -1;
+        int focusAfter = -1;
+        bool focusInDialog = true;
+        script.steps = {[&](HWND hDlg) { SetFocus(GetDlgItem(hDlg, focusedId)); },
+                        [&](HWND hDlg) {
+                            focusBefore = FocusId();
+                            EndDialog(hDlg, 6);
+                            focusAfter = FocusId();
+                            HWND hFocus = GetFocus();
+                            focusInDialog =
+                                hFocus != nullptr && (hFocus == hDlg || GetParent(hFocus) == hDlg);
+                        }};
+        DialogLog log;
+        EXPECT_EQ(RunKeyConfigTemplate(script, log), 6);
+        EXPECT_EQ(focusBefore, focusedId);
+        EXPECT_EQ(focusAfter, 0);
+        EXPECT_FALSE(focusInDialog);
+    }
+}
+
 TEST(DialogBoxes, WindowLongsAndParents) {
     DialogScript script;
     script.instance = GetModuleHandleA(nullptr);

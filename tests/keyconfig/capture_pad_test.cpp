@@ -1,4 +1,7 @@
 // Pad buttons and directions pressed while the dialog runs, as the capture stores them.
+#include <numeric>
+
+#include "keyconfig/config_image.h"
 #include "keyconfig/entry_fixture.h"
 #include "platform/driver/file_faults.h"
 
@@ -75,6 +78,21 @@ TEST_F(KeyConfigEntryTest, ButtonOneOfAnyPadConfirmsWhileOkHasTheFocus) {
     RunEntry(); // ended by the pad: no further step needed
     EXPECT_TRUE(std::filesystem::exists("config.sav"));
     EXPECT_TRUE(SameTable(tableOut, DefaultTable()));
+}
+
+// OK ends the dialog and takes the focus off it: a second pad's button 1 in the same pass
+// finds no OK focused and saves nothing more.
+TEST_F(KeyConfigEntryTest, ButtonOneOfTwoPadsInOnePassSavesOnce) {
+    WithPads(2);
+    scenario.Do([] {
+        driver::SetPadButton(0, 0, true);
+        driver::SetPadButton(1, 0, true);
+    });
+    scenario.Ticks(1);
+    RunEntry();
+    EXPECT_TRUE(std::filesystem::exists("config.sav"));
+    const std::vector<DWORD>& writes = driver::WriteFileRequests();
+    EXPECT_EQ(std::accumulate(writes.begin(), writes.end(), DWORD(0)), DWORD(CONFIG_FILE_SIZE));
 }
 
 // The pad's OK runs the save inside the pass; its warning's loop keeps ticking, and those
