@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/seam.h"
-#include "platform/standin/module_resources.h"
+#include "platform/kernel/module_resources.h"
 #include "platform/terminal/front_end.h"
 
 int main(int argc, char** argv) {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/standin/reset_hooks.h"
+#include "platform/kernel/reset_hooks.h"
 
 namespace standin::ddraw {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/standin/dialog_manager.h"
 #include "platform/standin/dialog_template.h"
 #include "platform/standin/modal_loop.h"
-#include "platform/standin/module_resources.h"
+#include "platform/kernel/module_resources.h"
 #include "platform/standin/window_tree.h"
 
 namespace standin {

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/standin/text_codec.h"
+#include "platform/kernel/text_codec.h"
 
 namespace standin {
 namespace {

@@ -1,6 +1,6 @@
 // The keyboard focus: one window of the thread, or none.
 #include "platform/seam.h"
-#include "platform/standin/reset_hooks.h"
+#include "platform/kernel/reset_hooks.h"
 #include "platform/standin/window_tree.h"
 
 namespace standin {

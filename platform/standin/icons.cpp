@@ -7,7 +7,7 @@
 #include <deque>
 #include <map>
 
-#include "platform/standin/reset_hooks.h"
+#include "platform/kernel/reset_hooks.h"
 
 namespace standin {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/standin/reset_hooks.h"
+#include "platform/kernel/reset_hooks.h"
 
 namespace standin {
 namespace {

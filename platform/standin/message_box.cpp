@@ -8,7 +8,7 @@
 #include "platform/standin/cursor_count.h"
 #include "platform/standin/dialog_manager.h"
 #include "platform/standin/message_box_log.h"
-#include "platform/standin/reset_hooks.h"
+#include "platform/kernel/reset_hooks.h"
 #include "platform/standin/ui_host.h"
 #include "platform/standin/window_tree.h"
 

@@ -6,7 +6,7 @@
 #include "platform/standin/modal_loop.h"
 #include "platform/standin/timers.h"
 #include "platform/standin/ui_host.h"
-#include "platform/standin/virtual_clock.h"
+#include "platform/kernel/virtual_clock.h"
 #include "platform/standin/virtual_time.h"
 
 namespace standin {

@@ -5,9 +5,9 @@
 
 #include "platform/standin/key_state.h"
 #include "platform/standin/modal_loop.h"
-#include "platform/standin/reset_hooks.h"
+#include "platform/kernel/reset_hooks.h"
 #include "platform/standin/timers.h"
-#include "platform/standin/virtual_clock.h"
+#include "platform/kernel/virtual_clock.h"
 #include "platform/standin/window_tree.h"
 
 namespace standin {

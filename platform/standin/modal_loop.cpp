@@ -2,7 +2,7 @@
 
 #include "platform/standin/message_queue.h"
 #include "platform/standin/ui_host.h"
-#include "platform/standin/virtual_clock.h"
+#include "platform/kernel/virtual_clock.h"
 #include "platform/standin/window_tree.h"
 
 namespace standin {

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/standin/reset_hooks.h"
-#include "platform/standin/virtual_clock.h"
+#include "platform/kernel/reset_hooks.h"
+#include "platform/kernel/virtual_clock.h"
 #include "platform/standin/window_tree.h"
 
 namespace standin {

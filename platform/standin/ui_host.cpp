@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "platform/standin/modal_loop.h"
-#include "platform/standin/reset_hooks.h"
-#include "platform/standin/text_codec.h"
+#include "platform/kernel/reset_hooks.h"
+#include "platform/kernel/text_codec.h"
 #include "platform/standin/timers.h"
-#include "platform/standin/virtual_clock.h"
+#include "platform/kernel/virtual_clock.h"
 #include "platform/standin/window_tree.h"
 
 namespace standin {

@@ -2,7 +2,7 @@
 
 #include "platform/standin/controls.h"
 #include "platform/standin/message_queue.h"
-#include "platform/standin/reset_hooks.h"
+#include "platform/kernel/reset_hooks.h"
 #include "platform/standin/window_tree.h"
 
 namespace standin::ui {

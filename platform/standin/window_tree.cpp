@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/standin/message_queue.h"
-#include "platform/standin/reset_hooks.h"
+#include "platform/kernel/reset_hooks.h"
 #include "platform/standin/timers.h"
 #include "platform/standin/ui_host.h"
 

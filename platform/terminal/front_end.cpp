@@ -7,7 +7,7 @@
 #include <chrono>
 #include <memory>
 
-#include "platform/driver/debug_traces.h"
+#include "platform/kernel/debug_traces.h"
 #include "platform/driver/virtual_devices.h"
 #include "platform/standin/ui_host.h"
 #include "platform/standin/virtual_time.h"

@@ -1,7 +1,7 @@
 #include "platform/terminal/key_presses.h"
 
 #include "platform/driver/virtual_devices.h"
-#include "platform/standin/reset_hooks.h"
+#include "platform/kernel/reset_hooks.h"
 #include "platform/standin/user_input.h"
 
 namespace standin::terminal {

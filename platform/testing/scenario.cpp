@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/driver/virtual_devices.h"
-#include "platform/standin/text_codec.h"
+#include "platform/kernel/text_codec.h"
 #include "platform/standin/user_input.h"
 #include "platform/standin/virtual_time.h"
 #include "platform/standin/window_view.h"

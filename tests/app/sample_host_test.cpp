@@ -12,7 +12,7 @@
 #include "keyconfig/capture_state.h"
 #include "keyconfig/cconfig.h"
 #include "platform/driver/message_boxes.h"
-#include "platform/driver/platform_reset.h"
+#include "platform/kernel/platform_reset.h"
 #include "platform/testing/scenario.h"
 #include "platform/driver/virtual_devices.h"
 #include "res/resource.h"

@@ -14,12 +14,12 @@
 #include "conformance/scratch_folder.h"
 #include "input/cinput.h"
 #include "input/pad_enumeration.h"
-#include "platform/driver/debug_traces.h"
+#include "platform/kernel/debug_traces.h"
 #include "platform/driver/message_boxes.h"
-#include "platform/driver/platform_reset.h"
+#include "platform/kernel/platform_reset.h"
 #include "platform/driver/virtual_devices.h"
 #include "platform/driver/virtual_display.h"
-#include "platform/standin/module_resources.h"
+#include "platform/kernel/module_resources.h"
 
 namespace input_test {
 

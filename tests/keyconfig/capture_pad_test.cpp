@@ -3,7 +3,7 @@
 
 #include "keyconfig/config_image.h"
 #include "keyconfig/entry_fixture.h"
-#include "platform/driver/file_faults.h"
+#include "platform/kernel/file_faults.h"
 
 namespace {
 

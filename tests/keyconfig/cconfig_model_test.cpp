@@ -7,9 +7,9 @@
 #include "app/app_state.h"
 #include "input/cinput.h"
 #include "keyconfig/cconfig.h"
-#include "platform/driver/platform_reset.h"
+#include "platform/kernel/platform_reset.h"
 #include "platform/driver/virtual_devices.h"
-#include "platform/standin/module_resources.h"
+#include "platform/kernel/module_resources.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "conformance/scratch_folder.h"
 #include "input/cinput.h"
 #include "keyconfig/cconfig.h"
-#include "platform/driver/platform_reset.h"
+#include "platform/kernel/platform_reset.h"
 
 using Bytes = std::vector<uint8_t>;
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "keyconfig/config_image.h"
-#include "platform/driver/platform_reset.h"
+#include "platform/kernel/platform_reset.h"
 
 namespace {
 

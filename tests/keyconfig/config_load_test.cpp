@@ -9,9 +9,9 @@
 
 #include "keyconfig/cconfig.h"
 #include "keyconfig/config_image.h"
-#include "platform/driver/file_faults.h"
+#include "platform/kernel/file_faults.h"
 #include "platform/driver/message_boxes.h"
-#include "platform/driver/open_files.h"
+#include "platform/kernel/open_files.h"
 #include "tests/keyconfig/config_file_fixture.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "keyconfig/cconfig.h"
-#include "platform/driver/file_faults.h"
+#include "platform/kernel/file_faults.h"
 #include "platform/driver/message_boxes.h"
-#include "platform/driver/open_files.h"
+#include "platform/kernel/open_files.h"
 #include "tests/keyconfig/config_file_fixture.h"
 #include "tests/keyconfig/keyconfig_dialog_fixture.h"
 

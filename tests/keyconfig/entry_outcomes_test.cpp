@@ -1,7 +1,7 @@
 // What the caller of the entry receives for each way the dialog can end.
 #include "keyconfig/config_image.h"
 #include "keyconfig/entry_fixture.h"
-#include "platform/driver/file_faults.h"
+#include "platform/kernel/file_faults.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The display object behind AppState.pDirectDraw.
 #include <gtest/gtest.h>
 
-#include "platform/driver/platform_reset.h"
+#include "platform/kernel/platform_reset.h"
 #include "platform/driver/virtual_display.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The debug channel: what OutputDebugStringA sent, kept for tests, silent unless echoed.
-#include "platform/driver/debug_traces.h"
+#include "platform/kernel/debug_traces.h"
 
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/driver/platform_reset.h"
+#include "platform/kernel/platform_reset.h"
 #include "platform/seam.h"
 #include "platform/standin/user_input.h"
 #include "res/resource.h"

@@ -7,10 +7,10 @@
 
 #include <vector>
 
-#include "platform/driver/platform_reset.h"
+#include "platform/kernel/platform_reset.h"
 #include "platform/driver/virtual_devices.h"
 #include "platform/seam.h"
-#include "platform/standin/module_resources.h"
+#include "platform/kernel/module_resources.h"
 
 namespace dinput_test {
 

@@ -2,7 +2,7 @@
 // notice, the window tree it draws from and the user input it delivers.
 #include <gtest/gtest.h>
 
-#include "platform/driver/platform_reset.h"
+#include "platform/kernel/platform_reset.h"
 #include "platform/seam.h"
 #include "platform/standin/ui_host.h"
 #include "platform/standin/user_input.h"

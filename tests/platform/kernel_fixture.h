@@ -3,7 +3,7 @@
 #pragma once
 
 #include "conformance/scratch_folder.h"
-#include "platform/driver/platform_reset.h"
+#include "platform/kernel/platform_reset.h"
 
 class KernelTest : public ScratchFolder {
 protected:

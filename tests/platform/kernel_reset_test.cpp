@@ -1,6 +1,6 @@
 // What a platform reset does to the kernel services: leaked file handles are closed; the
 // current directory stays where the test put it.
-#include "platform/driver/open_files.h"
+#include "platform/kernel/open_files.h"
 
 #include "platform/kernel_fixture.h"
 

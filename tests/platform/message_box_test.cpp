@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/driver/message_boxes.h"
-#include "platform/driver/platform_reset.h"
+#include "platform/kernel/platform_reset.h"
 #include "platform/seam.h"
 
 namespace {

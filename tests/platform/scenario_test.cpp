@@ -4,12 +4,12 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "platform/driver/debug_traces.h"
+#include "platform/kernel/debug_traces.h"
 #include "platform/driver/message_boxes.h"
-#include "platform/driver/platform_reset.h"
+#include "platform/kernel/platform_reset.h"
 #include "platform/testing/scenario.h"
 #include "platform/seam.h"
-#include "platform/standin/module_resources.h"
+#include "platform/kernel/module_resources.h"
 #include "res/resource.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // stand-in does not offer: common-control classes, icon images, unsupported messages.
 #include <gtest/gtest.h>
 
-#include "platform/driver/platform_reset.h"
+#include "platform/kernel/platform_reset.h"
 #include "platform/seam.h"
 #include "platform/standin/icons.h"
 #include "res/resource.h"

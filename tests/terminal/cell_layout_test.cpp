@@ -6,7 +6,7 @@
 
 #include "platform/seam.h"
 #include "platform/standin/dialog_template.h"
-#include "platform/standin/module_resources.h"
+#include "platform/kernel/module_resources.h"
 #include "res/resource.h"
 
 namespace {

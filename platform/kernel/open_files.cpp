@@ -1,6 +1,6 @@
-#include "platform/driver/open_files.h"
+#include "platform/kernel/open_files.h"
 
-#include "platform/standin/file_handles.h"
+#include "platform/kernel/file_handles.h"
 
 namespace standin::driver {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/seam.h"
-#include "platform/standin/native_path.h"
-#include "platform/standin/posix_errors.h"
-#include "platform/standin/unsupported.h"
+#include "platform/kernel/native_path.h"
+#include "platform/kernel/posix_errors.h"
+#include "platform/kernel/unsupported.h"
 
 DWORD WINAPI GetFileAttributesA(LPCSTR lpFileName) {
     std::string path;

@@ -1,9 +1,9 @@
-#include "platform/driver/file_faults.h"
+#include "platform/kernel/file_faults.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/standin/file_fault_state.h"
+#include "platform/kernel/file_fault_state.h"
 
 namespace standin::driver {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/standin/native_path.h"
+#include "platform/kernel/native_path.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cctype>
 #include <climits>
 
-#include "platform/standin/unsupported.h"
+#include "platform/kernel/unsupported.h"
 
 namespace standin {
 

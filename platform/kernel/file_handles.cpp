@@ -1,10 +1,10 @@
-#include "platform/standin/file_handles.h"
+#include "platform/kernel/file_handles.h"
 
 #include <unistd.h>
 
 #include <map>
 
-#include "platform/standin/reset_hooks.h"
+#include "platform/kernel/reset_hooks.h"
 
 namespace standin {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/seam.h"
-#include "platform/standin/native_path.h"
-#include "platform/standin/posix_errors.h"
+#include "platform/kernel/native_path.h"
+#include "platform/kernel/posix_errors.h"
 
 DWORD WINAPI GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer) {
     std::string folder = standin::NativeCurrentDirectory();

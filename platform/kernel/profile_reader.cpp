@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/seam.h"
-#include "platform/standin/native_path.h"
+#include "platform/kernel/native_path.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/seam.h"
-#include "platform/standin/native_path.h"
+#include "platform/kernel/native_path.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "platform/standin/file_fault_state.h"
+#include "platform/kernel/file_fault_state.h"
 
 #include <map>
 
-#include "platform/standin/reset_hooks.h"
+#include "platform/kernel/reset_hooks.h"
 
 namespace standin {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/driver/debug_traces.h"
+#include "platform/kernel/debug_traces.h"
 
-#include "platform/standin/debug_channel.h"
+#include "platform/kernel/debug_channel.h"
 
 namespace standin::driver {
 

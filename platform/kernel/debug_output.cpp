@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/seam.h"
-#include "platform/standin/debug_channel.h"
-#include "platform/standin/reset_hooks.h"
+#include "platform/kernel/debug_channel.h"
+#include "platform/kernel/reset_hooks.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Virtual time, GetTickCount and Sleep. Sleep lets virtual time pass without waiting.
-#include "platform/standin/virtual_clock.h"
+#include "platform/kernel/virtual_clock.h"
 
-#include "platform/standin/reset_hooks.h"
+#include "platform/kernel/reset_hooks.h"
 #include "platform/standin/timers.h"
 #include "platform/standin/virtual_time.h"
 

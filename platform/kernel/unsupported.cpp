@@ -1,4 +1,4 @@
-#include "platform/standin/unsupported.h"
+#include "platform/kernel/unsupported.h"
 
 #include <cstdio>
 

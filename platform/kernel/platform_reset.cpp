@@ -1,6 +1,6 @@
-#include "platform/driver/platform_reset.h"
+#include "platform/kernel/platform_reset.h"
 
-#include "platform/standin/reset_hooks.h"
+#include "platform/kernel/reset_hooks.h"
 
 namespace standin::driver {
 

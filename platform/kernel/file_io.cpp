@@ -6,10 +6,10 @@
 #include <cerrno>
 
 #include "platform/seam.h"
-#include "platform/standin/file_fault_state.h"
-#include "platform/standin/file_handles.h"
-#include "platform/standin/posix_errors.h"
-#include "platform/standin/unsupported.h"
+#include "platform/kernel/file_fault_state.h"
+#include "platform/kernel/file_handles.h"
+#include "platform/kernel/posix_errors.h"
+#include "platform/kernel/unsupported.h"
 
 namespace {
 

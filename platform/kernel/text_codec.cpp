@@ -1,4 +1,4 @@
-#include "platform/standin/text_codec.h"
+#include "platform/kernel/text_codec.h"
 
 #include <iconv.h>
 

@@ -1,5 +1,5 @@
 // The program's module and its resources, read from the embedded .res image.
-#include "platform/standin/module_resources.h"
+#include "platform/kernel/module_resources.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "platform/standin/reset_hooks.h"
+#include "platform/kernel/reset_hooks.h"
 
 #include <vector>
 

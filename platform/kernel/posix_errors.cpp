@@ -1,8 +1,8 @@
-#include "platform/standin/posix_errors.h"
+#include "platform/kernel/posix_errors.h"
 
 #include <cerrno>
 
-#include "platform/standin/native_path.h"
+#include "platform/kernel/native_path.h"
 
 namespace standin {
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "platform/seam.h"
-#include "platform/standin/file_handles.h"
-#include "platform/standin/native_path.h"
-#include "platform/standin/posix_errors.h"
-#include "platform/standin/unsupported.h"
+#include "platform/kernel/file_handles.h"
+#include "platform/kernel/native_path.h"
+#include "platform/kernel/posix_errors.h"
+#include "platform/kernel/unsupported.h"
 
 namespace {
 
