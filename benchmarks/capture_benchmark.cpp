@@ -12,7 +12,7 @@
 #include "keyconfig/cconfig.h"
 #include "platform/kernel/debug_traces.h"
 #include "platform/kernel/platform_reset.h"
-#include "platform/driver/virtual_devices.h"
+#include "platform/dinput/virtual_devices.h"
 #include "platform/seam.h"
 #include "res/resource.h"
 

@@ -2,8 +2,8 @@
 #include "platform/kernel/virtual_clock.h"
 
 #include "platform/kernel/reset_hooks.h"
-#include "platform/standin/timers.h"
-#include "platform/standin/virtual_time.h"
+#include "platform/user/timers.h"
+#include "platform/user/virtual_time.h"
 
 namespace standin {
 namespace {

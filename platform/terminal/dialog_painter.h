@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/standin/window_view.h"
+#include "platform/user/window_view.h"
 #include "platform/terminal/screen_buffer.h"
 #include "platform/terminal/terminal_text.h"
 

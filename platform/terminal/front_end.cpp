@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "platform/kernel/debug_traces.h"
-#include "platform/driver/virtual_devices.h"
-#include "platform/standin/ui_host.h"
-#include "platform/standin/virtual_time.h"
-#include "platform/standin/window_view.h"
+#include "platform/dinput/virtual_devices.h"
+#include "platform/user/ui_host.h"
+#include "platform/user/virtual_time.h"
+#include "platform/user/window_view.h"
 #include "platform/terminal/dialog_painter.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/key_presses.h"

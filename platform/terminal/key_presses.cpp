@@ -1,8 +1,8 @@
 #include "platform/terminal/key_presses.h"
 
-#include "platform/driver/virtual_devices.h"
+#include "platform/dinput/virtual_devices.h"
 #include "platform/kernel/reset_hooks.h"
-#include "platform/standin/user_input.h"
+#include "platform/user/user_input.h"
 
 namespace standin::terminal {
 namespace {

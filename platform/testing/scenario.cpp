@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/driver/virtual_devices.h"
+#include "platform/dinput/virtual_devices.h"
 #include "platform/kernel/text_codec.h"
-#include "platform/standin/user_input.h"
-#include "platform/standin/virtual_time.h"
-#include "platform/standin/window_view.h"
+#include "platform/user/user_input.h"
+#include "platform/user/virtual_time.h"
+#include "platform/user/window_view.h"
 
 namespace standin::driver {
 namespace {

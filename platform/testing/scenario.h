@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "platform/seam.h"
-#include "platform/standin/ui_host.h"
+#include "platform/user/ui_host.h"
 
 namespace standin::driver {
 
@@ -80,7 +80,7 @@ public:
     CScenario& ChooseComboItem(int id, int index);
     // The user answers the message box on top with one of its buttons.
     CScenario& AnswerMessageBox(int button);
-    // Pads of the DirectInput driver (platform/driver/virtual_devices.h).
+    // Pads of the DirectInput driver (platform/dinput/virtual_devices.h).
     CScenario& SetPadAxes(int pad, LONG rawX, LONG rawY);
     CScenario& SetPadButton(int pad, int button, bool down);
     CScenario& AttachPad(int pad);

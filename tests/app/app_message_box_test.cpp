@@ -3,7 +3,7 @@
 
 #include "app/app_message_box.h"
 #include "app/app_state.h"
-#include "platform/driver/message_boxes.h"
+#include "platform/user/message_boxes.h"
 #include "platform/kernel/platform_reset.h"
 #include "platform/driver/virtual_display.h"
 

@@ -11,10 +11,10 @@
 #include "conformance/scratch_folder.h"
 #include "keyconfig/capture_state.h"
 #include "keyconfig/cconfig.h"
-#include "platform/driver/message_boxes.h"
+#include "platform/user/message_boxes.h"
 #include "platform/kernel/platform_reset.h"
 #include "platform/testing/scenario.h"
-#include "platform/driver/virtual_devices.h"
+#include "platform/dinput/virtual_devices.h"
 #include "res/resource.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "input/cinput.h"
 #include "input/pad_enumeration.h"
 #include "platform/kernel/debug_traces.h"
-#include "platform/driver/message_boxes.h"
+#include "platform/user/message_boxes.h"
 #include "platform/kernel/platform_reset.h"
-#include "platform/driver/virtual_devices.h"
+#include "platform/dinput/virtual_devices.h"
 #include "platform/driver/virtual_display.h"
 #include "platform/kernel/module_resources.h"
 

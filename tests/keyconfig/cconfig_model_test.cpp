@@ -8,7 +8,7 @@
 #include "input/cinput.h"
 #include "keyconfig/cconfig.h"
 #include "platform/kernel/platform_reset.h"
-#include "platform/driver/virtual_devices.h"
+#include "platform/dinput/virtual_devices.h"
 #include "platform/kernel/module_resources.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "keyconfig/cconfig.h"
 #include "keyconfig/config_image.h"
 #include "platform/kernel/file_faults.h"
-#include "platform/driver/message_boxes.h"
+#include "platform/user/message_boxes.h"
 #include "platform/kernel/open_files.h"
 #include "tests/keyconfig/config_file_fixture.h"
 

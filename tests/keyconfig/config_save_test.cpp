@@ -7,7 +7,7 @@
 
 #include "keyconfig/cconfig.h"
 #include "platform/kernel/file_faults.h"
-#include "platform/driver/message_boxes.h"
+#include "platform/user/message_boxes.h"
 #include "platform/kernel/open_files.h"
 #include "tests/keyconfig/config_file_fixture.h"
 #include "tests/keyconfig/keyconfig_dialog_fixture.h"

@@ -16,10 +16,10 @@
 #include "keyconfig/cconfig.h"
 #include "keyconfig/run_key_config_dialog.h"
 #include "platform/kernel/debug_traces.h"
-#include "platform/driver/message_boxes.h"
+#include "platform/user/message_boxes.h"
 #include "platform/kernel/platform_reset.h"
 #include "platform/testing/scenario.h"
-#include "platform/driver/virtual_devices.h"
+#include "platform/dinput/virtual_devices.h"
 #include "res/resource.h"
 
 using standin::driver::CDialogView;

@@ -6,7 +6,7 @@
 
 #include "platform/kernel/platform_reset.h"
 #include "platform/seam.h"
-#include "platform/standin/user_input.h"
+#include "platform/user/user_input.h"
 #include "res/resource.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "platform/kernel/platform_reset.h"
 #include "platform/seam.h"
-#include "platform/standin/ui_host.h"
-#include "platform/standin/user_input.h"
-#include "platform/standin/virtual_time.h"
-#include "platform/standin/window_view.h"
+#include "platform/user/ui_host.h"
+#include "platform/user/user_input.h"
+#include "platform/user/virtual_time.h"
+#include "platform/user/window_view.h"
 #include "res/resource.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Message boxes outside a scenario, and the cursor's display count.
 #include <gtest/gtest.h>
 
-#include "platform/driver/message_boxes.h"
+#include "platform/user/message_boxes.h"
 #include "platform/kernel/platform_reset.h"
 #include "platform/seam.h"
 

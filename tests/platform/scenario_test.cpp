@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/kernel/debug_traces.h"
-#include "platform/driver/message_boxes.h"
+#include "platform/user/message_boxes.h"
 #include "platform/kernel/platform_reset.h"
 #include "platform/testing/scenario.h"
 #include "platform/seam.h"

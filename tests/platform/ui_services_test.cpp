@@ -4,7 +4,7 @@
 
 #include "platform/kernel/platform_reset.h"
 #include "platform/seam.h"
-#include "platform/standin/icons.h"
+#include "platform/user/icons.h"
 #include "res/resource.h"
 
 namespace {

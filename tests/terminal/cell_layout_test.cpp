@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/seam.h"
-#include "platform/standin/dialog_template.h"
+#include "platform/user/dialog_template.h"
 #include "platform/kernel/module_resources.h"
 #include "res/resource.h"
 

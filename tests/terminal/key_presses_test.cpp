@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/kernel/platform_reset.h"
-#include "platform/standin/dinput_world.h"
+#include "platform/dinput/dinput_world.h"
 
 namespace {
 

@@ -1,0 +1,51 @@
+// The GUIDs, property identifiers and predefined data formats of DirectInput 7, and the
+// identities of the virtual pads.
+#include "platform/dinput/dinput_world.h"
+
+// Documented values.
+const GUID GUID_SysKeyboard = {
+    0x6F1D2B61, 0xD5A0, 0x11CF, {0xBF, 0xC7, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+const GUID GUID_SysMouse = {
+    0x6F1D2B60, 0xD5A0, 0x11CF, {0xBF, 0xC7, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+const GUID IID_IDirectInput7A = {
+    0x9A4CB684, 0x236D, 0x11D3, {0x8E, 0x9D, 0x00, 0xC0, 0x4F, 0x68, 0x44, 0xAE}};
+const GUID IID_IDirectInputDevice7A = {
+    0x57D7C6BC, 0x2356, 0x11D3, {0x8E, 0x9D, 0x00, 0xC0, 0x4F, 0x68, 0x44, 0xAE}};
+
+// Windows passes property identifiers as small integers cast to GUID pointers; here they
+// are objects of their own, compared by address in the same way.
+const GUID STANDIN_DIPROP_BUFFERSIZE = {1, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
+const GUID STANDIN_DIPROP_AXISMODE = {2, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
+const GUID STANDIN_DIPROP_RANGE = {4, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
+const GUID STANDIN_DIPROP_DEADZONE = {5, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
+
+// The predefined formats are recognised by identity; the stand-in takes no custom format,
+// so their object lists are left out.
+const DIDATAFORMAT c_dfDIKeyboard = {
+    sizeof(DIDATAFORMAT), sizeof(DIOBJECTDATAFORMAT), DIDF_RELAXIS, 256, 0, nullptr};
+const DIDATAFORMAT c_dfDIJoystick = {
+    sizeof(DIDATAFORMAT), sizeof(DIOBJECTDATAFORMAT), DIDF_ABSAXIS, sizeof(DIJOYSTATE), 0, nullptr};
+
+namespace standin::dinput {
+
+// Virtual pad i has the instance GUID {5A1DC0DE-7E57-4D1B-A0B1-0000000000ii}; all pads share
+// one product GUID.
+GUID PadInstanceGuid(int pad) {
+    GUID guid = {0x5A1DC0DE, 0x7E57, 0x4D1B, {0xA0, 0xB1, 0, 0, 0, 0, 0, 0}};
+    guid.Data4[6] = BYTE(pad >> 8);
+    guid.Data4[7] = BYTE(pad);
+    return guid;
+}
+
+GUID PadProductGuid() {
+    return {0x5A1DC0DE, 0x7E57, 0x4D1B, {0xA0, 0xB1, 0x50, 0x41, 0x44, 0x00, 0x00, 0x00}};
+}
+
+int PadFromGuid(REFGUID guid) {
+    for (int pad = 0; pad < int(TheWorld().pads.size()); ++pad)
+        if (guid == PadInstanceGuid(pad))
+            return pad;
+    return -1;
+}
+
+} // namespace standin::dinput

@@ -1,0 +1,131 @@
+// The virtual input world: its state, the object registry, faults, the call log and the
+// return to the start state on a platform reset.
+#include "platform/dinput/dinput_world.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/kernel/reset_hooks.h"
+
+namespace standin::dinput {
+
+World& TheWorld() {
+    // Never destroyed: the objects it keeps after a reset stay reachable until the end.
+    static World& world = *new World;
+    return world;
+}
+
+bool PadExists(int pad) {
+    return pad >= 0 && pad < int(TheWorld().pads.size());
+}
+
+void RegisterObject(ObjectState* state) {
+    TheWorld().live.push_back(state);
+}
+
+void UnregisterObject(ObjectState* state) {
+    std::vector<ObjectState*>& live = TheWorld().live;
+    live.erase(std::remove(live.begin(), live.end(), state), live.end());
+}
+
+void LoseAccess(const DiTarget& target) {
+    for (ObjectState* state : TheWorld().live) {
+        if (state->isDevice && state->target == target && state->acquired) {
+            state->acquired = false;
+            state->lost = true;
+        }
+    }
+}
+
+bool RejectStale(const ObjectState& state, const char* method) {
+    if (!state.stale)
+        return false;
+    std::fprintf(stderr,
+                 "standin: %s called on a %s object left over from before a platform reset\n",
+                 method, TargetName(state.target).c_str());
+    return true;
+}
+
+bool TakeFault(const DiTarget& target, DiMethod method, HRESULT* result) {
+    std::vector<Fault>& faults = TheWorld().faults;
+    // Faults given once are used first, in the order they were given.
+    for (int pass = 0; pass < 2; ++pass) {
+        FaultRepeat repeat = pass == 0 ? FaultRepeat::Once : FaultRepeat::Always;
+        for (auto it = faults.begin(); it != faults.end(); ++it) {
+            if (it->target != target || it->method != method || it->repeat != repeat)
+                continue;
+            *result = it->result;
+            if (repeat == FaultRepeat::Once)
+                faults.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::size_t LogCall(DiCall call) {
+    call.text = TargetName(call.target) + ": " + call.text;
+    TheWorld().calls.push_back(std::move(call));
+    return TheWorld().calls.size() - 1;
+}
+
+void SetCallResult(std::size_t index, HRESULT result) {
+    if (index < TheWorld().calls.size())
+        TheWorld().calls[index].result = result;
+}
+
+CallInProgress BeginCall(DiCall call) {
+    CallInProgress progress{0, false, DI_OK};
+    progress.faulted = TakeFault(call.target, call.method, &progress.fault);
+    progress.index = LogCall(std::move(call));
+    return progress;
+}
+
+CallInProgress BeginCall(DiCall call, const DiTarget& firstTarget) {
+    CallInProgress progress{0, false, DI_OK};
+    progress.faulted = TakeFault(firstTarget, call.method, &progress.fault) ||
+                       TakeFault(call.target, call.method, &progress.fault);
+    progress.index = LogCall(std::move(call));
+    return progress;
+}
+
+HRESULT EndCall(const CallInProgress& call, HRESULT result) {
+    if (call.faulted && result == DI_OK)
+        result = call.fault;
+    SetCallResult(call.index, result);
+    return result;
+}
+
+void LogCountCall(DiMethod method, const DiTarget& target, ULONG count) {
+    DiCall call{method, target, std::string(MethodName(method)) + "()"};
+    call.result = HRESULT(count);
+    LogCall(std::move(call));
+}
+
+void ReportUnsupported(const std::string& what) {
+    std::fprintf(stderr, "standin: DirectInput: not supported: %s\n", what.c_str());
+}
+
+namespace {
+
+void Reset() {
+    World& world = TheWorld();
+    world.leakedAtLastReset.clear();
+    for (ObjectState* state : world.live) {
+        world.leakedAtLastReset.push_back({state->target, state->references});
+        std::fprintf(stderr, "standin: DirectInput %s object still referenced at reset (%u)\n",
+                     TargetName(state->target).c_str(), unsigned(state->references));
+        state->stale = true;
+        world.graveyard.push_back(state->object);
+    }
+    world.live.clear();
+    std::fill(std::begin(world.keyboard), std::end(world.keyboard), BYTE(0));
+    world.pads.clear();
+    world.faults.clear();
+    world.calls.clear();
+}
+
+[[maybe_unused]] const bool registered = RegisterResetHook(Reset);
+
+} // namespace
+} // namespace standin::dinput

@@ -1,0 +1,166 @@
+#include "platform/dinput/virtual_devices.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace standin::driver {
+namespace {
+
+using standin::dinput::TheWorld;
+using standin::dinput::VirtualPad;
+
+VirtualPad& PadAt(int pad) {
+    if (!standin::dinput::PadExists(pad))
+        throw std::invalid_argument("no virtual pad " + std::to_string(pad));
+    return TheWorld().pads[pad];
+}
+
+BYTE& ButtonAt(int pad, int button) {
+    if (button < 0 || button >= 32)
+        throw std::invalid_argument("a pad has buttons 0..31, not " + std::to_string(button));
+    return PadAt(pad).buttons[button];
+}
+
+LONG CheckedRaw(LONG raw) {
+    if (raw < kPadAxisRawMin || raw > kPadAxisRawMax)
+        throw std::invalid_argument("raw axis position out of range: " + std::to_string(raw));
+    return raw;
+}
+
+} // namespace
+
+void SetKeyboardKey(int scanCode, bool down) {
+    if (scanCode < 0 || scanCode > 255)
+        throw std::invalid_argument("scan codes are 0..255, not " + std::to_string(scanCode));
+    TheWorld().keyboard[scanCode] = down ? 0x80 : 0x00;
+}
+
+void SetKeyboardState(const BYTE (&state)[256]) {
+    std::copy(std::begin(state), std::end(state), std::begin(TheWorld().keyboard));
+}
+
+int AddPad(bool installed, bool attached) {
+    VirtualPad pad;
+    pad.installed = installed;
+    pad.attached = attached;
+    TheWorld().pads.push_back(pad);
+    return int(TheWorld().pads.size()) - 1;
+}
+
+void SetPadInstalled(int pad, bool installed) {
+    PadAt(pad).installed = installed;
+    if (!installed)
+        standin::dinput::LoseAccess(DiTarget::Pad(pad));
+}
+
+void AttachPad(int pad) {
+    PadAt(pad).attached = true;
+}
+
+void DetachPad(int pad) {
+    PadAt(pad).attached = false;
+    standin::dinput::LoseAccess(DiTarget::Pad(pad));
+}
+
+void SetPadAxes(int pad, LONG rawX, LONG rawY) {
+    VirtualPad& record = PadAt(pad);
+    record.rawX = CheckedRaw(rawX);
+    record.rawY = CheckedRaw(rawY);
+}
+
+void SetPadButton(int pad, int button, bool down) {
+    ButtonAt(pad, button) = down ? 0x80 : 0x00;
+}
+
+void SetPadButtonByte(int pad, int button, BYTE value) {
+    ButtonAt(pad, button) = value;
+}
+
+GUID PadInstanceGuid(int pad) {
+    PadAt(pad);
+    return standin::dinput::PadInstanceGuid(pad);
+}
+
+LONG PadAxisRawFor(LONG value, LONG lMin, LONG lMax) {
+    using standin::dinput::ScaleAxis;
+    if (lMin >= lMax || value < lMin || value > lMax)
+        throw std::invalid_argument("no raw position reads as " + std::to_string(value));
+    // The lowest raw position that scales to at least `value`: scaling is monotonic.
+    LONG low = kPadAxisRawMin, high = kPadAxisRawMax;
+    while (low < high) {
+        LONG middle = low + (high - low) / 2;
+        if (ScaleAxis(middle, lMin, lMax) < value)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (ScaleAxis(low, lMin, lMax) != value)
+        throw std::invalid_argument("no raw position reads as " + std::to_string(value));
+    return low;
+}
+
+void LoseAccess(DiTarget target) {
+    standin::dinput::LoseAccess(target);
+}
+
+void InjectFault(DiTarget target, DiMethod method, HRESULT result, FaultRepeat repeat) {
+    if (method == DiMethod::AddRef || method == DiMethod::Release)
+        throw std::invalid_argument("AddRef and Release answer counts and take no faults");
+    TheWorld().faults.push_back({target, method, result, repeat});
+}
+
+void ClearFaults() {
+    TheWorld().faults.clear();
+}
+
+const std::vector<DiCall>& DiCalls() {
+    return TheWorld().calls;
+}
+
+std::vector<std::string> DiCallTexts() {
+    std::vector<std::string> texts;
+    for (const DiCall& call : TheWorld().calls)
+        texts.push_back(call.text);
+    return texts;
+}
+
+std::vector<std::string> DiCallTexts(DiMethod method) {
+    std::vector<std::string> texts;
+    for (const DiCall& call : TheWorld().calls)
+        if (call.method == method)
+            texts.push_back(call.text);
+    return texts;
+}
+
+void ClearDiCalls() {
+    TheWorld().calls.clear();
+}
+
+std::vector<LiveObject> LiveDiObjects() {
+    std::vector<LiveObject> objects;
+    for (const standin::dinput::ObjectState* state : TheWorld().live)
+        objects.push_back({state->target, state->references});
+    return objects;
+}
+
+const std::vector<LiveObject>& DiLeaksAtLastReset() {
+    return TheWorld().leakedAtLastReset;
+}
+
+} // namespace standin::driver
+
+namespace standin::dinput {
+
+bool operator==(const LiveObject& a, const LiveObject& b) {
+    return a.target == b.target && a.references == b.references;
+}
+
+std::ostream& operator<<(std::ostream& out, const LiveObject& object) {
+    return out << TargetName(object.target) << " (" << object.references << " references)";
+}
+
+std::ostream& operator<<(std::ostream& out, const DiTarget& target) {
+    return out << TargetName(target);
+}
+
+} // namespace standin::dinput

@@ -1,0 +1,163 @@
+// The ComboBox class. A CBS_SORT box sorts what CB_ADDSTRING adds (byte order, ASCII letters
+// without case); CB_INSERTSTRING puts an item where it is told.
+#include <cctype>
+#include <cstring>
+
+#include "platform/user/controls.h"
+
+namespace standin {
+namespace {
+
+bool IsDropDownList(const Window& combo) {
+    return (combo.style & 0x3) == CBS_DROPDOWNLIST;
+}
+
+int CompareNoCase(const std::string& a, const std::string& b) {
+    std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        int ca = std::tolower(static_cast<unsigned char>(a[i]));
+        int cb = std::tolower(static_cast<unsigned char>(b[i]));
+        if (ca != cb)
+            return ca - cb;
+    }
+    return int(a.size()) - int(b.size());
+}
+
+LRESULT Insert(Window& combo, int index, const char* text) {
+    InsertItem(combo, index, ListItem{text ? text : "", 0});
+    NotifyWindowsChanged();
+    return index;
+}
+
+// A selection change by the user, as the keyboard or the mouse makes it.
+void UserSelect(HWND hWnd, int index) {
+    Window* combo = FindWindowRecord(hWnd);
+    if (combo == nullptr || !ValidItemIndex(*combo, WPARAM(index)) || index == combo->selection)
+        return;
+    combo->selection = index;
+    NotifyWindowsChanged();
+    NotifyParent(hWnd, CBN_SELCHANGE);
+}
+
+} // namespace
+
+LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window& combo = *FindWindowRecord(hWnd);
+    int count = int(combo.items.size());
+    switch (message) {
+    case WM_GETDLGCODE:
+        return DLGC_WANTCHARS | DLGC_WANTARROWS;
+    case CB_ADDSTRING: {
+        const char* text = reinterpret_cast<const char*>(lParam);
+        int index = count;
+        if (combo.style & CBS_SORT)
+            for (index = 0; index < count; ++index)
+                if (CompareNoCase(combo.items[std::size_t(index)].text, text ? text : "") > 0)
+                    break;
+        return Insert(combo, index, text);
+    }
+    case CB_INSERTSTRING: {
+        int index = int(wParam) == -1 ? count : int(wParam);
+        if (index < 0 || index > count)
+            return CB_ERR;
+        return Insert(combo, index, reinterpret_cast<const char*>(lParam));
+    }
+    case CB_DELETESTRING:
+        if (!ValidItemIndex(combo, wParam))
+            return CB_ERR;
+        DeleteItem(combo, int(wParam));
+        NotifyWindowsChanged();
+        return LRESULT(combo.items.size());
+    case CB_RESETCONTENT:
+        DeleteAllItems(combo);
+        NotifyWindowsChanged();
+        return CB_OKAY;
+    case CB_GETCOUNT:
+        return count;
+    case CB_GETCURSEL:
+        return combo.selection;
+    case CB_SETCURSEL:
+        // An index out of range (-1 included) clears the selection, as documented (Wine
+        // keeps the selection for an index past the end).
+        combo.selection = ValidItemIndex(combo, wParam) ? int(wParam) : -1;
+        NotifyWindowsChanged();
+        return combo.selection < 0 ? CB_ERR : combo.selection;
+    case CB_GETLBTEXT:
+        if (!ValidItemIndex(combo, wParam) || lParam == 0)
+            return CB_ERR;
+        {
+            const std::string& text = combo.items[wParam].text;
+            std::memcpy(reinterpret_cast<char*>(lParam), text.c_str(), text.size() + 1);
+            return LRESULT(text.size());
+        }
+    case CB_GETLBTEXTLEN:
+        return ValidItemIndex(combo, wParam) ? LRESULT(combo.items[wParam].text.size()) : CB_ERR;
+    case CB_GETITEMDATA:
+        return ValidItemIndex(combo, wParam) ? combo.items[wParam].data : CB_ERR;
+    case CB_SETITEMDATA:
+        if (!ValidItemIndex(combo, wParam))
+            return CB_ERR;
+        combo.items[wParam].data = lParam;
+        return TRUE;
+    case CB_SHOWDROPDOWN:
+        combo.bDropped = wParam != 0;
+        NotifyWindowsChanged();
+        return TRUE;
+    case CB_GETDROPPEDSTATE:
+        return combo.bDropped;
+    case WM_GETTEXT:
+        if (IsDropDownList(combo)) {
+            std::string selected =
+                combo.selection >= 0 ? combo.items[std::size_t(combo.selection)].text : "";
+            return CopyText(selected, reinterpret_cast<char*>(lParam), wParam);
+        }
+        break;
+    case WM_GETTEXTLENGTH:
+        if (IsDropDownList(combo))
+            return combo.selection >= 0
+                       ? LRESULT(combo.items[std::size_t(combo.selection)].text.size())
+                       : 0;
+        break;
+    case WM_SETTEXT:
+        if (IsDropDownList(combo))
+            return CB_ERR; // a drop-down list has no text of its own
+        break;
+    case WM_KEYDOWN:
+        switch (wParam) {
+        case VK_UP:
+        case VK_LEFT:
+            UserSelect(hWnd, combo.selection < 0 ? 0 : combo.selection - 1);
+            break;
+        case VK_DOWN:
+        case VK_RIGHT:
+            UserSelect(hWnd, combo.selection + 1);
+            break;
+        case VK_HOME:
+            UserSelect(hWnd, 0);
+            break;
+        case VK_END:
+            UserSelect(hWnd, count - 1);
+            break;
+        }
+        return 0;
+    case WM_LBUTTONDOWN:
+    case STANDIN_UM_CLICK:
+        SetFocus(hWnd);
+        return 0;
+    case STANDIN_UM_CHOOSE:
+        SetFocus(hWnd);
+        UserSelect(hWnd, int(wParam));
+        return 0;
+    case WM_SETFOCUS:
+        NotifyParent(hWnd, CBN_SETFOCUS);
+        return 0;
+    case WM_KILLFOCUS:
+        NotifyParent(hWnd, CBN_KILLFOCUS);
+        return 0;
+    }
+    if (message >= CB_GETEDITSEL && message <= 0x016F)
+        return UnsupportedMessage(combo, message, CB_ERR);
+    return DefaultWindowProc(combo, message, wParam, lParam);
+}
+
+} // namespace standin

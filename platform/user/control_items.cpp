@@ -1,0 +1,29 @@
+// The item lists of combo boxes and tab controls, and the selection in them.
+#include "platform/user/controls.h"
+
+namespace standin {
+
+bool ValidItemIndex(const Window& control, WPARAM index) {
+    return int(index) >= 0 && int(index) < int(control.items.size());
+}
+
+void InsertItem(Window& control, int index, const ListItem& item) {
+    control.items.insert(control.items.begin() + index, item);
+    if (control.selection >= index)
+        ++control.selection; // the selected item stays selected
+}
+
+void DeleteItem(Window& control, int index) {
+    control.items.erase(control.items.begin() + index);
+    if (control.selection == index)
+        control.selection = -1;
+    else if (control.selection > index)
+        --control.selection;
+}
+
+void DeleteAllItems(Window& control) {
+    control.items.clear();
+    control.selection = -1;
+}
+
+} // namespace standin

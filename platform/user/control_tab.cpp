@@ -1,0 +1,130 @@
+// The SysTabControl32 class of the common controls: tabs with texts. The first tab inserted
+// into an empty control becomes its selection.
+#include <cstring>
+
+#include "platform/user/controls.h"
+
+namespace standin {
+namespace {
+
+void Store(ListItem& item, const TCITEMA& from) {
+    if ((from.mask & TCIF_TEXT) && from.pszText != nullptr)
+        item.text = from.pszText;
+    if (from.mask & TCIF_PARAM)
+        item.data = from.lParam;
+}
+
+// A selection change by the user: TCN_SELCHANGING (which the parent may refuse with a
+// non-zero answer), the change, TCN_SELCHANGE.
+void UserSelect(HWND hWnd, int index) {
+    Window* tabs = FindWindowRecord(hWnd);
+    if (tabs == nullptr || !ValidItemIndex(*tabs, WPARAM(index)) || index == tabs->selection)
+        return;
+    HWND hParent = tabs->hParent;
+    NMHDR header{hWnd, UINT_PTR(tabs->id), TCN_SELCHANGING};
+    if (SendMessageA(hParent, WM_NOTIFY, WPARAM(tabs->id), reinterpret_cast<LPARAM>(&header)))
+        return;
+    tabs = FindWindowRecord(hWnd);
+    if (tabs == nullptr || !ValidItemIndex(*tabs, WPARAM(index)))
+        return;
+    tabs->selection = index;
+    NotifyWindowsChanged();
+    header.code = TCN_SELCHANGE;
+    SendMessageA(hParent, WM_NOTIFY, WPARAM(tabs->id), reinterpret_cast<LPARAM>(&header));
+}
+
+} // namespace
+
+LRESULT TabControlProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window& tabs = *FindWindowRecord(hWnd);
+    int count = int(tabs.items.size());
+    switch (message) {
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case TCM_GETITEMCOUNT:
+        return count;
+    case TCM_INSERTITEMA: {
+        const TCITEMA* item = reinterpret_cast<const TCITEMA*>(lParam);
+        if (item == nullptr || int(wParam) < 0)
+            return -1;
+        int index = int(wParam) > count ? count : int(wParam);
+        ListItem stored{"", 0};
+        Store(stored, *item);
+        InsertItem(tabs, index, stored);
+        if (count == 0)
+            tabs.selection = 0;
+        NotifyWindowsChanged();
+        return index;
+    }
+    case TCM_SETITEMA: {
+        const TCITEMA* item = reinterpret_cast<const TCITEMA*>(lParam);
+        if (item == nullptr || !ValidItemIndex(tabs, wParam))
+            return FALSE;
+        Store(tabs.items[wParam], *item);
+        NotifyWindowsChanged();
+        return TRUE;
+    }
+    case TCM_GETITEMA: {
+        TCITEMA* item = reinterpret_cast<TCITEMA*>(lParam);
+        if (item == nullptr || !ValidItemIndex(tabs, wParam))
+            return FALSE;
+        const ListItem& stored = tabs.items[wParam];
+        if ((item->mask & TCIF_TEXT) && item->pszText != nullptr && item->cchTextMax > 0)
+            CopyText(stored.text, item->pszText, std::size_t(item->cchTextMax));
+        if (item->mask & TCIF_PARAM)
+            item->lParam = stored.data;
+        return TRUE;
+    }
+    case TCM_DELETEITEM:
+        if (!ValidItemIndex(tabs, wParam))
+            return FALSE;
+        DeleteItem(tabs, int(wParam));
+        NotifyWindowsChanged();
+        return TRUE;
+    case TCM_DELETEALLITEMS:
+        DeleteAllItems(tabs);
+        NotifyWindowsChanged();
+        return TRUE;
+    case TCM_GETCURSEL:
+    case TCM_GETCURFOCUS:
+        return tabs.selection;
+    case TCM_SETCURSEL: {
+        // No notification: only the user's changes send them.
+        if (!ValidItemIndex(tabs, wParam))
+            return -1;
+        int previous = tabs.selection;
+        tabs.selection = int(wParam);
+        NotifyWindowsChanged();
+        return previous;
+    }
+    case TCM_SETCURFOCUS:
+        UserSelect(hWnd, int(wParam));
+        return 0;
+    case WM_KEYDOWN: {
+        // The parent hears of every key first.
+        NMTCKEYDOWN key{{hWnd, UINT_PTR(tabs.id), TCN_KEYDOWN}, WORD(wParam), UINT(lParam)};
+        SendMessageA(tabs.hParent, WM_NOTIFY, WPARAM(tabs.id), reinterpret_cast<LPARAM>(&key));
+        Window* current = FindWindowRecord(hWnd);
+        if (current == nullptr)
+            return 0;
+        if (wParam == VK_LEFT && current->selection > 0)
+            UserSelect(hWnd, current->selection - 1);
+        else if (wParam == VK_RIGHT && current->selection + 1 < int(current->items.size()))
+            UserSelect(hWnd, current->selection + 1);
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+    case STANDIN_UM_CLICK:
+        SetFocus(hWnd);
+        return 0;
+    case STANDIN_UM_CHOOSE:
+        SetFocus(hWnd);
+        UserSelect(hWnd, int(wParam));
+        return 0;
+    }
+    if (message >= TCM_FIRST && message <= TCM_FIRST + 0xFF)
+        return UnsupportedMessage(tabs, message, 0);
+    return DefaultWindowProc(tabs, message, wParam, lParam);
+}
+
+} // namespace standin

@@ -1,0 +1,30 @@
+// ShowCursor: the display count alone; there is no pointer to draw.
+#include "platform/seam.h"
+#include "platform/user/cursor_count.h"
+#include "platform/kernel/reset_hooks.h"
+
+namespace standin {
+namespace {
+
+int displayCount = 0;
+
+void ResetCursor() {
+    displayCount = 0;
+}
+const bool registered = RegisterResetHook(&ResetCursor);
+
+} // namespace
+
+int CursorCount() {
+    return displayCount;
+}
+void SetCursorCount(int count) {
+    displayCount = count;
+}
+
+} // namespace standin
+
+int WINAPI ShowCursor(BOOL bShow) {
+    standin::displayCount += bShow ? 1 : -1;
+    return standin::displayCount;
+}

@@ -1,0 +1,50 @@
+// Controls of a dialog by id.
+#include "platform/seam.h"
+#include "platform/user/window_tree.h"
+
+HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem) {
+    standin::Window* dialog = standin::FindWindowRecord(hDlg);
+    if (dialog == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return nullptr;
+    }
+    for (HWND hChild : dialog->children)
+        if (standin::Window* child = standin::FindWindowRecord(hChild))
+            if (child->id == nIDDlgItem)
+                return hChild;
+    SetLastError(ERROR_CONTROL_ID_NOT_FOUND);
+    return nullptr;
+}
+
+int WINAPI GetDlgCtrlID(HWND hWnd) {
+    standin::Window* window = standin::FindWindowRecord(hWnd);
+    if (window == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    return window->id;
+}
+
+BOOL WINAPI SetDlgItemTextA(HWND hDlg, int nIDDlgItem, LPCSTR lpString) {
+    HWND hControl = GetDlgItem(hDlg, nIDDlgItem);
+    if (hControl == nullptr)
+        return FALSE;
+    return SendMessageA(hControl, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpString)) ? TRUE : FALSE;
+}
+
+UINT WINAPI GetDlgItemTextA(HWND hDlg, int nIDDlgItem, LPSTR lpString, int cchMax) {
+    HWND hControl = GetDlgItem(hDlg, nIDDlgItem);
+    if (hControl == nullptr) {
+        if (lpString != nullptr && cchMax > 0)
+            lpString[0] = '\0';
+        return 0;
+    }
+    return UINT(SendMessageA(hControl, WM_GETTEXT, WPARAM(cchMax < 0 ? 0 : cchMax),
+                             reinterpret_cast<LPARAM>(lpString)));
+}
+
+LRESULT WINAPI SendDlgItemMessageA(HWND hDlg, int nIDDlgItem, UINT Msg, WPARAM wParam,
+                                   LPARAM lParam) {
+    HWND hControl = GetDlgItem(hDlg, nIDDlgItem);
+    return hControl ? SendMessageA(hControl, Msg, wParam, lParam) : 0;
+}

@@ -1,0 +1,37 @@
+// Reads a standard (not extended) DLGTEMPLATE resource into plain records.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/seam.h"
+#include "platform/user/window_tree.h"
+
+namespace standin {
+
+struct DialogItemTemplate {
+    DWORD style;
+    DWORD exStyle;
+    short x, y, cx, cy;
+    int id;
+    WindowKind kind;
+    std::string text; // Shift-JIS
+};
+
+struct DialogTemplate {
+    DWORD style;
+    DWORD exStyle;
+    short x, y, cx, cy;
+    std::string caption;  // Shift-JIS
+    std::string fontFace; // Shift-JIS, with DS_SETFONT
+    int pointSize;
+    std::vector<DialogItemTemplate> items;
+};
+
+// False, with the reason in `error`, for damaged data or what the stand-in does not offer
+// (extended templates, menus, window classes, control classes other than Button, Edit,
+// Static, ComboBox and SysTabControl32, resource ordinals as control texts).
+bool ParseDialogTemplate(const unsigned char* data, std::size_t size, DialogTemplate& result,
+                         std::string& error);
+
+} // namespace standin

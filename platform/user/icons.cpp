@@ -1,0 +1,100 @@
+// LoadIconA from the compiled RT_GROUP_ICON and RT_ICON resources. The image of the
+// standard size (32 × 32) with the most colours is taken; loading the same icon again gives
+// the same handle.
+#include "platform/user/icons.h"
+
+#include <cstdio>
+#include <deque>
+#include <map>
+
+#include "platform/kernel/reset_hooks.h"
+
+namespace standin {
+namespace {
+
+std::deque<IconImage> icons;
+std::map<HRSRC, HICON> loaded;
+
+void ResetIcons() {
+    icons.clear();
+    loaded.clear();
+}
+const bool registered = RegisterResetHook(&ResetIcons);
+
+WORD ReadWord(const unsigned char* p) {
+    return WORD(p[0] | (p[1] << 8));
+}
+DWORD ReadDword(const unsigned char* p) {
+    return DWORD(ReadWord(p)) | (DWORD(ReadWord(p + 2)) << 16);
+}
+
+const unsigned char* ResourceData(HMODULE hModule, HRSRC hResource) {
+    return static_cast<const unsigned char*>(LockResource(LoadResource(hModule, hResource)));
+}
+
+} // namespace
+
+const IconImage* FindIcon(HICON hIcon) {
+    for (const IconImage& icon : icons)
+        if (reinterpret_cast<HICON>(const_cast<IconImage*>(&icon)) == hIcon)
+            return &icon;
+    return nullptr;
+}
+
+} // namespace standin
+
+HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
+    if (hInstance == nullptr) {
+        std::fprintf(stderr, "standin: LoadIconA: system icons are not supported\n");
+        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+        return nullptr;
+    }
+    HRSRC hGroup = FindResourceA(hInstance, lpIconName, RT_GROUP_ICON);
+    if (hGroup == nullptr)
+        return nullptr;
+    auto found = standin::loaded.find(hGroup);
+    if (found != standin::loaded.end())
+        return found->second;
+
+    // GRPICONDIR: reserved, type 1, count; then 14-byte entries that end in the RT_ICON id.
+    const unsigned char* dir = standin::ResourceData(hInstance, hGroup);
+    DWORD dirSize = SizeofResource(hInstance, hGroup);
+    WORD count = dirSize >= 6 ? standin::ReadWord(dir + 4) : 0;
+    int best = -1, bestBits = -1;
+    for (int i = 0; i < count && 6 + 14 * (i + 1) <= int(dirSize); ++i) {
+        const unsigned char* entry = dir + 6 + 14 * i;
+        int bits = standin::ReadWord(entry + 6);
+        bool standardSize = entry[0] == 32 && entry[1] == 32;
+        if (best < 0 || (standardSize && bits > bestBits)) {
+            best = i;
+            bestBits = standardSize ? bits : -1;
+        }
+    }
+    if (best < 0) {
+        std::fprintf(stderr, "standin: LoadIconA: the icon group holds no image\n");
+        SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
+        return nullptr;
+    }
+    const unsigned char* entry = dir + 6 + 14 * best;
+    WORD imageId = standin::ReadWord(entry + 12);
+    HRSRC hImage = FindResourceA(hInstance, MAKEINTRESOURCEA(imageId), RT_ICON);
+    if (hImage == nullptr) {
+        SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
+        return nullptr;
+    }
+    const unsigned char* bits = standin::ResourceData(hInstance, hImage);
+    DWORD size = SizeofResource(hInstance, hImage);
+    // A BITMAPINFOHEADER whose height counts the colour and the mask rows.
+    if (size < 40 || standin::ReadDword(bits) != 40) {
+        std::fprintf(stderr, "standin: LoadIconA: only bitmap icon images are supported\n");
+        SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
+        return nullptr;
+    }
+    int width = int(standin::ReadDword(bits + 4));
+    int height = int(standin::ReadDword(bits + 8)) / 2;
+    int bitCount = standin::ReadWord(bits + 14);
+    standin::icons.push_back({width, height, bitCount, bits, size});
+    HICON hIcon = reinterpret_cast<HICON>(&standin::icons.back());
+    standin::loaded[hGroup] = hIcon;
+    return hIcon;
+}

@@ -1,0 +1,205 @@
+// MessageBoxA. Every box is recorded. With a front end or a scenario installed the box is a
+// window of its own with a modal loop, which goes on dispatching the other windows' messages
+// and timer ticks; without one it is answered at once with the auto-answer.
+#include <cstdio>
+
+#include "platform/seam.h"
+#include "platform/user/controls.h"
+#include "platform/user/cursor_count.h"
+#include "platform/user/dialog_manager.h"
+#include "platform/user/message_box_log.h"
+#include "platform/kernel/reset_hooks.h"
+#include "platform/user/ui_host.h"
+#include "platform/user/window_tree.h"
+
+namespace standin {
+namespace {
+
+std::vector<MessageBoxRecord> boxes;
+int autoAnswer = IDOK;
+
+void ResetMessageBoxes() {
+    boxes.clear();
+    autoAnswer = IDOK;
+}
+const bool registered = RegisterResetHook(&ResetMessageBoxes);
+
+struct ButtonSet {
+    int count;
+    int ids[3];
+};
+
+// The buttons of each MB_ type, left to right.
+const ButtonSet kButtonSets[] = {
+    {1, {IDOK}},                             // MB_OK
+    {2, {IDOK, IDCANCEL}},                   // MB_OKCANCEL
+    {3, {IDABORT, IDRETRY, IDIGNORE}},       // MB_ABORTRETRYIGNORE
+    {3, {IDYES, IDNO, IDCANCEL}},            // MB_YESNOCANCEL
+    {2, {IDYES, IDNO}},                      // MB_YESNO
+    {2, {IDRETRY, IDCANCEL}},                // MB_RETRYCANCEL
+    {3, {IDCANCEL, IDTRYAGAIN, IDCONTINUE}}, // MB_CANCELTRYCONTINUE
+};
+
+// The button texts of a Japanese system.
+const char* ButtonText(int id) {
+    switch (id) {
+    case IDOK:
+        return "OK";
+    case IDCANCEL:
+        return "キャンセル";
+    case IDABORT:
+        return "中止(&A)";
+    case IDRETRY:
+        return "再試行(&R)";
+    case IDIGNORE:
+        return "無視(&I)";
+    case IDYES:
+        return "はい(&Y)";
+    case IDNO:
+        return "いいえ(&N)";
+    case IDTRYAGAIN:
+        return "再実行(&T)";
+    case IDCONTINUE:
+        return "続行(&C)";
+    }
+    return "";
+}
+
+bool HasButton(const Window& box, int id) {
+    for (HWND hChild : box.children)
+        if (Window* child = FindWindowRecord(hChild))
+            if (child->kind == WindowKind::Button && child->id == id)
+                return true;
+    return false;
+}
+
+// The box in dialog units: the text above, the buttons in a row below it.
+HWND CreateBoxWindow(HWND hOwner, const char* text, const char* caption, UINT type) {
+    const ButtonSet& set = kButtonSets[type & MB_TYPEMASK];
+    int defaultIndex = int((type & MB_DEFMASK) >> 8);
+    if (defaultIndex >= set.count)
+        defaultIndex = 0;
+    Window& box = CreateWindowRecord(WindowKind::MessageBox, hOwner);
+    box.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    box.text = caption ? caption : "エラー"; // what a null caption shows
+    box.boxType = type;
+    box.defaultId = set.ids[defaultIndex];
+    HWND hBox = box.hWnd;
+    short textWidth = short(4 * std::string(text).size() + 8);
+    short buttonsWidth = short(set.count * 55 - 5);
+    short width = short((textWidth > buttonsWidth ? textWidth : buttonsWidth) + 20);
+    box.cx = width;
+    box.cy = 60;
+
+    Window& label = CreateWindowRecord(WindowKind::Static, hBox);
+    label.id = 0xFFFF;
+    label.style = WS_CHILD | WS_VISIBLE | SS_LEFT;
+    label.text = text;
+    label.x = 10;
+    label.y = 10;
+    label.cx = short(width - 20);
+    label.cy = 16;
+    for (int i = 0; i < set.count; ++i) {
+        Window& button = CreateWindowRecord(WindowKind::Button, hBox);
+        button.id = set.ids[i];
+        button.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP |
+                       (i == defaultIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        button.text = ButtonText(set.ids[i]);
+        button.x = short(width - buttonsWidth - 10 + i * 55);
+        button.y = 36;
+        button.cx = 50;
+        button.cy = 14;
+    }
+    NotifyWindowsChanged();
+    return hBox;
+}
+
+} // namespace
+
+std::vector<MessageBoxRecord>& MessageBoxLog() {
+    return boxes;
+}
+int MessageBoxAutoAnswer() {
+    return autoAnswer;
+}
+void SetMessageBoxAutoAnswer(int answer) {
+    autoAnswer = answer;
+}
+
+LRESULT MessageBoxWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window& box = *FindWindowRecord(hWnd);
+    switch (message) {
+    case WM_COMMAND: {
+        int id = LOWORD(wParam);
+        // Esc and the close box answer IDCANCEL when there is a Cancel button, IDOK for a
+        // box with OK alone, and nothing otherwise.
+        if (id == IDCANCEL && !HasButton(box, IDCANCEL))
+            id = (box.boxType & MB_TYPEMASK) == MB_OK ? IDOK : 0;
+        if (id != 0 && HasButton(box, id))
+            EndDialog(hWnd, id);
+        return 0;
+    }
+    case WM_CLOSE:
+        SendMessageA(hWnd, WM_COMMAND, IDCANCEL, 0);
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_CLOSE)
+            SendMessageA(hWnd, WM_CLOSE, 0, 0);
+        return 0;
+    case DM_GETDEFID:
+        return MAKELONG(box.defaultId, DC_HASDEFID);
+    }
+    return DefaultWindowProc(box, message, wParam, lParam);
+}
+
+} // namespace standin
+
+int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
+    if ((uType & MB_TYPEMASK) > MB_CANCELTRYCONTINUE) {
+        std::fprintf(stderr, "standin: MessageBoxA: unknown button set 0x%X\n",
+                     unsigned(uType & MB_TYPEMASK));
+        SetLastError(ERROR_INVALID_MSGBOX_STYLE);
+        return 0;
+    }
+    standin::MessageBoxRecord record;
+    record.owner = hWnd;
+    record.text = lpText ? lpText : "";
+    record.captionIsNull = lpCaption == nullptr;
+    record.caption = lpCaption ? lpCaption : "";
+    record.type = uType;
+    record.answer = 0;
+    record.cursorCountWhileShown = standin::CursorCount();
+    auto& boxes = standin::boxes;
+    boxes.push_back(record);
+    std::size_t index = boxes.size() - 1;
+    // Answered at once, the owner is only recorded: tests may name any handle.
+    if (standin::ui::InstalledUiHost() == nullptr) {
+        boxes[index].answer = standin::autoAnswer;
+        return standin::autoAnswer;
+    }
+    if (hWnd != nullptr && !IsWindow(hWnd)) {
+        std::fprintf(stderr, "standin: MessageBoxA: the owner is not a window\n");
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+
+    // A task-modal box without an owner disables the thread's other windows meanwhile.
+    std::vector<HWND> disabled;
+    if (hWnd == nullptr && (uType & MB_TASKMODAL))
+        for (HWND hTop : standin::TopLevelWindows())
+            if (IsWindowEnabled(hTop)) {
+                EnableWindow(hTop, FALSE);
+                disabled.push_back(hTop);
+            }
+    HWND hPreviousFocus = GetFocus();
+    HWND hBox = standin::CreateBoxWindow(hWnd, record.text.c_str(), lpCaption, uType);
+    standin::MoveDialogFocus(hBox, GetDlgItem(hBox, standin::FindWindowRecord(hBox)->defaultId));
+    INT_PTR result = 0;
+    int answer = standin::RunModalWindow(hBox, hPreviousFocus, result) ? int(result) : 0;
+    for (HWND hTop : disabled)
+        if (IsWindow(hTop))
+            EnableWindow(hTop, TRUE);
+    if (index < boxes.size())
+        boxes[index].answer = answer;
+    return answer;
+}

@@ -1,0 +1,105 @@
+// The thread's queue: PostMessageA, PostQuitMessage and the user's input.
+#include "platform/user/message_queue.h"
+
+#include <deque>
+
+#include "platform/user/key_state.h"
+#include "platform/user/modal_loop.h"
+#include "platform/kernel/reset_hooks.h"
+#include "platform/user/timers.h"
+#include "platform/kernel/virtual_clock.h"
+#include "platform/user/window_tree.h"
+
+namespace standin {
+namespace {
+
+struct Queued {
+    MSG msg;
+    bool bInput;
+};
+
+std::deque<Queued> queue;
+bool quitPosted = false;
+int quitCode = 0;
+
+void ResetQueue() {
+    queue.clear();
+    quitPosted = false;
+    quitCode = 0;
+}
+const bool registered = RegisterResetHook(&ResetQueue);
+
+// Where a key goes: the focus, else the innermost modal window.
+HWND KeyTarget() {
+    if (HWND focus = GetFocus())
+        return focus;
+    const auto& frames = ModalFrames();
+    return frames.empty() ? nullptr : frames.back().hWnd;
+}
+
+bool IsKeyMessage(UINT message) {
+    return message >= WM_KEYDOWN && message <= WM_SYSKEYUP;
+}
+
+} // namespace
+
+void PostInput(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    queue.push_back({MSG{hWnd, message, wParam, lParam, VirtualNow(), {0, 0}}, true});
+}
+
+bool TakeNextMessage(MSG& msg, bool bTakeQuit) {
+    while (!queue.empty()) {
+        Queued next = queue.front();
+        queue.pop_front();
+        msg = next.msg;
+        if (next.bInput) {
+            if (IsKeyMessage(msg.message)) {
+                RecordKeyInput(msg);
+                msg.hwnd = KeyTarget();
+            }
+            if (msg.hwnd == nullptr || !AcceptsInput(msg.hwnd))
+                continue; // no window takes it, or a disabled one would
+            return true;
+        }
+        if (msg.hwnd != nullptr && FindWindowRecord(msg.hwnd) == nullptr)
+            continue; // its window is gone
+        return true;
+    }
+    if (quitPosted && bTakeQuit) {
+        quitPosted = false;
+        msg = MSG{nullptr, WM_QUIT, WPARAM(quitCode), 0, VirtualNow(), {0, 0}};
+        return true;
+    }
+    return TakeDueTimer(msg);
+}
+
+void PostNext(const MSG& msg) {
+    queue.push_front({msg, false});
+}
+
+bool HasQueuedMessages() {
+    return !queue.empty();
+}
+
+void DropMessagesFor(HWND hWnd) {
+    for (std::size_t i = queue.size(); i-- > 0;)
+        if (queue[i].msg.hwnd == hWnd)
+            queue.erase(queue.begin() + std::ptrdiff_t(i));
+}
+
+} // namespace standin
+
+BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    if (hWnd != nullptr && standin::FindWindowRecord(hWnd) == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    standin::queue.push_back(
+        {MSG{hWnd, Msg, wParam, lParam, standin::VirtualNow(), {0, 0}}, false});
+    return TRUE;
+}
+
+void WINAPI PostQuitMessage(int nExitCode) {
+    standin::quitPosted = true;
+    standin::quitCode = nExitCode;
+}

@@ -1,0 +1,54 @@
+#include "platform/user/modal_loop.h"
+
+#include "platform/user/message_queue.h"
+#include "platform/user/ui_host.h"
+#include "platform/kernel/virtual_clock.h"
+#include "platform/user/window_tree.h"
+
+namespace standin {
+
+bool BuiltInIdle(); // ui_host.cpp
+
+namespace {
+std::vector<ModalFrame> frames;
+} // namespace
+
+const std::vector<ModalFrame>& ModalFrames() {
+    return frames;
+}
+
+bool RunModalLoop(HWND hWnd) {
+    frames.push_back({hWnd, VirtualNow()});
+    bool completed = true;
+    for (;;) {
+        Window* window = FindWindowRecord(hWnd);
+        if (window == nullptr || window->bEnded)
+            break;
+        MSG msg;
+        if (TakeNextMessage(msg, false)) {
+            // The dialog manager translates and dispatches what belongs to this window;
+            // messages for other windows (an outer dialog's timer) are dispatched as they are.
+            if (!IsDialogMessageA(hWnd, &msg)) {
+                TranslateMessage(&msg);
+                DispatchToWindow(msg);
+            }
+            continue;
+        }
+        const ui::UiHost* host = ui::InstalledUiHost();
+        bool progress = host ? host->pfnIdle(host->pContext) : BuiltInIdle();
+        if (!progress) {
+            completed = false;
+            break;
+        }
+    }
+    frames.pop_back();
+    return completed;
+}
+
+LRESULT DispatchToWindow(const MSG& msg) {
+    if (msg.hwnd == nullptr)
+        return 0; // a thread message: no window handles it
+    return SendMessageA(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+}
+
+} // namespace standin

@@ -1,0 +1,101 @@
+// SetTimer and KillTimer on windows, in virtual time.
+#include "platform/user/timers.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/kernel/reset_hooks.h"
+#include "platform/kernel/virtual_clock.h"
+#include "platform/user/window_tree.h"
+
+namespace standin {
+namespace {
+
+struct Timer {
+    HWND hWnd;
+    UINT_PTR id;
+    DWORD period;
+    DWORD due;
+};
+
+std::vector<Timer> timers; // in creation order, which breaks ties between due timers
+
+void ResetTimers() {
+    timers.clear();
+}
+const bool registered = RegisterResetHook(&ResetTimers);
+
+const DWORD kMinimumPeriod = 10;         // USER_TIMER_MINIMUM
+const DWORD kMaximumPeriod = 0x7FFFFFFF; // USER_TIMER_MAXIMUM
+
+} // namespace
+
+bool NextTimerDue(DWORD& dueTime) {
+    bool found = false;
+    for (const Timer& timer : timers)
+        if (!found || timer.due < dueTime) {
+            dueTime = timer.due;
+            found = true;
+        }
+    return found;
+}
+
+bool TakeDueTimer(MSG& msg) {
+    DWORD now = VirtualNow();
+    Timer* first = nullptr;
+    for (Timer& timer : timers)
+        if (timer.due <= now && (!first || timer.due < first->due))
+            first = &timer;
+    if (!first)
+        return false;
+    msg = MSG{first->hWnd, WM_TIMER, first->id, 0, now, {0, 0}};
+    // A timer that fell behind fires once and starts its next period from now.
+    first->due += first->period;
+    if (first->due <= now)
+        first->due = now + first->period;
+    return true;
+}
+
+void KillTimersOf(HWND hWnd) {
+    for (std::size_t i = timers.size(); i-- > 0;)
+        if (timers[i].hWnd == hWnd)
+            timers.erase(timers.begin() + std::ptrdiff_t(i));
+}
+
+} // namespace standin
+
+UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc) {
+    if (hWnd == nullptr || lpTimerFunc != nullptr) {
+        std::fprintf(stderr, "standin: SetTimer: only window timers without a timer procedure "
+                             "are supported\n");
+        SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+        return 0;
+    }
+    if (standin::FindWindowRecord(hWnd) == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    DWORD period = uElapse < standin::kMinimumPeriod   ? standin::kMinimumPeriod
+                   : uElapse > standin::kMaximumPeriod ? standin::kMaximumPeriod
+                                                       : uElapse;
+    DWORD due = standin::VirtualNow() + period;
+    for (standin::Timer& timer : standin::timers)
+        if (timer.hWnd == hWnd && timer.id == nIDEvent) {
+            timer.period = period; // setting an existing timer restarts it
+            timer.due = due;
+            return nIDEvent;
+        }
+    standin::timers.push_back({hWnd, nIDEvent, period, due});
+    return nIDEvent;
+}
+
+BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent) {
+    auto& timers = standin::timers;
+    for (std::size_t i = 0; i < timers.size(); ++i)
+        if (timers[i].hWnd == hWnd && timers[i].id == uIDEvent) {
+            timers.erase(timers.begin() + std::ptrdiff_t(i));
+            return TRUE;
+        }
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+}

@@ -1,0 +1,73 @@
+// The installed host of the modal loops, and the built-in one.
+#include "platform/user/ui_host.h"
+
+#include <cstdio>
+
+#include "platform/user/modal_loop.h"
+#include "platform/kernel/reset_hooks.h"
+#include "platform/kernel/text_codec.h"
+#include "platform/user/timers.h"
+#include "platform/kernel/virtual_clock.h"
+#include "platform/user/window_tree.h"
+
+namespace standin {
+
+bool BuiltInIdle(); // called by the modal loop when no host is installed
+
+namespace {
+
+const ui::UiHost* installed = nullptr;
+
+void ResetHost() {
+    installed = nullptr;
+}
+const bool registered = RegisterResetHook(&ResetHost);
+
+// A loop that has run this long in virtual time is taken to wait for something that never
+// comes.
+const DWORD kVirtualLimit = 60 * 1000;
+
+std::string CaptionOf(HWND hWnd) {
+    Window* window = FindWindowRecord(hWnd);
+    return window ? Cp932ToUtf8(window->text) : std::string();
+}
+
+} // namespace
+
+bool BuiltInIdle() {
+    const ModalFrame& frame = ModalFrames().back();
+    DWORD due = 0;
+    if (!NextTimerDue(due)) {
+        std::fprintf(stderr,
+                     "standin: the modal loop of \"%s\" has nothing to wait for (no timer, no "
+                     "queued message, no scenario or front end); it is abandoned\n",
+                     CaptionOf(frame.hWnd).c_str());
+        return false;
+    }
+    if (due - frame.startTime > kVirtualLimit) {
+        std::fprintf(stderr,
+                     "standin: the modal loop of \"%s\" did not end within %lu s of virtual "
+                     "time; it is abandoned\n",
+                     CaptionOf(frame.hWnd).c_str(),
+                     static_cast<unsigned long>(kVirtualLimit / 1000));
+        return false;
+    }
+    if (due > VirtualNow())
+        AdvanceVirtualTime(due - VirtualNow());
+    return true;
+}
+
+namespace ui {
+
+const UiHost* InstallUiHost(const UiHost* pHost) {
+    const UiHost* previous = installed;
+    installed = pHost;
+    return previous;
+}
+
+const UiHost* InstalledUiHost() {
+    return installed;
+}
+
+} // namespace ui
+} // namespace standin

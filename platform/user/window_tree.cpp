@@ -1,0 +1,123 @@
+#include "platform/user/window_tree.h"
+
+#include <map>
+#include <memory>
+
+#include "platform/user/message_queue.h"
+#include "platform/kernel/reset_hooks.h"
+#include "platform/user/timers.h"
+#include "platform/user/ui_host.h"
+
+namespace standin {
+
+void ForgetFocusIn(HWND hWnd); // focus.cpp
+
+namespace {
+
+std::map<ULONG_PTR, std::unique_ptr<Window>> windows;
+ULONG_PTR lastHandle = 0x10000;
+
+void ResetWindows() {
+    windows.clear();
+}
+const bool registered = RegisterResetHook(&ResetWindows);
+
+void CollectTree(HWND hWnd, std::vector<HWND>& tree) {
+    tree.push_back(hWnd);
+    if (Window* window = FindWindowRecord(hWnd))
+        for (HWND child : window->children)
+            CollectTree(child, tree);
+}
+
+} // namespace
+
+Window& CreateWindowRecord(WindowKind kind, HWND hParent) {
+    lastHandle += 4;
+    auto window = std::make_unique<Window>();
+    window->hWnd = reinterpret_cast<HWND>(lastHandle);
+    window->kind = kind;
+    window->hParent = hParent;
+    Window& record = *window;
+    windows[lastHandle] = std::move(window);
+    if (kind != WindowKind::Dialog && kind != WindowKind::MessageBox)
+        if (Window* parent = FindWindowRecord(hParent))
+            parent->children.push_back(record.hWnd);
+    return record;
+}
+
+Window* FindWindowRecord(HWND hWnd) {
+    auto found = windows.find(reinterpret_cast<ULONG_PTR>(hWnd));
+    return found == windows.end() ? nullptr : found->second.get();
+}
+
+void DestroyWindowTree(HWND hWnd) {
+    std::vector<HWND> tree;
+    CollectTree(hWnd, tree);
+    for (HWND member : tree)
+        if (FindWindowRecord(member))
+            SendMessageA(member, WM_DESTROY, 0, 0);
+    for (HWND member : tree) {
+        ForgetFocusIn(member);
+        KillTimersOf(member);
+        DropMessagesFor(member);
+        windows.erase(reinterpret_cast<ULONG_PTR>(member));
+    }
+    for (auto& entry : windows) {
+        auto& children = entry.second->children;
+        for (std::size_t i = 0; i < children.size(); ++i)
+            if (children[i] == hWnd) {
+                children.erase(children.begin() + std::ptrdiff_t(i));
+                break;
+            }
+    }
+    NotifyWindowsChanged();
+}
+
+std::vector<HWND> TopLevelWindows() {
+    std::vector<HWND> result;
+    for (auto& entry : windows)
+        if (entry.second->kind == WindowKind::Dialog ||
+            entry.second->kind == WindowKind::MessageBox)
+            result.push_back(entry.second->hWnd);
+    return result;
+}
+
+HWND TopLevelOf(HWND hWnd) {
+    Window* window = FindWindowRecord(hWnd);
+    while (window && window->kind != WindowKind::Dialog && window->kind != WindowKind::MessageBox)
+        window = FindWindowRecord(window->hParent);
+    return window ? window->hWnd : nullptr;
+}
+
+bool AcceptsInput(HWND hWnd) {
+    Window* window = FindWindowRecord(hWnd);
+    Window* top = FindWindowRecord(TopLevelOf(hWnd));
+    return window && top && !(window->style & WS_DISABLED) && !(top->style & WS_DISABLED);
+}
+
+const char* ClassNameOf(WindowKind kind) {
+    switch (kind) {
+    case WindowKind::Dialog:
+    case WindowKind::MessageBox:
+        return "#32770";
+    case WindowKind::Button:
+        return "Button";
+    case WindowKind::Edit:
+        return "Edit";
+    case WindowKind::Static:
+        return "Static";
+    case WindowKind::ComboBox:
+        return "ComboBox";
+    case WindowKind::TabControl:
+        return WC_TABCONTROLA;
+    }
+    return "";
+}
+
+void NotifyWindowsChanged() {
+    const ui::UiHost* host = ui::InstalledUiHost();
+    if (host && host->pfnWindowsChanged)
+        host->pfnWindowsChanged(host->pContext);
+}
+
+} // namespace standin
