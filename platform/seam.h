@@ -12,9 +12,9 @@
 #include <dinput.h>
 #include <ddraw.h>
 #else
-#include "standin/include/win_types.h"
-#include "standin/include/win_kernel.h"
-#include "standin/include/win_user.h"
-#include "standin/include/dinput.h"
-#include "standin/include/ddraw.h"
+#include "platform/win32/win_types.h"
+#include "platform/win32/win_kernel.h"
+#include "platform/win32/win_user.h"
+#include "platform/win32/dinput.h"
+#include "platform/win32/ddraw.h"
 #endif

@@ -5,7 +5,7 @@
 #include "app/app_state.h"
 #include "platform/user/message_boxes.h"
 #include "platform/kernel/platform_reset.h"
-#include "platform/driver/virtual_display.h"
+#include "platform/ddraw/virtual_display.h"
 
 namespace {
 

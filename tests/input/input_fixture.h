@@ -18,7 +18,7 @@
 #include "platform/user/message_boxes.h"
 #include "platform/kernel/platform_reset.h"
 #include "platform/dinput/virtual_devices.h"
-#include "platform/driver/virtual_display.h"
+#include "platform/ddraw/virtual_display.h"
 #include "platform/kernel/module_resources.h"
 
 namespace input_test {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/kernel/platform_reset.h"
-#include "platform/driver/virtual_display.h"
+#include "platform/ddraw/virtual_display.h"
 
 namespace {
 

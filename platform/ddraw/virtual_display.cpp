@@ -1,8 +1,8 @@
-#include "platform/driver/virtual_display.h"
+#include "platform/ddraw/virtual_display.h"
 
 #include <utility>
 
-#include "platform/standin/ddraw_display.h"
+#include "platform/ddraw/ddraw_display.h"
 
 namespace standin::driver {
 

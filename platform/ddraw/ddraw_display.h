@@ -1,5 +1,5 @@
 // The DirectDraw stand-in's state: display objects that tests create and the record of
-// their FlipToGDISurface calls. The test driver (platform/driver/virtual_display.h) uses it.
+// their FlipToGDISurface calls. The test driver (platform/ddraw/virtual_display.h) uses it.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,5 @@
 // A DirectDraw 7 display object offering what the warning box calls: FlipToGDISurface.
-#include "platform/standin/ddraw_display.h"
+#include "platform/ddraw/ddraw_display.h"
 
 #include <algorithm>
 #include <cstdio>
