@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/kernel/reset_hooks.h"
+#include "platform/kernel/platform_reset.h"
 
 namespace standin::ddraw {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/kernel/reset_hooks.h"
+#include "platform/kernel/platform_reset.h"
 
 namespace standin::dinput {
 

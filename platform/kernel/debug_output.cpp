@@ -1,27 +1,24 @@
-// OutputDebugStringA: silent, like a program without a debugger attached, but kept on the
-// debug channel. STANDIN_DEBUG_ECHO=1 in the environment also prints each string on stderr,
+// OutputDebugStringA: silent, like a program without a debugger attached, but kept for the
+// test hooks. STANDIN_DEBUG_ECHO=1 in the environment also prints each string on stderr,
 // converted from Shift-JIS to UTF-8 for the terminal.
-#include <iconv.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
-#include <vector>
 
 #include "platform/seam.h"
-#include "platform/kernel/debug_channel.h"
-#include "platform/kernel/reset_hooks.h"
+#include "platform/kernel/debug_traces.h"
+#include "platform/kernel/platform_reset.h"
+#include "platform/kernel/text_codec.h"
 
 namespace {
 
-std::vector<std::string>& Channel() {
-    static std::vector<std::string> channel;
-    return channel;
+std::vector<std::string>& Traces() {
+    static std::vector<std::string> traces;
+    return traces;
 }
 
 void Forget() {
-    Channel().clear();
+    Traces().clear();
 }
 
 const bool registered = standin::RegisterResetHook(Forget);
@@ -31,42 +28,33 @@ bool EchoWanted() {
     return setting != nullptr && std::strcmp(setting, "1") == 0;
 }
 
-// The text in UTF-8, or as it is where it does not convert.
-std::string ForTerminal(const std::string& text) {
-    static iconv_t converter = iconv_open("UTF-8", "CP932");
-    if (converter == iconv_t(-1))
-        return text;
-    std::string out(text.size() * 3 + 4, '\0');
-    char* in = const_cast<char*>(text.data());
-    std::size_t inLeft = text.size();
-    char* outPtr = &out[0];
-    std::size_t outLeft = out.size();
-    iconv(converter, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(converter, &in, &inLeft, &outPtr, &outLeft) == std::size_t(-1))
-        return text;
-    out.resize(out.size() - outLeft);
-    return out;
-}
-
 } // namespace
 
-namespace standin {
+namespace standin::driver {
 
-const std::vector<std::string>& DebugChannel() {
-    return Channel();
-}
-void ClearDebugChannel() {
-    Channel().clear();
+const std::vector<std::string>& DebugTraces() {
+    return Traces();
 }
 
-} // namespace standin
+std::string DebugTraceBytes() {
+    std::string bytes;
+    for (const std::string& trace : Traces())
+        bytes += trace;
+    return bytes;
+}
+
+void ClearDebugTraces() {
+    Traces().clear();
+}
+
+} // namespace standin::driver
 
 void WINAPI OutputDebugStringA(LPCSTR lpOutputString) {
     if (lpOutputString == nullptr)
         return;
-    Channel().emplace_back(lpOutputString);
+    Traces().emplace_back(lpOutputString);
     if (EchoWanted()) {
-        std::string line = ForTerminal(lpOutputString);
+        std::string line = standin::Cp932ToUtf8(lpOutputString);
         std::fprintf(stderr, "[debug] %s%s", line.c_str(),
                      !line.empty() && line.back() == '\n' ? "" : "\n");
     }

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/kernel/reset_hooks.h"
+#include "platform/kernel/platform_reset.h"
 
 namespace standin {
 namespace {

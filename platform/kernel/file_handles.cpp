@@ -4,7 +4,8 @@
 
 #include <map>
 
-#include "platform/kernel/reset_hooks.h"
+#include "platform/kernel/open_files.h"
+#include "platform/kernel/platform_reset.h"
 
 namespace standin {
 namespace {
@@ -88,8 +89,12 @@ bool SharingAllowsDelete(dev_t device, ino_t inode) {
     return true;
 }
 
-std::size_t OpenFileCount() {
+} // namespace standin
+
+namespace standin::driver {
+
+std::size_t OpenFileHandleCount() {
     return Table().files.size();
 }
 
-} // namespace standin
+} // namespace standin::driver

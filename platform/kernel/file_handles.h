@@ -33,6 +33,4 @@ bool SharingAllowsOpen(dev_t device, ino_t inode, DWORD access, DWORD shareMode)
 // deletion.
 bool SharingAllowsDelete(dev_t device, ino_t inode);
 
-std::size_t OpenFileCount();
-
 } // namespace standin

@@ -1,9 +1,7 @@
 // Virtual time, GetTickCount and Sleep. Sleep lets virtual time pass without waiting.
 #include "platform/kernel/virtual_clock.h"
 
-#include "platform/kernel/reset_hooks.h"
-#include "platform/user/timers.h"
-#include "platform/user/virtual_time.h"
+#include "platform/kernel/platform_reset.h"
 
 namespace standin {
 namespace {
@@ -20,24 +18,12 @@ const bool registered = RegisterResetHook(&ResetClock);
 DWORD VirtualNow() {
     return now;
 }
-void AdvanceVirtualTime(DWORD milliseconds) {
-    now += milliseconds;
-}
 
-namespace ui {
-
-DWORD VirtualTimeNow() {
-    return now;
-}
 void AdvanceVirtualTimeTo(DWORD time) {
     if (time > now)
         now = time;
 }
-bool NextTimerDueTime(DWORD& time) {
-    return NextTimerDue(time);
-}
 
-} // namespace ui
 } // namespace standin
 
 DWORD WINAPI GetTickCount() {
@@ -45,5 +31,5 @@ DWORD WINAPI GetTickCount() {
 }
 
 void WINAPI Sleep(DWORD dwMilliseconds) {
-    standin::AdvanceVirtualTime(dwMilliseconds);
+    standin::AdvanceVirtualTimeTo(standin::VirtualNow() + dwMilliseconds);
 }

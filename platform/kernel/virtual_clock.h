@@ -1,5 +1,6 @@
-// Virtual time: milliseconds since the platform was reset. Nothing sleeps; time moves only
-// when a modal loop's host (built-in, scenario or front end) or Sleep moves it.
+// Virtual time: milliseconds since the platform was reset, what GetTickCount reports.
+// Nothing sleeps; time moves only when Sleep or whatever runs the modal loops moves it (the
+// built-in pacing, a scenario in exact steps, the terminal front end as real time passes).
 #pragma once
 
 #include "platform/seam.h"
@@ -7,6 +8,6 @@
 namespace standin {
 
 DWORD VirtualNow();
-void AdvanceVirtualTime(DWORD milliseconds);
+void AdvanceVirtualTimeTo(DWORD time); // never moves backwards
 
 } // namespace standin

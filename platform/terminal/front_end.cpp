@@ -10,7 +10,8 @@
 #include "platform/kernel/debug_traces.h"
 #include "platform/dinput/virtual_devices.h"
 #include "platform/user/ui_host.h"
-#include "platform/user/virtual_time.h"
+#include "platform/kernel/virtual_clock.h"
+#include "platform/user/timers.h"
 #include "platform/user/window_view.h"
 #include "platform/terminal/dialog_painter.h"
 #include "platform/terminal/key_decoder.h"
@@ -100,7 +101,7 @@ void Deliver(const std::vector<TerminalKey>& keys) {
         } else if (key.scanCode == DIK_L && key.bControl && !key.bShift && !key.bAlt) {
             frontEnd->bShownValid = false; // Ctrl+L: draw everything again
         } else {
-            PressKey(key, ui::VirtualTimeNow());
+            PressKey(key, VirtualNow());
         }
     }
 }
@@ -116,7 +117,7 @@ bool WaitForInput() {
             deadline = time;
     };
     DWORD due = 0;
-    if (ui::NextTimerDueTime(due))
+    if (NextTimerDue(due))
         consider(RealTimeOf(due));
     if (NextKeyRelease(due))
         consider(RealTimeOf(due));
@@ -150,17 +151,17 @@ bool WaitForInput() {
 // Lets virtual time catch up with real time, one timer tick at a time.
 void FollowRealTime() {
     FrontEnd& self = *frontEnd;
-    long long virtualNow = ui::VirtualTimeNow();
+    long long virtualNow = VirtualNow();
     long long target = self.virtualBase + (RealNow() - self.realBase);
     if (target - virtualNow > kMostLag) {
         self.realBase += target - virtualNow - kMostLag;
         target = virtualNow + kMostLag;
     }
     DWORD due = 0;
-    if (ui::NextTimerDueTime(due) && due < target)
+    if (NextTimerDue(due) && due < target)
         target = due;
     if (target > virtualNow)
-        ui::AdvanceVirtualTimeTo(DWORD(target));
+        AdvanceVirtualTimeTo(DWORD(target));
 }
 
 bool Idle(void*) {
@@ -170,7 +171,7 @@ bool Idle(void*) {
     standin::driver::ClearDiCalls();
     standin::driver::ClearDebugTraces();
     // Every tick up to now has been dispatched, so a key held since before has been seen.
-    ReleaseKeysDueBy(ui::VirtualTimeNow());
+    ReleaseKeysDueBy(VirtualNow());
     if (TakeRepaintRequest())
         self.bShownValid = false;
     if (self.bDirty || !self.bShownValid)
@@ -199,7 +200,7 @@ bool StartFrontEnd() {
         frontEnd->note = "Japanese texts need a locale such as C.UTF-8 (LANG=C.UTF-8); the " +
                          codeset + " codeset shows them as '?'";
     frontEnd->realBase = RealNow();
-    frontEnd->virtualBase = ui::VirtualTimeNow();
+    frontEnd->virtualBase = VirtualNow();
     frontEnd->host.pfnIdle = &Idle;
     frontEnd->host.pfnWindowsChanged = &WindowsChanged;
     frontEnd->host.pContext = frontEnd;

@@ -1,7 +1,7 @@
 #include "platform/terminal/key_presses.h"
 
 #include "platform/dinput/virtual_devices.h"
-#include "platform/kernel/reset_hooks.h"
+#include "platform/kernel/platform_reset.h"
 #include "platform/user/user_input.h"
 
 namespace standin::terminal {

@@ -5,7 +5,8 @@
 #include "platform/dinput/virtual_devices.h"
 #include "platform/kernel/text_codec.h"
 #include "platform/user/user_input.h"
-#include "platform/user/virtual_time.h"
+#include "platform/kernel/virtual_clock.h"
+#include "platform/user/timers.h"
 #include "platform/user/window_view.h"
 
 namespace standin::driver {
@@ -267,7 +268,7 @@ CScenario& CScenario::DetachPad(int pad) {
 CScenario& CScenario::Ticks(int count) {
     return Add("Ticks(" + std::to_string(count) + ")", [this, count] {
         bWaiting = true;
-        waitUntil = ui::VirtualTimeNow() + DWORD(count) * kTickMilliseconds;
+        waitUntil = VirtualNow() + DWORD(count) * kTickMilliseconds;
     });
 }
 
@@ -286,13 +287,13 @@ bool CScenario::Idle(void* pContext) {
 bool CScenario::Idle() {
     for (;;) {
         if (bWaiting) {
-            DWORD now = ui::VirtualTimeNow();
+            DWORD now = VirtualNow();
             if (now < waitUntil) {
                 DWORD next = waitUntil;
                 DWORD due = 0;
-                if (ui::NextTimerDueTime(due) && due > now && due < next)
+                if (NextTimerDue(due) && due > now && due < next)
                     next = due;
-                ui::AdvanceVirtualTimeTo(next);
+                AdvanceVirtualTimeTo(next);
                 return true;
             }
             bWaiting = false;

@@ -1,7 +1,7 @@
 // ShowCursor: the display count alone; there is no pointer to draw.
 #include "platform/seam.h"
 #include "platform/user/cursor_count.h"
-#include "platform/kernel/reset_hooks.h"
+#include "platform/kernel/platform_reset.h"
 
 namespace standin {
 namespace {

@@ -7,7 +7,7 @@
 #include <deque>
 #include <map>
 
-#include "platform/kernel/reset_hooks.h"
+#include "platform/kernel/platform_reset.h"
 
 namespace standin {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/kernel/reset_hooks.h"
+#include "platform/kernel/platform_reset.h"
 
 namespace standin {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/user/cursor_count.h"
 #include "platform/user/dialog_manager.h"
 #include "platform/user/message_box_log.h"
-#include "platform/kernel/reset_hooks.h"
+#include "platform/kernel/platform_reset.h"
 #include "platform/user/ui_host.h"
 #include "platform/user/window_tree.h"
 

@@ -7,7 +7,6 @@
 #include "platform/user/timers.h"
 #include "platform/user/ui_host.h"
 #include "platform/kernel/virtual_clock.h"
-#include "platform/user/virtual_time.h"
 
 namespace standin {
 namespace {
@@ -56,7 +55,7 @@ BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFil
         if (host)
             progress = host->pfnIdle(host->pContext);
         else if (standin::NextTimerDue(due)) {
-            standin::ui::AdvanceVirtualTimeTo(due);
+            standin::AdvanceVirtualTimeTo(due);
             progress = true;
         }
         if (!progress) {

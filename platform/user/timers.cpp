@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/kernel/reset_hooks.h"
+#include "platform/kernel/platform_reset.h"
 #include "platform/kernel/virtual_clock.h"
 #include "platform/user/window_tree.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/user/modal_loop.h"
-#include "platform/kernel/reset_hooks.h"
+#include "platform/kernel/platform_reset.h"
 #include "platform/kernel/text_codec.h"
 #include "platform/user/timers.h"
 #include "platform/kernel/virtual_clock.h"
@@ -52,8 +52,7 @@ bool BuiltInIdle() {
                      static_cast<unsigned long>(kVirtualLimit / 1000));
         return false;
     }
-    if (due > VirtualNow())
-        AdvanceVirtualTime(due - VirtualNow());
+    AdvanceVirtualTimeTo(due);
     return true;
 }
 

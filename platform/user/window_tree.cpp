@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/user/message_queue.h"
-#include "platform/kernel/reset_hooks.h"
+#include "platform/kernel/platform_reset.h"
 #include "platform/user/timers.h"
 #include "platform/user/ui_host.h"
 

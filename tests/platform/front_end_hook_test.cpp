@@ -6,7 +6,7 @@
 #include "platform/seam.h"
 #include "platform/user/ui_host.h"
 #include "platform/user/user_input.h"
-#include "platform/user/virtual_time.h"
+#include "platform/kernel/virtual_clock.h"
 #include "platform/user/window_view.h"
 #include "res/resource.h"
 
@@ -39,7 +39,7 @@ struct FakeFrontEnd {
     std::vector<ui::WindowView> boxControls;
 
     bool Idle() {
-        ui::AdvanceVirtualTimeTo(ui::VirtualTimeNow() + 10);
+        standin::AdvanceVirtualTimeTo(standin::VirtualNow() + 10);
         std::vector<HWND> windows = ui::TopLevelWindows();
         HWND hTop = windows.back();
         switch (++idleCalls) {
