@@ -1,6 +1,6 @@
 // ShowCursor: the display count alone; there is no pointer to draw.
 #include "platform/seam.h"
-#include "platform/user/cursor_count.h"
+#include "platform/user/message_boxes.h"
 #include "platform/kernel/platform_reset.h"
 
 namespace standin {
@@ -15,14 +15,18 @@ const bool registered = RegisterResetHook(&ResetCursor);
 
 } // namespace
 
-int CursorCount() {
+} // namespace standin
+
+namespace standin::driver {
+
+int CursorDisplayCount() {
     return displayCount;
 }
-void SetCursorCount(int count) {
+void SetCursorDisplayCount(int count) {
     displayCount = count;
 }
 
-} // namespace standin
+} // namespace standin::driver
 
 int WINAPI ShowCursor(BOOL bShow) {
     standin::displayCount += bShow ? 1 : -1;

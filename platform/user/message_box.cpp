@@ -5,9 +5,8 @@
 
 #include "platform/seam.h"
 #include "platform/user/controls.h"
-#include "platform/user/cursor_count.h"
 #include "platform/user/dialog_manager.h"
-#include "platform/user/message_box_log.h"
+#include "platform/user/message_boxes.h"
 #include "platform/kernel/platform_reset.h"
 #include "platform/user/ui_host.h"
 #include "platform/user/window_tree.h"
@@ -15,7 +14,7 @@
 namespace standin {
 namespace {
 
-std::vector<MessageBoxRecord> boxes;
+std::vector<driver::MessageBoxRecord> boxes;
 int autoAnswer = IDOK;
 
 void ResetMessageBoxes() {
@@ -116,16 +115,6 @@ HWND CreateBoxWindow(HWND hOwner, const char* text, const char* caption, UINT ty
 
 } // namespace
 
-std::vector<MessageBoxRecord>& MessageBoxLog() {
-    return boxes;
-}
-int MessageBoxAutoAnswer() {
-    return autoAnswer;
-}
-void SetMessageBoxAutoAnswer(int answer) {
-    autoAnswer = answer;
-}
-
 LRESULT MessageBoxWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window& box = *FindWindowRecord(hWnd);
     switch (message) {
@@ -154,6 +143,20 @@ LRESULT MessageBoxWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
 
 } // namespace standin
 
+namespace standin::driver {
+
+const std::vector<MessageBoxRecord>& MessageBoxesShown() {
+    return boxes;
+}
+void ClearMessageBoxes() {
+    boxes.clear();
+}
+void SetMessageBoxAutoAnswer(int answer) {
+    autoAnswer = answer;
+}
+
+} // namespace standin::driver
+
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
     if ((uType & MB_TYPEMASK) > MB_CANCELTRYCONTINUE) {
         std::fprintf(stderr, "standin: MessageBoxA: unknown button set 0x%X\n",
@@ -161,14 +164,14 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
         SetLastError(ERROR_INVALID_MSGBOX_STYLE);
         return 0;
     }
-    standin::MessageBoxRecord record;
+    standin::driver::MessageBoxRecord record;
     record.owner = hWnd;
     record.text = lpText ? lpText : "";
     record.captionIsNull = lpCaption == nullptr;
     record.caption = lpCaption ? lpCaption : "";
     record.type = uType;
     record.answer = 0;
-    record.cursorCountWhileShown = standin::CursorCount();
+    record.cursorCountWhileShown = standin::driver::CursorDisplayCount();
     auto& boxes = standin::boxes;
     boxes.push_back(record);
     std::size_t index = boxes.size() - 1;

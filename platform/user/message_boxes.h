@@ -5,14 +5,23 @@
 // that the scenario leaves unanswered fails the test with a clear message.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/seam.h"
-#include "platform/user/message_box_log.h"
 
 namespace standin::driver {
 
-using MessageBoxRecord = standin::MessageBoxRecord;
+// What MessageBoxA was asked to show and what it answered.
+struct MessageBoxRecord {
+    HWND owner;
+    std::string text;    // Shift-JIS bytes as passed
+    bool captionIsNull;  // the caller passed a null caption
+    std::string caption; // empty when captionIsNull
+    UINT type;
+    int answer;                // what MessageBoxA returned
+    int cursorCountWhileShown; // ShowCursor's display count while the box was up
+};
 
 const std::vector<MessageBoxRecord>& MessageBoxesShown();
 void ClearMessageBoxes();
