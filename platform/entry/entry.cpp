@@ -1,4 +1,4 @@
-// Process entry of native programs: in a terminal, the terminal front end hosts the program's
+// Process entry of native programs: in a terminal, the terminal front end shows the program's
 // dialogs while WinMain runs. Without one there is nobody to show them to, so the program
 // says so and ends rather than wait for input that cannot come.
 #include <unistd.h>

@@ -9,7 +9,7 @@
 
 #include "platform/kernel/debug_traces.h"
 #include "platform/dinput/virtual_devices.h"
-#include "platform/user/ui_host.h"
+#include "platform/user/front_end_hook.h"
 #include "platform/kernel/virtual_clock.h"
 #include "platform/user/timers.h"
 #include "platform/user/window_view.h"
@@ -33,8 +33,8 @@ long long RealNow() {
 }
 
 struct FrontEnd {
-    ui::UiHost host{};
-    const ui::UiHost* previousHost = nullptr;
+    ui::FrontEnd hook{};
+    const ui::FrontEnd* previousHook = nullptr;
     std::unique_ptr<TextEncoder> encoder;
     KeyDecoder decoder;
     long long escapeDeadline = 0;
@@ -201,10 +201,10 @@ bool StartFrontEnd() {
                          codeset + " codeset shows them as '?'";
     frontEnd->realBase = RealNow();
     frontEnd->virtualBase = VirtualNow();
-    frontEnd->host.pfnIdle = &Idle;
-    frontEnd->host.pfnWindowsChanged = &WindowsChanged;
-    frontEnd->host.pContext = frontEnd;
-    frontEnd->previousHost = ui::InstallUiHost(&frontEnd->host);
+    frontEnd->hook.pfnIdle = &Idle;
+    frontEnd->hook.pfnWindowsChanged = &WindowsChanged;
+    frontEnd->hook.pContext = frontEnd;
+    frontEnd->previousHook = ui::InstallFrontEnd(&frontEnd->hook);
     return true;
 }
 
@@ -212,7 +212,7 @@ void StopFrontEnd() {
     if (frontEnd == nullptr)
         return;
     ReleaseAllKeys();
-    ui::InstallUiHost(frontEnd->previousHost);
+    ui::InstallFrontEnd(frontEnd->previousHook);
     delete frontEnd;
     frontEnd = nullptr;
     LeaveTerminalMode();

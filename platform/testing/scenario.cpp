@@ -139,7 +139,7 @@ std::string OpenMessageBoxText() {
     return std::string();
 }
 
-CScenario::CScenario() : host{&CScenario::Idle, nullptr, this} {}
+CScenario::CScenario() : frontEnd{&CScenario::Idle, nullptr, this} {}
 
 CScenario::~CScenario() = default;
 
@@ -322,9 +322,9 @@ void CScenario::ReportWhatIsStillOpen() {
 }
 
 void CScenario::Run(const std::function<void()>& body) {
-    const ui::UiHost* previous = ui::InstallUiHost(&host);
+    const ui::FrontEnd* previous = ui::InstallFrontEnd(&frontEnd);
     body();
-    ui::InstallUiHost(previous);
+    ui::InstallFrontEnd(previous);
     if (nextStep < steps.size())
         ADD_FAILURE() << "the dialog ended before scenario step " << nextStep + 1 << " of "
                       << steps.size() << " (" << steps[nextStep].description << ")";

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "platform/seam.h"
-#include "platform/user/ui_host.h"
+#include "platform/user/front_end_hook.h"
 
 namespace standin::driver {
 
@@ -113,7 +113,7 @@ private:
     std::size_t nextStep = 0;
     bool bWaiting = false;
     DWORD waitUntil = 0;
-    ui::UiHost host;
+    ui::FrontEnd frontEnd;
 };
 
 } // namespace standin::driver

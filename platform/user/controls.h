@@ -27,7 +27,7 @@ LRESULT DefaultWindowProc(Window& window, UINT message, WPARAM wParam, LPARAM lP
 LRESULT UnsupportedMessage(const Window& window, UINT message, LRESULT failure);
 
 // The item lists of combo boxes and tab controls. The selection follows its item as items
-// come and go, and is cleared when its item goes. The callers tell the host of the change.
+// come and go, and is cleared when its item goes. The callers tell the front end of the change.
 bool ValidItemIndex(const Window& control, WPARAM index);
 // An index from 0 to the count.
 void InsertItem(Window& control, int index, const ListItem& item);

@@ -8,7 +8,7 @@
 #include "platform/user/dialog_manager.h"
 #include "platform/user/message_boxes.h"
 #include "platform/kernel/platform_reset.h"
-#include "platform/user/ui_host.h"
+#include "platform/user/front_end_hook.h"
 #include "platform/user/window_tree.h"
 
 namespace standin {
@@ -176,7 +176,7 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
     boxes.push_back(record);
     std::size_t index = boxes.size() - 1;
     // Answered at once, the owner is only recorded: tests may name any handle.
-    if (standin::ui::InstalledUiHost() == nullptr) {
+    if (standin::ui::InstalledFrontEnd() == nullptr) {
         boxes[index].answer = standin::autoAnswer;
         return standin::autoAnswer;
     }

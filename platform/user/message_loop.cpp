@@ -1,11 +1,11 @@
-// The message loop functions for hosts that run one of their own.
+// The message loop functions, for front ends that run a loop of their own.
 #include <cstdio>
 
 #include "platform/seam.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/modal_loop.h"
 #include "platform/user/timers.h"
-#include "platform/user/ui_host.h"
+#include "platform/user/front_end_hook.h"
 #include "platform/kernel/virtual_clock.h"
 
 namespace standin {
@@ -49,11 +49,11 @@ BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFil
     for (;;) {
         if (standin::TakeNextMessage(*lpMsg, true))
             return lpMsg->message == WM_QUIT ? FALSE : TRUE;
-        const standin::ui::UiHost* host = standin::ui::InstalledUiHost();
+        const standin::ui::FrontEnd* frontEnd = standin::ui::InstalledFrontEnd();
         DWORD due = 0;
         bool progress = false;
-        if (host)
-            progress = host->pfnIdle(host->pContext);
+        if (frontEnd)
+            progress = frontEnd->pfnIdle(frontEnd->pContext);
         else if (standin::NextTimerDue(due)) {
             standin::AdvanceVirtualTimeTo(due);
             progress = true;

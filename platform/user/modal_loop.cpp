@@ -1,13 +1,13 @@
 #include "platform/user/modal_loop.h"
 
 #include "platform/user/message_queue.h"
-#include "platform/user/ui_host.h"
+#include "platform/user/front_end_hook.h"
 #include "platform/kernel/virtual_clock.h"
 #include "platform/user/window_tree.h"
 
 namespace standin {
 
-bool BuiltInIdle(); // ui_host.cpp
+bool BuiltInIdle(); // front_end_hook.cpp
 
 namespace {
 std::vector<ModalFrame> frames;
@@ -34,8 +34,8 @@ bool RunModalLoop(HWND hWnd) {
             }
             continue;
         }
-        const ui::UiHost* host = ui::InstalledUiHost();
-        bool progress = host ? host->pfnIdle(host->pContext) : BuiltInIdle();
+        const ui::FrontEnd* frontEnd = ui::InstalledFrontEnd();
+        bool progress = frontEnd ? frontEnd->pfnIdle(frontEnd->pContext) : BuiltInIdle();
         if (!progress) {
             completed = false;
             break;

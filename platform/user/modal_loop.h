@@ -1,5 +1,5 @@
 // The modal loops of dialogs and message boxes: one message at a time on the calling
-// thread until the window is ended; the host is asked to wait whenever nothing is due.
+// thread until the window is ended; the front end is asked to wait whenever nothing is due.
 #pragma once
 
 #include <vector>
@@ -13,7 +13,7 @@ struct ModalFrame {
     DWORD startTime; // virtual time when the loop began
 };
 
-// Runs until the window's bEnded is set. False when the host reported that nothing can
+// Runs until the window's bEnded is set. False when the front end reported that nothing can
 // happen any more (the loop was abandoned).
 bool RunModalLoop(HWND hWnd);
 

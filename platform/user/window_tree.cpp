@@ -6,7 +6,7 @@
 #include "platform/user/message_queue.h"
 #include "platform/kernel/platform_reset.h"
 #include "platform/user/timers.h"
-#include "platform/user/ui_host.h"
+#include "platform/user/front_end_hook.h"
 
 namespace standin {
 
@@ -115,9 +115,9 @@ const char* ClassNameOf(WindowKind kind) {
 }
 
 void NotifyWindowsChanged() {
-    const ui::UiHost* host = ui::InstalledUiHost();
-    if (host && host->pfnWindowsChanged)
-        host->pfnWindowsChanged(host->pContext);
+    const ui::FrontEnd* frontEnd = ui::InstalledFrontEnd();
+    if (frontEnd && frontEnd->pfnWindowsChanged)
+        frontEnd->pfnWindowsChanged(frontEnd->pContext);
 }
 
 } // namespace standin

@@ -172,8 +172,8 @@ struct IDirectInput7A {
     virtual ULONG STDMETHODCALLTYPE AddRef() = 0;
     virtual ULONG STDMETHODCALLTYPE Release() = 0;
     virtual HRESULT STDMETHODCALLTYPE EnumDevices(DWORD dwDevType,
-                                                  LPDIENUMDEVICESCALLBACKA lpCallback,
-                                                  LPVOID pvRef, DWORD dwFlags) = 0;
+                                                  LPDIENUMDEVICESCALLBACKA lpCallback, LPVOID pvRef,
+                                                  DWORD dwFlags) = 0;
     virtual HRESULT STDMETHODCALLTYPE CreateDeviceEx(REFGUID rguid, REFIID riid, LPVOID* pvOut,
                                                      LPUNKNOWN lpUnknownOuter) = 0;
 
@@ -183,8 +183,8 @@ protected:
 typedef IDirectInput7A* LPDIRECTINPUT7A;
 typedef IDirectInput7A* LPDIRECTINPUT7;
 
-HRESULT WINAPI DirectInputCreateEx(HINSTANCE hinst, DWORD dwVersion, REFIID riidltf,
-                                   LPVOID* ppvOut, LPUNKNOWN punkOuter);
+HRESULT WINAPI DirectInputCreateEx(HINSTANCE hinst, DWORD dwVersion, REFIID riidltf, LPVOID* ppvOut,
+                                   LPUNKNOWN punkOuter);
 
 // Keyboard scan codes
 #define DIK_ESCAPE 0x01

@@ -4,7 +4,7 @@
 
 #include "platform/kernel/platform_reset.h"
 #include "platform/seam.h"
-#include "platform/user/ui_host.h"
+#include "platform/user/front_end_hook.h"
 #include "platform/user/user_input.h"
 #include "platform/kernel/virtual_clock.h"
 #include "platform/user/window_view.h"
@@ -69,14 +69,14 @@ protected:
         standin::driver::ResetPlatform();
         boxAnswer = 0;
     }
-    void TearDown() override { ui::InstallUiHost(nullptr); }
+    void TearDown() override { ui::InstallFrontEnd(nullptr); }
 };
 
 TEST_F(FrontEndHook, AFrontEndSeesTheTreeAndDrivesTheLoops) {
     FakeFrontEnd frontEnd;
-    ui::UiHost host{[](void* p) { return static_cast<FakeFrontEnd*>(p)->Idle(); },
-                    [](void* p) { ++static_cast<FakeFrontEnd*>(p)->changes; }, &frontEnd};
-    ui::InstallUiHost(&host);
+    ui::FrontEnd hook{[](void* p) { return static_cast<FakeFrontEnd*>(p)->Idle(); },
+                      [](void* p) { ++static_cast<FakeFrontEnd*>(p)->changes; }, &frontEnd};
+    ui::InstallFrontEnd(&hook);
     INT_PTR result =
         DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_KEYCONFIG), nullptr, Procedure, 0);
 

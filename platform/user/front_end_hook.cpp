@@ -1,5 +1,5 @@
-// The installed host of the modal loops, and the built-in one.
-#include "platform/user/ui_host.h"
+// The installed front end of the modal loops, and the built-in pacing.
+#include "platform/user/front_end_hook.h"
 
 #include <cstdio>
 
@@ -12,16 +12,16 @@
 
 namespace standin {
 
-bool BuiltInIdle(); // called by the modal loop when no host is installed
+bool BuiltInIdle(); // called by the modal loop when no front end is installed
 
 namespace {
 
-const ui::UiHost* installed = nullptr;
+const ui::FrontEnd* installed = nullptr;
 
-void ResetHost() {
+void ResetFrontEnd() {
     installed = nullptr;
 }
-const bool registered = RegisterResetHook(&ResetHost);
+const bool registered = RegisterResetHook(&ResetFrontEnd);
 
 // A loop that has run this long in virtual time is taken to wait for something that never
 // comes.
@@ -58,13 +58,13 @@ bool BuiltInIdle() {
 
 namespace ui {
 
-const UiHost* InstallUiHost(const UiHost* pHost) {
-    const UiHost* previous = installed;
-    installed = pHost;
+const FrontEnd* InstallFrontEnd(const FrontEnd* pFrontEnd) {
+    const FrontEnd* previous = installed;
+    installed = pFrontEnd;
     return previous;
 }
 
-const UiHost* InstalledUiHost() {
+const FrontEnd* InstalledFrontEnd() {
     return installed;
 }
 
