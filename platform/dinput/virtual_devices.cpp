@@ -47,12 +47,6 @@ int AddPad(bool installed, bool attached) {
     return int(TheWorld().pads.size()) - 1;
 }
 
-void SetPadInstalled(int pad, bool installed) {
-    PadAt(pad).installed = installed;
-    if (!installed)
-        standin::dinput::LoseAccess(DiTarget::Pad(pad));
-}
-
 void AttachPad(int pad) {
     PadAt(pad).attached = true;
 }

@@ -52,7 +52,6 @@ void SetKeyboardState(const BYTE (&state)[256]);
 // Pads. Misuse (an unknown pad, a button outside 0..31, a raw value outside the raw range)
 // throws std::invalid_argument.
 int AddPad(bool installed = true, bool attached = true);
-void SetPadInstalled(int pad, bool installed);
 void AttachPad(int pad);
 void DetachPad(int pad);
 void SetPadAxes(int pad, LONG rawX, LONG rawY);

@@ -9,11 +9,7 @@ namespace {
 
 using ui::WindowView;
 
-// Button and static types beyond those the component uses (values as documented).
-const DWORD kButtonRadio = 0x4;
-const DWORD kButton3State = 0x5;
-const DWORD kButtonAuto3State = 0x6;
-const DWORD kButtonGroupBox = 0x7;
+// Static types beyond those the component uses (values as documented).
 const DWORD kStaticTypeMask = 0x1F;
 const DWORD kStaticNoPrefix = 0x80;
 
@@ -120,29 +116,6 @@ void PaintButton(ScreenBuffer& screen, const TextEncoder& encoder, const Control
     CellRect rect = CellsOf(client.scale, view.x, view.y, view.cx, view.cy);
     int col = client.col + rect.col;
     int row = client.row + LineRowOf(client.scale, view.y, view.cy);
-    DWORD type = view.style & BS_TYPEMASK;
-    if (type == kButtonGroupBox) {
-        screen.Box(col, client.row + rect.row, rect.cols, std::max(2, rect.rows));
-        PutText(screen, col + 1, client.row + rect.row, rect.cols - 2,
-                TextOf(encoder, view.text, true), StateStyle(view), Align::Left);
-        return;
-    }
-    bool check = type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == kButton3State ||
-                 type == kButtonAuto3State;
-    bool radio = type == kButtonRadio || type == BS_AUTORADIOBUTTON;
-    if (check || radio) {
-        char mark = control.checkState == BST_CHECKED ? (radio ? '*' : 'x')
-                    : control.checkState == 2         ? '-' // BST_INDETERMINATE
-                                                      : ' ';
-        std::string box = radio ? "( ) " : "[ ] ";
-        box[1] = mark;
-        unsigned style = StateStyle(view);
-        screen.Fill(col, row, rect.cols, kPlain);
-        int after = screen.PutAscii(col, row, box, style, col + rect.cols);
-        PutText(screen, after, row, col + rect.cols - after, TextOf(encoder, view.text, true),
-                style, Align::Left);
-        return;
-    }
     PaintPushButton(screen, encoder, view, col, row, rect.cols);
 }
 

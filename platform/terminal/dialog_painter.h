@@ -15,7 +15,6 @@ namespace standin::terminal {
 
 struct ControlPicture {
     ui::WindowView view;
-    int checkState; // check boxes and radio buttons: BST_*
 };
 
 struct WindowPicture {

@@ -64,9 +64,6 @@ std::vector<WindowPicture> PictureWindows() {
             ControlPicture control{};
             if (!ui::ViewWindow(hControl, control.view))
                 continue;
-            control.checkState = control.view.kind == WindowKind::Button
-                                     ? int(SendMessageA(hControl, BM_GETCHECK, 0, 0))
-                                     : 0;
             picture.controls.push_back(control);
         }
         pictures.push_back(picture);

@@ -211,10 +211,6 @@ void LeaveTerminalMode() {
     ReleaseStderr();
 }
 
-bool InTerminalMode() {
-    return entered != 0;
-}
-
 bool TerminalSize(int& cols, int& rows) {
     struct winsize size {};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0)

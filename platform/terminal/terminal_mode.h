@@ -18,8 +18,6 @@ bool EnterTerminalMode();
 // Safe to call from a signal handler.
 void LeaveTerminalMode();
 
-bool InTerminalMode();
-
 // The terminal's size in cells; false when it cannot be asked.
 bool TerminalSize(int& cols, int& rows);
 

@@ -89,11 +89,6 @@ DWORD CDialogView::Style(int id) const {
     return ui::ViewWindow(Item(id), view) ? view.style : 0;
 }
 
-bool CDialogView::IsEnabled(int id) const {
-    ui::WindowView view;
-    return ui::ViewWindow(Item(id), view) && view.bEnabled;
-}
-
 int CDialogView::Selection(int id) const {
     ui::WindowView view;
     return ui::ViewWindow(Item(id), view) ? view.selection : -1;

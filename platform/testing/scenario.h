@@ -38,7 +38,6 @@ public:
     HWND Item(int id) const;
     std::string Text(int id) const; // a drop-down list's text is its selected item
     DWORD Style(int id) const;
-    bool IsEnabled(int id) const;
     int Selection(int id) const;                  // combo box or tab control, -1 for none
     std::vector<std::string> Items(int id) const; // combo box items or tab texts
     int FocusId() const; // the focused control of this dialog, 0 when the focus is elsewhere

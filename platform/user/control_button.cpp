@@ -1,4 +1,4 @@
-// The Button class: push buttons, check boxes and radio buttons.
+// The Button class: push buttons (templates offer no other kind).
 #include "platform/user/controls.h"
 
 namespace standin {
@@ -8,11 +8,6 @@ void Clicked(HWND hWnd) {
     Window* button = FindWindowRecord(hWnd);
     if (button == nullptr)
         return;
-    DWORD type = button->style & BS_TYPEMASK;
-    if (type == BS_AUTOCHECKBOX)
-        button->checkState = button->checkState == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
-    else if (type == BS_AUTORADIOBUTTON)
-        button->checkState = BST_CHECKED;
     NotifyWindowsChanged();
     NotifyParent(hWnd, BN_CLICKED);
 }
@@ -23,8 +18,6 @@ LRESULT DialogCode(const Window& button) {
         return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
     if (type == BS_DEFPUSHBUTTON)
         return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
-    if (type == BS_AUTORADIOBUTTON)
-        return DLGC_BUTTON | DLGC_RADIOBUTTON;
     return DLGC_BUTTON;
 }
 
@@ -38,19 +31,6 @@ LRESULT ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case BM_SETSTYLE:
         button.style = (button.style & 0xFFFF0000) | LOWORD(wParam);
         NotifyWindowsChanged(); // with or without redraw, a front end draws it anew
-        return 0;
-    case BM_GETCHECK:
-        return button.checkState;
-    case BM_SETCHECK:
-        button.checkState = int(wParam);
-        NotifyWindowsChanged();
-        return 0;
-    case BM_GETSTATE:
-        return button.checkState | (button.bPushed ? BST_PUSHED : 0) |
-               (GetFocus() == hWnd ? BST_FOCUS : 0);
-    case BM_SETSTATE:
-        button.bPushed = wParam != 0;
-        NotifyWindowsChanged();
         return 0;
     case BM_CLICK:
     case STANDIN_UM_CLICK:

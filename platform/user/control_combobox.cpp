@@ -62,16 +62,6 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return CB_ERR;
         return Insert(combo, index, reinterpret_cast<const char*>(lParam));
     }
-    case CB_DELETESTRING:
-        if (!ValidItemIndex(combo, wParam))
-            return CB_ERR;
-        DeleteItem(combo, int(wParam));
-        NotifyWindowsChanged();
-        return LRESULT(combo.items.size());
-    case CB_RESETCONTENT:
-        DeleteAllItems(combo);
-        NotifyWindowsChanged();
-        return CB_OKAY;
     case CB_GETCOUNT:
         return count;
     case CB_GETCURSEL:
@@ -90,21 +80,6 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
             std::memcpy(reinterpret_cast<char*>(lParam), text.c_str(), text.size() + 1);
             return LRESULT(text.size());
         }
-    case CB_GETLBTEXTLEN:
-        return ValidItemIndex(combo, wParam) ? LRESULT(combo.items[wParam].text.size()) : CB_ERR;
-    case CB_GETITEMDATA:
-        return ValidItemIndex(combo, wParam) ? combo.items[wParam].data : CB_ERR;
-    case CB_SETITEMDATA:
-        if (!ValidItemIndex(combo, wParam))
-            return CB_ERR;
-        combo.items[wParam].data = lParam;
-        return TRUE;
-    case CB_SHOWDROPDOWN:
-        combo.bDropped = wParam != 0;
-        NotifyWindowsChanged();
-        return TRUE;
-    case CB_GETDROPPEDSTATE:
-        return combo.bDropped;
     case WM_GETTEXT:
         if (IsDropDownList(combo)) {
             std::string selected =

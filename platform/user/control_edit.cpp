@@ -4,7 +4,7 @@
 namespace standin {
 namespace {
 
-const int kDefaultLimit = 30000;
+const int kTextLimit = 30000; // the default limit of an edit box
 
 bool IsLeadByte(unsigned char c) {
     return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
@@ -38,8 +38,7 @@ void Type(HWND hWnd, Window& edit, unsigned char c) {
             start = PreviousCharacter(edit.text, start);
         edit.text.erase(std::size_t(start), std::size_t(end - start));
     } else if (c >= 0x20) {
-        int limit = edit.textLimit ? edit.textLimit : kDefaultLimit;
-        if (int(edit.text.size()) - (end - start) >= limit)
+        if (int(edit.text.size()) - (end - start) >= kTextLimit)
             return;
         edit.text.replace(std::size_t(start), std::size_t(end - start), 1, char(c));
         ++start;
@@ -81,18 +80,6 @@ LRESULT EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (lParam)
             *reinterpret_cast<DWORD*>(lParam) = DWORD(edit.selEnd);
         return MAKELONG(edit.selStart, edit.selEnd);
-    case EM_SETREADONLY:
-        if (wParam)
-            edit.style |= ES_READONLY;
-        else
-            edit.style &= ~ES_READONLY;
-        NotifyWindowsChanged();
-        return TRUE;
-    case EM_LIMITTEXT:
-        edit.textLimit = int(wParam);
-        return 0;
-    case EM_GETLIMITTEXT:
-        return edit.textLimit ? edit.textLimit : kDefaultLimit;
     case WM_LBUTTONDOWN:
     case STANDIN_UM_CLICK:
         SetFocus(hWnd);

@@ -13,17 +13,4 @@ void InsertItem(Window& control, int index, const ListItem& item) {
         ++control.selection; // the selected item stays selected
 }
 
-void DeleteItem(Window& control, int index) {
-    control.items.erase(control.items.begin() + index);
-    if (control.selection == index)
-        control.selection = -1;
-    else if (control.selection > index)
-        --control.selection;
-}
-
-void DeleteAllItems(Window& control) {
-    control.items.clear();
-    control.selection = -1;
-}
-
 } // namespace standin

@@ -56,14 +56,6 @@ LRESULT TabControlProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         NotifyWindowsChanged();
         return index;
     }
-    case TCM_SETITEMA: {
-        const TCITEMA* item = reinterpret_cast<const TCITEMA*>(lParam);
-        if (item == nullptr || !ValidItemIndex(tabs, wParam))
-            return FALSE;
-        Store(tabs.items[wParam], *item);
-        NotifyWindowsChanged();
-        return TRUE;
-    }
     case TCM_GETITEMA: {
         TCITEMA* item = reinterpret_cast<TCITEMA*>(lParam);
         if (item == nullptr || !ValidItemIndex(tabs, wParam))
@@ -75,18 +67,7 @@ LRESULT TabControlProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
             item->lParam = stored.data;
         return TRUE;
     }
-    case TCM_DELETEITEM:
-        if (!ValidItemIndex(tabs, wParam))
-            return FALSE;
-        DeleteItem(tabs, int(wParam));
-        NotifyWindowsChanged();
-        return TRUE;
-    case TCM_DELETEALLITEMS:
-        DeleteAllItems(tabs);
-        NotifyWindowsChanged();
-        return TRUE;
     case TCM_GETCURSEL:
-    case TCM_GETCURFOCUS:
         return tabs.selection;
     case TCM_SETCURSEL: {
         // No notification: only the user's changes send them.
@@ -97,9 +78,6 @@ LRESULT TabControlProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         NotifyWindowsChanged();
         return previous;
     }
-    case TCM_SETCURFOCUS:
-        UserSelect(hWnd, int(wParam));
-        return 0;
     case WM_KEYDOWN: {
         // The parent hears of every key first.
         NMTCKEYDOWN key{{hWnd, UINT_PTR(tabs.id), TCN_KEYDOWN}, WORD(wParam), UINT(lParam)};

@@ -31,9 +31,6 @@ LRESULT UnsupportedMessage(const Window& window, UINT message, LRESULT failure);
 bool ValidItemIndex(const Window& control, WPARAM index);
 // An index from 0 to the count.
 void InsertItem(Window& control, int index, const ListItem& item);
-// A valid index.
-void DeleteItem(Window& control, int index);
-void DeleteAllItems(Window& control);
 
 // WM_COMMAND from a control to its dialog, with a notification code.
 void NotifyParent(HWND hControl, WORD code);

@@ -179,6 +179,12 @@ bool ParseDialogTemplate(const unsigned char* data, std::size_t size, DialogTemp
             error = "control " + std::to_string(i + 1) + ": its window class is not supported";
             return false;
         }
+        DWORD buttonType = item.style & BS_TYPEMASK;
+        if (item.kind == WindowKind::Button && buttonType != BS_PUSHBUTTON &&
+            buttonType != BS_DEFPUSHBUTTON) {
+            error = "control " + std::to_string(i + 1) + ": only push buttons are supported";
+            return false;
+        }
         std::u16string itemText;
         if (!reader.Field(isOrdinal, ordinal, itemText)) {
             error = "the template is truncated";

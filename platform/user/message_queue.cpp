@@ -1,4 +1,4 @@
-// The thread's queue: PostMessageA, PostQuitMessage and the user's input.
+// The thread's queue: PostMessageA and the user's input.
 #include "platform/user/message_queue.h"
 
 #include <deque>
@@ -19,13 +19,9 @@ struct Queued {
 };
 
 std::deque<Queued> queue;
-bool quitPosted = false;
-int quitCode = 0;
 
 void ResetQueue() {
     queue.clear();
-    quitPosted = false;
-    quitCode = 0;
 }
 const bool registered = RegisterResetHook(&ResetQueue);
 
@@ -47,7 +43,7 @@ void PostInput(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     queue.push_back({MSG{hWnd, message, wParam, lParam, VirtualNow(), {0, 0}}, true});
 }
 
-bool TakeNextMessage(MSG& msg, bool bTakeQuit) {
+bool TakeNextMessage(MSG& msg) {
     while (!queue.empty()) {
         Queued next = queue.front();
         queue.pop_front();
@@ -65,20 +61,11 @@ bool TakeNextMessage(MSG& msg, bool bTakeQuit) {
             continue; // its window is gone
         return true;
     }
-    if (quitPosted && bTakeQuit) {
-        quitPosted = false;
-        msg = MSG{nullptr, WM_QUIT, WPARAM(quitCode), 0, VirtualNow(), {0, 0}};
-        return true;
-    }
     return TakeDueTimer(msg);
 }
 
 void PostNext(const MSG& msg) {
     queue.push_front({msg, false});
-}
-
-bool HasQueuedMessages() {
-    return !queue.empty();
 }
 
 void DropMessagesFor(HWND hWnd) {
@@ -97,9 +84,4 @@ BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     standin::queue.push_back(
         {MSG{hWnd, Msg, wParam, lParam, standin::VirtualNow(), {0, 0}}, false});
     return TRUE;
-}
-
-void WINAPI PostQuitMessage(int nExitCode) {
-    standin::quitPosted = true;
-    standin::quitCode = nExitCode;
 }

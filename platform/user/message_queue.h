@@ -10,14 +10,12 @@ namespace standin {
 // on a control. Input for a disabled window is dropped when it is taken.
 void PostInput(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Takes the next message: queued messages first, then due timers. WM_QUIT is left queued
-// unless bTakeQuit.
-bool TakeNextMessage(MSG& msg, bool bTakeQuit);
+// Takes the next message: queued messages first, then due timers.
+bool TakeNextMessage(MSG& msg);
 
 // Queues a message ahead of everything else (TranslateMessage's characters).
 void PostNext(const MSG& msg);
 
-bool HasQueuedMessages();
 void DropMessagesFor(HWND hWnd);
 
 } // namespace standin

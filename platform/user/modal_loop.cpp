@@ -25,7 +25,7 @@ bool RunModalLoop(HWND hWnd) {
         if (window == nullptr || window->bEnded)
             break;
         MSG msg;
-        if (TakeNextMessage(msg, false)) {
+        if (TakeNextMessage(msg)) {
             // The dialog manager translates and dispatches what belongs to this window;
             // messages for other windows (an outer dialog's timer) are dispatched as they are.
             if (!IsDialogMessageA(hWnd, &msg)) {

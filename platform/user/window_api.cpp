@@ -112,19 +112,6 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
     return wasVisible;
 }
 
-BOOL WINAPI DestroyWindow(HWND hWnd) {
-    standin::Window* window = standin::Find(hWnd);
-    if (window == nullptr)
-        return FALSE;
-    if (standin::IsTopLevel(*window)) {
-        std::fprintf(stderr, "standin: DestroyWindow: a modal window ends with EndDialog\n");
-        SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
-        return FALSE;
-    }
-    standin::DestroyWindowTree(hWnd);
-    return TRUE;
-}
-
 int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount) {
     if (lpString != nullptr && nMaxCount > 0)
         lpString[0] = '\0';
@@ -132,12 +119,6 @@ int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount) {
         return 0;
     return int(SendMessageA(hWnd, WM_GETTEXT, WPARAM(nMaxCount < 0 ? 0 : nMaxCount),
                             reinterpret_cast<LPARAM>(lpString)));
-}
-
-BOOL WINAPI SetWindowTextA(HWND hWnd, LPCSTR lpString) {
-    if (standin::Find(hWnd) == nullptr)
-        return FALSE;
-    return SendMessageA(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpString)) ? TRUE : FALSE;
 }
 
 int WINAPI GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount) {

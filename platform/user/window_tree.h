@@ -42,16 +42,13 @@ struct Window {
 
     // Buttons
     bool bPushed = false;
-    int checkState = BST_UNCHECKED;
 
     // Edits
     int selStart = 0, selEnd = 0;
-    int textLimit = 0; // 0: no limit
 
     // Combo boxes (items) and tab controls (tabs)
     std::vector<ListItem> items;
     int selection = -1;
-    bool bDropped = false; // combo boxes: the list is open
 };
 
 // Creates a record with a fresh handle; the caller fills it in.

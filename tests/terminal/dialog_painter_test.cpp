@@ -40,7 +40,7 @@ protected:
         WindowPicture dialog;
         dialog.view = View(WindowKind::Dialog, "Settings", 0, 0, 200, 100, WS_CAPTION);
         for (const WindowView& control : controls)
-            dialog.controls.push_back(ControlPicture{control, 0});
+            dialog.controls.push_back(ControlPicture{control});
         windows.push_back(dialog);
         return windows.back();
     }
@@ -118,9 +118,9 @@ TEST_F(DialogPainter, AMessageBoxIsDrawnOverTheDialogWithItsLinesAndButtons) {
     WindowView yes = View(WindowKind::Button, "&Yes", 10, 36, 50, 14, BS_DEFPUSHBUTTON);
     yes.bDefaultButton = true;
     yes.bFocused = true;
-    box.controls = {{View(WindowKind::Static, "Cannot save.\nTry again?", 10, 10, 100, 16), 0},
-                    {yes, 0},
-                    {View(WindowKind::Button, "&No", 65, 36, 50, 14), 0}};
+    box.controls = {{View(WindowKind::Static, "Cannot save.\nTry again?", 10, 10, 100, 16)},
+                    {yes},
+                    {View(WindowKind::Button, "&No", 65, 36, 50, 14)}};
     windows.push_back(box);
     std::vector<std::string> rows = Paint();
 
