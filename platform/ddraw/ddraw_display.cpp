@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/kernel/platform_reset.h"
+#include "platform/kernel/unsupported.h"
 
 namespace standin::ddraw {
 namespace {
@@ -37,7 +38,7 @@ public:
             *ppvObj = nullptr;
         if (Stale("QueryInterface"))
             return E_FAIL;
-        std::fprintf(stderr, "standin: DirectDraw: not supported: QueryInterface\n");
+        ReportUnsupported("IDirectDraw7::QueryInterface", "any interface");
         return E_NOINTERFACE;
     }
 

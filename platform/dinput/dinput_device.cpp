@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/dinput/dinput_world.h"
+#include "platform/kernel/unsupported.h"
 
 namespace standin::dinput {
 
@@ -146,8 +147,8 @@ public:
             reinterpret_cast<DIPROPDWORD*>(pdiph)->dwData = DIPROPAXISMODE_ABS;
             return EndCall(call, DI_OK);
         }
-        ReportUnsupported("GetProperty " + PropertyName(rguidProp) + " on " +
-                          TargetName(state.target));
+        ReportUnsupported("GetProperty",
+                          PropertyName(rguidProp) + " on " + TargetName(state.target));
         return EndCall(call, DIERR_UNSUPPORTED);
     }
 
@@ -172,7 +173,8 @@ public:
                 return EndCall(call, DI_OK);
             }
             if (pdiph->dwHow != DIPH_BYOFFSET) {
-                ReportUnsupported("SetProperty DIPROP_RANGE addressed by " + HowText(pdiph->dwHow));
+                ReportUnsupported("SetProperty",
+                                  "DIPROP_RANGE addressed by " + HowText(pdiph->dwHow));
                 return EndCall(call, DIERR_UNSUPPORTED);
             }
             int axis = AxisAt(pdiph->dwObj);
@@ -189,11 +191,11 @@ public:
                 return EndCall(call, DI_OK);
             if (mode != DIPROPAXISMODE_REL)
                 return EndCall(call, DIERR_INVALIDPARAM);
-            ReportUnsupported("relative axis mode");
+            ReportUnsupported("SetProperty", "relative axis mode");
             return EndCall(call, DIERR_UNSUPPORTED);
         }
-        ReportUnsupported("SetProperty " + PropertyName(rguidProp) + " on " +
-                          TargetName(state.target));
+        ReportUnsupported("SetProperty",
+                          PropertyName(rguidProp) + " on " + TargetName(state.target));
         return EndCall(call, DIERR_UNSUPPORTED);
     }
 
@@ -270,8 +272,8 @@ public:
         if (lpdf == nullptr)
             return EndCall(call, DIERR_INVALIDPARAM);
         if (lpdf != (IsPad() ? &c_dfDIJoystick : &c_dfDIKeyboard)) {
-            ReportUnsupported("SetDataFormat " + DataFormatName(lpdf) + " on " +
-                              TargetName(state.target));
+            ReportUnsupported("SetDataFormat",
+                              DataFormatName(lpdf) + " on " + TargetName(state.target));
             return EndCall(call, DIERR_INVALIDPARAM);
         }
         format = lpdf;

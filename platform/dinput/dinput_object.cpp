@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/dinput/dinput_world.h"
+#include "platform/kernel/unsupported.h"
 
 namespace standin::dinput {
 namespace {
@@ -73,7 +74,7 @@ public:
         if (lpCallback == nullptr || (dwFlags & ~DWORD(DIEDFL_ATTACHEDONLY | DIEDFL_FORCEFEEDBACK)))
             return EndCall(call, DIERR_INVALIDPARAM);
         if (dwDevType > DIDEVTYPE_JOYSTICK) {
-            ReportUnsupported("EnumDevices of device type " + DeviceTypeName(dwDevType));
+            ReportUnsupported("EnumDevices", "device type " + DeviceTypeName(dwDevType));
             return EndCall(call, DIERR_INVALIDPARAM);
         }
 
@@ -119,11 +120,11 @@ public:
         if (call.FailsAtOnce())
             return EndCall(call, call.fault);
         if (riid != IID_IDirectInputDevice7A) {
-            ReportUnsupported("CreateDeviceEx for interface " + GuidName(riid));
+            ReportUnsupported("CreateDeviceEx", "interface " + GuidName(riid));
             return EndCall(call, DIERR_NOINTERFACE);
         }
         if (lpUnknownOuter != nullptr) {
-            ReportUnsupported("CreateDeviceEx with an outer object");
+            ReportUnsupported("CreateDeviceEx", "an outer object");
             return EndCall(call, DIERR_INVALIDPARAM);
         }
         if (!keyboard && (pad < 0 || !TheWorld().pads[pad].installed))
@@ -160,11 +161,11 @@ HRESULT WINAPI DirectInputCreateEx(HINSTANCE hinst, DWORD dwVersion, REFIID riid
     if (dwVersion > 0x0700)
         return EndCall(call, DIERR_OLDDIRECTINPUTVERSION);
     if (riidltf != IID_IDirectInput7A) {
-        ReportUnsupported("DirectInputCreateEx for interface " + GuidName(riidltf));
+        standin::ReportUnsupported("DirectInputCreateEx", "interface " + GuidName(riidltf));
         return EndCall(call, DIERR_NOINTERFACE);
     }
     if (punkOuter != nullptr) {
-        ReportUnsupported("DirectInputCreateEx with an outer object");
+        standin::ReportUnsupported("DirectInputCreateEx", "an outer object");
         return EndCall(call, DIERR_INVALIDPARAM);
     }
     *ppvOut = static_cast<IDirectInput7A*>(new VirtualDirectInput);

@@ -102,10 +102,6 @@ void LogCountCall(DiMethod method, const DiTarget& target, ULONG count) {
     LogCall(std::move(call));
 }
 
-void ReportUnsupported(const std::string& what) {
-    std::fprintf(stderr, "standin: DirectInput: not supported: %s\n", what.c_str());
-}
-
 namespace {
 
 void Reset() {

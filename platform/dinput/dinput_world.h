@@ -177,9 +177,6 @@ HRESULT EndCall(const CallInProgress& call, HRESULT result);
 // Logs AddRef or Release with the count it returns.
 void LogCountCall(DiMethod method, const DiTarget& target, ULONG count);
 
-// Reports a call that the stand-in does not support, on stderr.
-void ReportUnsupported(const std::string& what);
-
 // Names for the call log.
 std::string GuidName(REFGUID guid);
 std::string HResultName(HRESULT result);

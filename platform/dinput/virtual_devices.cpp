@@ -1,7 +1,9 @@
 #include "platform/dinput/virtual_devices.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <string>
+
+#include "platform/kernel/hook_misuse.h"
 
 namespace standin::driver {
 namespace {
@@ -11,19 +13,21 @@ using standin::dinput::VirtualPad;
 
 VirtualPad& PadAt(int pad) {
     if (!standin::dinput::PadExists(pad))
-        throw std::invalid_argument("no virtual pad " + std::to_string(pad));
+        RejectHookMisuse("virtual devices", "no virtual pad " + std::to_string(pad));
     return TheWorld().pads[pad];
 }
 
 BYTE& ButtonAt(int pad, int button) {
     if (button < 0 || button >= 32)
-        throw std::invalid_argument("a pad has buttons 0..31, not " + std::to_string(button));
+        RejectHookMisuse("virtual devices",
+                         "a pad has buttons 0..31, not " + std::to_string(button));
     return PadAt(pad).buttons[button];
 }
 
 LONG CheckedRaw(LONG raw) {
     if (raw < kPadAxisRawMin || raw > kPadAxisRawMax)
-        throw std::invalid_argument("raw axis position out of range: " + std::to_string(raw));
+        RejectHookMisuse("virtual devices",
+                         "raw axis position out of range: " + std::to_string(raw));
     return raw;
 }
 
@@ -31,7 +35,8 @@ LONG CheckedRaw(LONG raw) {
 
 void SetKeyboardKey(int scanCode, bool down) {
     if (scanCode < 0 || scanCode > 255)
-        throw std::invalid_argument("scan codes are 0..255, not " + std::to_string(scanCode));
+        RejectHookMisuse("virtual devices",
+                         "scan codes are 0..255, not " + std::to_string(scanCode));
     TheWorld().keyboard[scanCode] = down ? 0x80 : 0x00;
 }
 
@@ -78,7 +83,7 @@ GUID PadInstanceGuid(int pad) {
 LONG PadAxisRawFor(LONG value, LONG lMin, LONG lMax) {
     using standin::dinput::ScaleAxis;
     if (lMin >= lMax || value < lMin || value > lMax)
-        throw std::invalid_argument("no raw position reads as " + std::to_string(value));
+        RejectHookMisuse("virtual devices", "no raw position reads as " + std::to_string(value));
     // The lowest raw position that scales to at least `value`: scaling is monotonic.
     LONG low = kPadAxisRawMin, high = kPadAxisRawMax;
     while (low < high) {
@@ -89,7 +94,7 @@ LONG PadAxisRawFor(LONG value, LONG lMin, LONG lMax) {
             high = middle;
     }
     if (ScaleAxis(low, lMin, lMax) != value)
-        throw std::invalid_argument("no raw position reads as " + std::to_string(value));
+        RejectHookMisuse("virtual devices", "no raw position reads as " + std::to_string(value));
     return low;
 }
 
@@ -99,7 +104,7 @@ void LoseAccess(DiTarget target) {
 
 void InjectFault(DiTarget target, DiMethod method, HRESULT result, FaultRepeat repeat) {
     if (method == DiMethod::AddRef || method == DiMethod::Release)
-        throw std::invalid_argument("AddRef and Release answer counts and take no faults");
+        RejectHookMisuse("virtual devices", "AddRef and Release answer counts and take no faults");
     TheWorld().faults.push_back({target, method, result, repeat});
 }
 

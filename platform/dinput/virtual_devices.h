@@ -50,7 +50,7 @@ void SetKeyboardKey(int scanCode, bool down);
 void SetKeyboardState(const BYTE (&state)[256]);
 
 // Pads. Misuse (an unknown pad, a button outside 0..31, a raw value outside the raw range)
-// throws std::invalid_argument.
+// is rejected as platform/kernel/hook_misuse.h says.
 int AddPad(bool installed = true, bool attached = true);
 void AttachPad(int pad);
 void DetachPad(int pad);

@@ -1,17 +1,17 @@
 #include "platform/kernel/file_faults.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <string>
 
 #include "platform/kernel/file_fault_state.h"
+#include "platform/kernel/hook_misuse.h"
 
 namespace standin::driver {
 namespace {
 
 void Schedule(FileOperation operation, int nth, const FileFault& fault) {
     if (nth < 1) {
-        std::fprintf(stderr, "file faults: call number %d; the next call is 1\n", nth);
-        std::abort();
+        RejectHookMisuse("file faults",
+                         "call number " + std::to_string(nth) + "; the next call is 1");
     }
     ScheduleFileFault(operation, nth, fault);
 }

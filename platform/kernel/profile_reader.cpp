@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/kernel/unsupported.h"
 #include "platform/seam.h"
 #include "platform/kernel/native_path.h"
 
@@ -117,8 +118,7 @@ UINT WINAPI GetPrivateProfileIntA(LPCSTR lpAppName, LPCSTR lpKeyName, INT nDefau
                                   LPCSTR lpFileName) {
     const char* function = "GetPrivateProfileIntA";
     if (lpAppName == nullptr || lpKeyName == nullptr) {
-        std::fprintf(stderr, "%s: a null section or key name is not supported by the stand-in\n",
-                     function);
+        standin::ReportUnsupported(function, "a null section or key name");
         return UINT(nDefault);
     }
     std::string path;

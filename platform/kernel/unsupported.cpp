@@ -6,8 +6,9 @@
 
 namespace standin {
 
-void ReportUnsupported(const char* function, const char* what) {
-    std::fprintf(stderr, "%s: %s is not supported by the stand-in\n", function, what);
+void ReportUnsupported(const char* function, const std::string& what) {
+    std::fprintf(stderr, "standin: %s: %s is not supported by the stand-in\n", function,
+                 what.c_str());
     SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
 }
 

@@ -3,6 +3,7 @@
 // ICC_STANDARD_CLASSES), failure (with a message) for any other.
 #include <cstdio>
 
+#include "platform/kernel/unsupported.h"
 #include "platform/seam.h"
 
 BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
@@ -12,9 +13,10 @@ BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
     }
     const DWORD offered = ICC_TAB_CLASSES | ICC_STANDARD_CLASSES;
     if (picce->dwICC & ~offered) {
-        std::fprintf(stderr, "standin: InitCommonControlsEx: classes 0x%lX are not offered\n",
-                     static_cast<unsigned long>(picce->dwICC & ~offered));
-        SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+        char classes[32];
+        std::snprintf(classes, sizeof classes, "classes 0x%lX",
+                      static_cast<unsigned long>(picce->dwICC & ~offered));
+        standin::ReportUnsupported("InitCommonControlsEx", classes);
         return FALSE;
     }
     return TRUE;

@@ -1,6 +1,7 @@
 // LoadIconA from the compiled RT_GROUP_ICON and RT_ICON resources. The image of the
 // standard size (32 × 32) with the most colours is taken; loading the same icon again gives
 // the same handle.
+#include "platform/kernel/unsupported.h"
 #include "platform/user/icons.h"
 
 #include <cstdio>
@@ -45,8 +46,7 @@ const IconImage* FindIcon(HICON hIcon) {
 
 HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
     if (hInstance == nullptr) {
-        std::fprintf(stderr, "standin: LoadIconA: system icons are not supported\n");
-        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+        standin::ReportUnsupported("LoadIconA", "a system icon");
         return nullptr;
     }
     HRSRC hGroup = FindResourceA(hInstance, lpIconName, RT_GROUP_ICON);
@@ -86,8 +86,7 @@ HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
     DWORD size = SizeofResource(hInstance, hImage);
     // A BITMAPINFOHEADER whose height counts the colour and the mask rows.
     if (size < 40 || standin::ReadDword(bits) != 40) {
-        std::fprintf(stderr, "standin: LoadIconA: only bitmap icon images are supported\n");
-        SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
+        standin::ReportUnsupported("LoadIconA", "an icon image other than a bitmap");
         return nullptr;
     }
     int width = int(standin::ReadDword(bits + 4));

@@ -1,4 +1,5 @@
 // SetTimer and KillTimer on windows, in virtual time.
+#include "platform/kernel/unsupported.h"
 #include "platform/user/timers.h"
 
 #include <cstdio>
@@ -66,9 +67,8 @@ void KillTimersOf(HWND hWnd) {
 
 UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc) {
     if (hWnd == nullptr || lpTimerFunc != nullptr) {
-        std::fprintf(stderr, "standin: SetTimer: only window timers without a timer procedure "
-                             "are supported\n");
-        SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+        standin::ReportUnsupported("SetTimer",
+                                   "a timer without a window or with a timer procedure");
         return 0;
     }
     if (standin::FindWindowRecord(hWnd) == nullptr) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/kernel/unsupported.h"
 #include "platform/user/controls.h"
 #include "platform/user/modal_loop.h"
 #include "platform/user/window_tree.h"
@@ -47,8 +48,7 @@ LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex) {
     case GWLP_HINSTANCE:
         return reinterpret_cast<LONG_PTR>(window->hInstance);
     }
-    std::fprintf(stderr, "standin: GetWindowLongPtrA: index %d is not supported\n", nIndex);
-    SetLastError(ERROR_INVALID_INDEX);
+    standin::ReportUnsupported("GetWindowLongPtrA", "index " + std::to_string(nIndex));
     return 0;
 }
 

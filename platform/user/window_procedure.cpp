@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/kernel/unsupported.h"
 #include "platform/user/controls.h"
 
 namespace standin {
@@ -35,8 +36,11 @@ LRESULT DefaultWindowProc(Window& window, UINT message, WPARAM wParam, LPARAM lP
 }
 
 LRESULT UnsupportedMessage(const Window& window, UINT message, LRESULT failure) {
-    std::fprintf(stderr, "standin: %s control %d: message 0x%X is not supported\n",
-                 ClassNameOf(window.kind), window.id, message);
+    char control[64];
+    char text[32];
+    std::snprintf(control, sizeof control, "%s control %d", ClassNameOf(window.kind), window.id);
+    std::snprintf(text, sizeof text, "message 0x%X", message);
+    ReportUnsupported(control, text);
     return failure;
 }
 

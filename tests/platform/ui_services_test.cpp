@@ -22,7 +22,8 @@ TEST_F(UiServices, InitCommonControlsExOffersTheTabClassOnly) {
     INITCOMMONCONTROLSEX lists{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES};
     testing::internal::CaptureStderr();
     EXPECT_FALSE(InitCommonControlsEx(&lists));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("not offered"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("not supported by the stand-in"),
+              std::string::npos);
 }
 
 TEST_F(UiServices, TheIconIsThe32By32ImageWith256Colours) {
