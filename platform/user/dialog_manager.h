@@ -10,8 +10,7 @@ bool IsPushButton(const Window& window);
 
 // Moves the focus as the dialog manager does (Tab, arrows, WM_NEXTDLGCTL, the first tab stop
 // after WM_INITDIALOG): a push button that takes the focus takes the default look from the
-// others; any other control gives it back to the dialog's default button. An edit box that
-// takes the focus selects its whole text.
+// others; any other control gives it back to the dialog's default button.
 void MoveDialogFocus(HWND hDlg, HWND hControl);
 
 // Runs the dialog or message box `hDlg` until it is ended: the window is shown, its owner

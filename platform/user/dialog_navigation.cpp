@@ -48,8 +48,6 @@ void MoveDialogFocus(HWND hDlg, HWND hControl) {
         }
     }
     SetFocus(hControl);
-    if (SendMessageA(hControl, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
-        SendMessageA(hControl, EM_SETSEL, 0, -1);
 }
 
 } // namespace standin

@@ -185,6 +185,11 @@ bool ParseDialogTemplate(const unsigned char* data, std::size_t size, DialogTemp
             error = "control " + std::to_string(i + 1) + ": only push buttons are supported";
             return false;
         }
+        if (item.kind == WindowKind::Edit && !(item.style & ES_READONLY)) {
+            error =
+                "control " + std::to_string(i + 1) + ": only read-only edit boxes are supported";
+            return false;
+        }
         std::u16string itemText;
         if (!reader.Field(isOrdinal, ordinal, itemText)) {
             error = "the template is truncated";

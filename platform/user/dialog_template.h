@@ -30,8 +30,8 @@ struct DialogTemplate {
 
 // False, with the reason in `error`, for damaged data or what the stand-in does not offer
 // (extended templates, menus, window classes, control classes other than Button, Edit,
-// Static, ComboBox and SysTabControl32, buttons other than push buttons, resource ordinals
-// as control texts).
+// Static, ComboBox and SysTabControl32, buttons other than push buttons, edit boxes that are not
+// read-only, resource ordinals as control texts).
 bool ParseDialogTemplate(const unsigned char* data, std::size_t size, DialogTemplate& result,
                          std::string& error);
 

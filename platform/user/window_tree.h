@@ -43,9 +43,6 @@ struct Window {
     // Buttons
     bool bPushed = false;
 
-    // Edits
-    int selStart = 0, selEnd = 0;
-
     // Combo boxes (items) and tab controls (tabs)
     std::vector<ListItem> items;
     int selection = -1;

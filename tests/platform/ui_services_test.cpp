@@ -64,8 +64,9 @@ TEST_F(UiServices, UnsupportedMessagesAndCallsFailLoudly) {
     EXPECT_NE(output.find("SetTimer"), std::string::npos) << output;
 }
 
-// A template of one Button control with the given style and no texts, font or menu.
-std::vector<unsigned char> OneButtonTemplate(DWORD buttonStyle) {
+// A template of one control of a predefined class (0x0080 Button, 0x0081 Edit) with the given
+// style and no texts, font or menu.
+std::vector<unsigned char> OneControlTemplate(WORD classOrdinal, DWORD controlStyle) {
     std::vector<unsigned char> bytes;
     auto word = [&](WORD value) {
         bytes.push_back(BYTE(value & 0xFF));
@@ -85,46 +86,55 @@ std::vector<unsigned char> OneButtonTemplate(DWORD buttonStyle) {
     word(0);
     while (bytes.size() % 4 != 0)
         bytes.push_back(0);
-    dword(WS_CHILD | WS_VISIBLE | buttonStyle); // the item
+    dword(WS_CHILD | WS_VISIBLE | controlStyle); // the item
     dword(0);
     for (int i = 0; i < 4; ++i)
         word(10);
     word(1001);
-    word(0xFFFF); // class ordinal 0x0080: Button
-    word(0x0080);
+    word(0xFFFF);
+    word(classOrdinal);
     word(0); // an empty text, no creation data
     word(0);
     return bytes;
 }
 
-TEST_F(UiServices, TemplatesOfferPushButtonsOnly) {
+// Templates may hold push buttons and read-only edit boxes of those two classes, the kinds
+// that the program's dialogs use; other kinds are refused rather than half offered.
+TEST_F(UiServices, TemplatesOfferPushButtonsAndReadOnlyEditBoxesOnly) {
+    const WORD kButton = 0x0080;
+    const WORD kEdit = 0x0081;
     const struct {
+        WORD classOrdinal;
         DWORD style;
-        bool accepted;
+        const char* refusal; // null: accepted
     } kCases[] = {
-        {BS_PUSHBUTTON, true},
-        {BS_DEFPUSHBUTTON, true},
-        {0x2 /* BS_CHECKBOX */, false},
-        {0x3 /* BS_AUTOCHECKBOX */, false},
-        {0x4 /* BS_RADIOBUTTON */, false},
-        {0x6 /* BS_AUTO3STATE */, false},
-        {0x7 /* BS_GROUPBOX */, false},
-        {0x9 /* BS_AUTORADIOBUTTON */, false},
+        {kButton, BS_PUSHBUTTON, nullptr},
+        {kButton, BS_DEFPUSHBUTTON, nullptr},
+        {kButton, 0x2 /* BS_CHECKBOX */, "only push buttons are supported"},
+        {kButton, 0x3 /* BS_AUTOCHECKBOX */, "only push buttons are supported"},
+        {kButton, 0x4 /* BS_RADIOBUTTON */, "only push buttons are supported"},
+        {kButton, 0x6 /* BS_AUTO3STATE */, "only push buttons are supported"},
+        {kButton, 0x7 /* BS_GROUPBOX */, "only push buttons are supported"},
+        {kButton, 0x9 /* BS_AUTORADIOBUTTON */, "only push buttons are supported"},
+        {kEdit, ES_READONLY | ES_AUTOHSCROLL, nullptr},
+        {kEdit, ES_AUTOHSCROLL, "only read-only edit boxes are supported"},
     };
     for (const auto& test : kCases) {
-        SCOPED_TRACE(test.style);
-        std::vector<unsigned char> bytes = OneButtonTemplate(test.style);
+        SCOPED_TRACE(testing::Message() << test.classOrdinal << " style " << test.style);
+        std::vector<unsigned char> bytes = OneControlTemplate(test.classOrdinal, test.style);
         standin::DialogTemplate parsed;
         std::string error;
-        EXPECT_EQ(standin::ParseDialogTemplate(bytes.data(), bytes.size(), parsed, error),
-                  test.accepted)
-            << error;
-        if (test.accepted) {
+        bool accepted = standin::ParseDialogTemplate(bytes.data(), bytes.size(), parsed, error);
+        if (test.refusal == nullptr) {
+            EXPECT_TRUE(accepted) << error;
             ASSERT_EQ(parsed.items.size(), 1u);
-            EXPECT_EQ(parsed.items[0].kind, standin::WindowKind::Button);
+            EXPECT_EQ(parsed.items[0].kind, test.classOrdinal == kButton
+                                                ? standin::WindowKind::Button
+                                                : standin::WindowKind::Edit);
             EXPECT_EQ(parsed.items[0].id, 1001);
         } else {
-            EXPECT_NE(error.find("only push buttons are supported"), std::string::npos) << error;
+            EXPECT_FALSE(accepted);
+            EXPECT_NE(error.find(test.refusal), std::string::npos) << error;
         }
     }
 }
