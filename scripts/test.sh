@@ -14,7 +14,7 @@ cmake --build --preset native-debug -j "$jobs"
 echo "== native program without tests, on a machine without GoogleTest"
 cmake --preset native-debug -B build/native-without-gtest -DKEYCONFIG_TESTS=OFF \
     -DKEYCONFIG_BENCHMARKS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON --no-warn-unused-cli >/dev/null
-cmake --build build/native-without-gtest -j "$jobs" --target sample_host
+cmake --build build/native-without-gtest -j "$jobs"
 
 echo "== Windows build (mingw-w64)"
 cmake --preset windows >/dev/null
