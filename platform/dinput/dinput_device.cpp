@@ -66,13 +66,13 @@ bool DeviceDword(const DIPROPHEADER& header) {
 }
 
 // The log entry of GetProperty or SetProperty; a set adds the value it gives.
-DiCall PropertyCall(DiMethod method, const DiTarget& target, REFGUID property,
-                    const DIPROPHEADER* header) {
-    DiCall call{method, target, std::string(MethodName(method)) + "(" + PropertyName(property)};
+void DescribeProperty(DiCall& call, REFGUID property, const DIPROPHEADER* header) {
+    const DiMethod method = call.method;
+    call.text = std::string(MethodName(method)) + "(" + PropertyName(property);
     call.guid = PropertyName(property);
     if (header == nullptr) {
         call.text += ", null)";
-        return call;
+        return;
     }
     call.header = *header;
     call.text += ", size " + std::to_string(header->dwSize) + ", header " +
@@ -96,7 +96,6 @@ DiCall PropertyCall(DiMethod method, const DiTarget& target, REFGUID property,
         }
     }
     call.text += ")";
-    return call;
 }
 
 class VirtualDevice final : public IDirectInputDevice7A {
@@ -124,8 +123,9 @@ public:
     HRESULT STDMETHODCALLTYPE GetProperty(REFGUID rguidProp, LPDIPROPHEADER pdiph) override {
         if (RejectStale(state, "GetProperty"))
             return DIERR_NOTINITIALIZED;
-        CallInProgress call =
-            BeginCall(PropertyCall(DiMethod::GetProperty, state.target, rguidProp, pdiph));
+        CallInProgress call = BeginCall(DiMethod::GetProperty, state.target, [&](DiCall& log) {
+            DescribeProperty(log, rguidProp, pdiph);
+        });
         if (call.FailsAtOnce())
             return EndCall(call, call.fault);
         if (!ValidHeader(pdiph))
@@ -155,8 +155,9 @@ public:
     HRESULT STDMETHODCALLTYPE SetProperty(REFGUID rguidProp, LPCDIPROPHEADER pdiph) override {
         if (RejectStale(state, "SetProperty"))
             return DIERR_NOTINITIALIZED;
-        CallInProgress call =
-            BeginCall(PropertyCall(DiMethod::SetProperty, state.target, rguidProp, pdiph));
+        CallInProgress call = BeginCall(DiMethod::SetProperty, state.target, [&](DiCall& log) {
+            DescribeProperty(log, rguidProp, pdiph);
+        });
         if (call.FailsAtOnce())
             return EndCall(call, call.fault);
         if (!ValidHeader(pdiph))
@@ -202,7 +203,8 @@ public:
     HRESULT STDMETHODCALLTYPE Acquire() override {
         if (RejectStale(state, "Acquire"))
             return DIERR_NOTINITIALIZED;
-        CallInProgress call = BeginCall({DiMethod::Acquire, state.target, "Acquire()"});
+        CallInProgress call =
+            BeginCall(DiMethod::Acquire, state.target, [](DiCall& log) { log.text = "Acquire()"; });
         if (call.FailsAtOnce())
             return EndCall(call, call.fault);
         if (format == nullptr)
@@ -220,7 +222,8 @@ public:
     HRESULT STDMETHODCALLTYPE Unacquire() override {
         if (RejectStale(state, "Unacquire"))
             return DIERR_NOTINITIALIZED;
-        CallInProgress call = BeginCall({DiMethod::Unacquire, state.target, "Unacquire()"});
+        CallInProgress call = BeginCall(DiMethod::Unacquire, state.target,
+                                        [](DiCall& log) { log.text = "Unacquire()"; });
         if (call.FailsAtOnce())
             return EndCall(call, call.fault);
         state.lost = false;
@@ -233,10 +236,10 @@ public:
     HRESULT STDMETHODCALLTYPE GetDeviceState(DWORD cbData, LPVOID lpvData) override {
         if (RejectStale(state, "GetDeviceState"))
             return DIERR_NOTINITIALIZED;
-        DiCall log{DiMethod::GetDeviceState, state.target,
-                   "GetDeviceState(" + std::to_string(cbData) + ")"};
-        log.size = cbData;
-        CallInProgress call = BeginCall(log);
+        CallInProgress call = BeginCall(DiMethod::GetDeviceState, state.target, [&](DiCall& log) {
+            log.text = "GetDeviceState(" + std::to_string(cbData) + ")";
+            log.size = cbData;
+        });
         if (call.FailsAtOnce())
             return EndCall(call, call.fault);
         if (HRESULT denied = ReadDenied(); denied != DI_OK)
@@ -260,11 +263,11 @@ public:
     HRESULT STDMETHODCALLTYPE SetDataFormat(LPCDIDATAFORMAT lpdf) override {
         if (RejectStale(state, "SetDataFormat"))
             return DIERR_NOTINITIALIZED;
-        DiCall log{DiMethod::SetDataFormat, state.target,
-                   "SetDataFormat(" + DataFormatName(lpdf) + ")"};
-        log.guid = DataFormatName(lpdf);
-        log.size = lpdf ? lpdf->dwDataSize : 0;
-        CallInProgress call = BeginCall(log);
+        CallInProgress call = BeginCall(DiMethod::SetDataFormat, state.target, [&](DiCall& log) {
+            log.text = "SetDataFormat(" + DataFormatName(lpdf) + ")";
+            log.guid = DataFormatName(lpdf);
+            log.size = lpdf ? lpdf->dwDataSize : 0;
+        });
         if (call.FailsAtOnce())
             return EndCall(call, call.fault);
         if (state.acquired)
@@ -283,12 +286,13 @@ public:
     HRESULT STDMETHODCALLTYPE SetCooperativeLevel(HWND hwnd, DWORD dwFlags) override {
         if (RejectStale(state, "SetCooperativeLevel"))
             return DIERR_NOTINITIALIZED;
-        DiCall log{DiMethod::SetCooperativeLevel, state.target,
-                   "SetCooperativeLevel(" + WindowText(hwnd) + ", " +
-                       CooperationFlagsName(dwFlags) + ")"};
-        log.window = hwnd;
-        log.flags = dwFlags;
-        CallInProgress call = BeginCall(log);
+        CallInProgress call =
+            BeginCall(DiMethod::SetCooperativeLevel, state.target, [&](DiCall& log) {
+                log.text = "SetCooperativeLevel(" + WindowText(hwnd) + ", " +
+                           CooperationFlagsName(dwFlags) + ")";
+                log.window = hwnd;
+                log.flags = dwFlags;
+            });
         if (call.FailsAtOnce())
             return EndCall(call, call.fault);
         if (state.acquired)
@@ -312,7 +316,8 @@ public:
     HRESULT STDMETHODCALLTYPE Poll() override {
         if (RejectStale(state, "Poll"))
             return DIERR_NOTINITIALIZED;
-        CallInProgress call = BeginCall({DiMethod::Poll, state.target, "Poll()"});
+        CallInProgress call =
+            BeginCall(DiMethod::Poll, state.target, [](DiCall& log) { log.text = "Poll()"; });
         if (call.FailsAtOnce())
             return EndCall(call, call.fault);
         if (HRESULT denied = ReadDenied(); denied != DI_OK)

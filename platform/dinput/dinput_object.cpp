@@ -63,12 +63,12 @@ public:
                                           LPVOID pvRef, DWORD dwFlags) override {
         if (RejectStale(state, "EnumDevices"))
             return DIERR_NOTINITIALIZED;
-        DiCall log{DiMethod::EnumDevices, state.target,
-                   "EnumDevices(" + DeviceTypeName(dwDevType) + ", " +
-                       EnumerationFlagsName(dwFlags) + ")"};
-        log.deviceType = dwDevType;
-        log.flags = dwFlags;
-        CallInProgress call = BeginCall(log);
+        CallInProgress call = BeginCall(DiMethod::EnumDevices, state.target, [&](DiCall& log) {
+            log.text = "EnumDevices(" + DeviceTypeName(dwDevType) + ", " +
+                       EnumerationFlagsName(dwFlags) + ")";
+            log.deviceType = dwDevType;
+            log.flags = dwFlags;
+        });
         if (call.FailsAtOnce())
             return EndCall(call, call.fault);
         if (lpCallback == nullptr || (dwFlags & ~DWORD(DIEDFL_ATTACHEDONLY | DIEDFL_FORCEFEEDBACK)))
@@ -109,11 +109,14 @@ public:
         DiTarget device = keyboard   ? DiTarget::Keyboard()
                           : pad >= 0 ? DiTarget::Pad(pad)
                                      : DiTarget::DirectInput();
-        DiCall log{DiMethod::CreateDeviceEx, state.target,
-                   "CreateDeviceEx(" + GuidName(rguid) + ", " + GuidName(riid) +
-                       (lpUnknownOuter ? ", outer)" : ")")};
-        log.guid = GuidName(rguid);
-        CallInProgress call = BeginCall(log, device);
+        CallInProgress call = BeginCall(
+            DiMethod::CreateDeviceEx, state.target,
+            [&](DiCall& log) {
+                log.text = "CreateDeviceEx(" + GuidName(rguid) + ", " + GuidName(riid) +
+                           (lpUnknownOuter ? ", outer)" : ")");
+                log.guid = GuidName(rguid);
+            },
+            &device);
         if (pvOut == nullptr)
             return EndCall(call, E_POINTER);
         *pvOut = nullptr;
@@ -144,13 +147,14 @@ using namespace standin::dinput;
 
 HRESULT WINAPI DirectInputCreateEx(HINSTANCE hinst, DWORD dwVersion, REFIID riidltf, LPVOID* ppvOut,
                                    LPUNKNOWN punkOuter) {
-    DiCall log{DiMethod::DirectInputCreateEx, DiTarget::DirectInput(),
-               "DirectInputCreateEx(" + VersionText(dwVersion) + ", " + GuidName(riidltf) +
-                   (punkOuter ? ", outer)" : ")")};
-    log.flags = dwVersion;
-    log.instance = hinst;
-    log.guid = GuidName(riidltf);
-    CallInProgress call = BeginCall(log);
+    CallInProgress call =
+        BeginCall(DiMethod::DirectInputCreateEx, DiTarget::DirectInput(), [&](DiCall& log) {
+            log.text = "DirectInputCreateEx(" + VersionText(dwVersion) + ", " + GuidName(riidltf) +
+                       (punkOuter ? ", outer)" : ")");
+            log.flags = dwVersion;
+            log.instance = hinst;
+            log.guid = GuidName(riidltf);
+        });
     if (ppvOut == nullptr)
         return EndCall(call, E_POINTER);
     *ppvOut = nullptr;

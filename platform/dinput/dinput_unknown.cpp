@@ -7,9 +7,10 @@ HRESULT QueryObjectInterface(ObjectState& state, void* self, REFIID offered, REF
                              LPVOID* ppvObj) {
     if (RejectStale(state, "QueryInterface"))
         return DIERR_NOTINITIALIZED;
-    DiCall log{DiMethod::QueryInterface, state.target, "QueryInterface(" + GuidName(riid) + ")"};
-    log.guid = GuidName(riid);
-    CallInProgress call = BeginCall(log);
+    CallInProgress call = BeginCall(DiMethod::QueryInterface, state.target, [&](DiCall& log) {
+        log.text = "QueryInterface(" + GuidName(riid) + ")";
+        log.guid = GuidName(riid);
+    });
     if (ppvObj == nullptr)
         return EndCall(call, E_POINTER);
     *ppvObj = nullptr;

@@ -74,18 +74,11 @@ void SetCallResult(std::size_t index, HRESULT result) {
         TheWorld().calls[index].result = result;
 }
 
-CallInProgress BeginCall(DiCall call) {
-    CallInProgress progress{0, false, DI_OK};
-    progress.faulted = TakeFault(call.target, call.method, &progress.fault);
-    progress.index = LogCall(std::move(call));
-    return progress;
-}
-
-CallInProgress BeginCall(DiCall call, const DiTarget& firstTarget) {
-    CallInProgress progress{0, false, DI_OK};
-    progress.faulted = TakeFault(firstTarget, call.method, &progress.fault) ||
-                       TakeFault(call.target, call.method, &progress.fault);
-    progress.index = LogCall(std::move(call));
+CallInProgress TakeCallFault(DiMethod method, const DiTarget& target, const DiTarget* firstTarget) {
+    CallInProgress progress{kNotLogged, false, DI_OK};
+    progress.faulted =
+        (firstTarget != nullptr && TakeFault(*firstTarget, method, &progress.fault)) ||
+        TakeFault(target, method, &progress.fault);
     return progress;
 }
 
@@ -97,6 +90,8 @@ HRESULT EndCall(const CallInProgress& call, HRESULT result) {
 }
 
 void LogCountCall(DiMethod method, const DiTarget& target, ULONG count) {
+    if (!RecordingOn())
+        return;
     DiCall call{method, target, std::string(MethodName(method)) + "()"};
     call.result = HRESULT(count);
     LogCall(std::move(call));

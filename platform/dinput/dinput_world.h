@@ -1,6 +1,7 @@
 // The virtual input world behind the DirectInput stand-in: the keyboard, the pads, the
-// objects alive, injected faults and the call log. The DirectInput objects read it; the test
-// driver (platform/dinput/virtual_devices.h) sets it up and examines it.
+// objects alive, injected faults and the call log (kept while recording). The DirectInput
+// objects read it; the test driver (platform/dinput/virtual_devices.h) sets it up and
+// examines it.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/seam.h"
+#include "platform/kernel/recording.h"
 
 namespace standin::dinput {
 
@@ -52,7 +54,7 @@ std::string TargetName(const DiTarget& target);
 // size 24, header 16, obj DIJOFS_X, DIPH_BYOFFSET, min -100, max 100)"; the result is kept
 // apart (for AddRef and Release it is the reference count the call returned).
 struct DiCall {
-    DiCall(DiMethod method, DiTarget target, std::string text)
+    DiCall(DiMethod method, DiTarget target, std::string text = std::string())
         : method(method), target(target), text(std::move(text)) {}
 
     DiMethod method;
@@ -160,19 +162,37 @@ bool TakeFault(const DiTarget& target, DiMethod method, HRESULT* result);
 std::size_t LogCall(DiCall call);
 void SetCallResult(std::size_t index, HRESULT result);
 
-// One call in progress: logged, with the fault that applies to it. A failure fault means
-// the call does nothing but answer it; a success fault replaces DI_OK once the call worked.
+// One call in progress: logged while recording, with the fault that applies to it. A
+// failure fault means the call does nothing but answer it; a success fault replaces DI_OK
+// once the call worked.
 struct CallInProgress {
-    std::size_t index;
+    std::size_t index; // in the log; past its end when the call is not logged
     bool faulted;
     HRESULT fault;
 
     bool FailsAtOnce() const { return faulted && FAILED(fault); }
 };
-// Logs the call and takes a fault for its target; `firstTarget`, when given, is asked
-// first (CreateDeviceEx asks the device it creates before the DirectInput object).
-CallInProgress BeginCall(DiCall call);
-CallInProgress BeginCall(DiCall call, const DiTarget& firstTarget);
+constexpr std::size_t kNotLogged = std::size_t(-1);
+
+// Takes the fault for the call's target; `firstTarget`, when given, is asked first
+// (CreateDeviceEx asks the device it creates before the DirectInput object).
+CallInProgress TakeCallFault(DiMethod method, const DiTarget& target,
+                             const DiTarget* firstTarget = nullptr);
+
+// Begins a call: takes its fault and, while recording, logs it. `describe(DiCall&)` fills in
+// the entry's text and arguments; it runs only while recording, so that with recording off
+// a call formats and allocates nothing.
+template <typename Describe>
+CallInProgress BeginCall(DiMethod method, const DiTarget& target, Describe describe,
+                         const DiTarget* firstTarget = nullptr) {
+    CallInProgress progress = TakeCallFault(method, target, firstTarget);
+    if (RecordingOn()) {
+        DiCall log{method, target};
+        describe(log);
+        progress.index = LogCall(std::move(log));
+    }
+    return progress;
+}
 HRESULT EndCall(const CallInProgress& call, HRESULT result);
 // Logs AddRef or Release with the count it returns.
 void LogCountCall(DiMethod method, const DiTarget& target, ULONG count);

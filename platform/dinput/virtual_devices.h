@@ -21,8 +21,9 @@
 // device only; one addressed to the DirectInput object fails any creation.
 //
 // ResetPlatform() removes every pad, releases every key, clears faults and the call log,
-// and reports the objects still alive as leaks (DiLeaksAtLastReset(), and on stderr);
-// those objects are kept, and any later call on one fails with DIERR_NOTINITIALIZED.
+// stops recording, and reports the objects still alive as leaks (DiLeaksAtLastReset(), and
+// on stderr); those objects are kept, and any later call on one fails with
+// DIERR_NOTINITIALIZED.
 #pragma once
 
 #include <ostream>
@@ -72,7 +73,8 @@ void InjectFault(DiTarget target, DiMethod method, HRESULT result,
                  FaultRepeat repeat = FaultRepeat::Once);
 void ClearFaults();
 
-// The calls made since the last reset or ClearDiCalls, in order.
+// The calls made while recording (platform/kernel/recording.h) since the last reset or
+// ClearDiCalls, in order.
 const std::vector<DiCall>& DiCalls();
 std::vector<std::string> DiCallTexts();
 std::vector<std::string> DiCallTexts(DiMethod method);

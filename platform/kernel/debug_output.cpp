@@ -1,6 +1,6 @@
 // OutputDebugStringA: silent, like a program without a debugger attached, but kept for the
-// test hooks. STANDIN_DEBUG_ECHO=1 in the environment also prints each string on stderr,
-// converted from Shift-JIS to UTF-8 for the terminal.
+// test hooks while recording is on. STANDIN_DEBUG_ECHO=1 in the environment also prints each
+// string on stderr, converted from Shift-JIS to UTF-8 for the terminal.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +8,7 @@
 #include "platform/seam.h"
 #include "platform/kernel/debug_traces.h"
 #include "platform/kernel/platform_reset.h"
+#include "platform/kernel/recording.h"
 #include "platform/kernel/text_codec.h"
 
 namespace {
@@ -52,7 +53,8 @@ void ClearDebugTraces() {
 void WINAPI OutputDebugStringA(LPCSTR lpOutputString) {
     if (lpOutputString == nullptr)
         return;
-    Traces().emplace_back(lpOutputString);
+    if (standin::RecordingOn())
+        Traces().emplace_back(lpOutputString);
     if (EchoWanted()) {
         std::string line = standin::Cp932ToUtf8(lpOutputString);
         std::fprintf(stderr, "[debug] %s%s", line.c_str(),

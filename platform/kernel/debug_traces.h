@@ -1,4 +1,5 @@
-// Test driver: the strings the program sent with OutputDebugStringA since the last reset.
+// Test driver: the strings the program sent with OutputDebugStringA while recording
+// (platform/kernel/recording.h) since the last reset.
 // They are raw bytes (Shift-JIS), so compare them with literals of the sources or with hex.
 #pragma once
 

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <memory>
 
-#include "platform/kernel/debug_traces.h"
 #include "platform/dinput/virtual_devices.h"
 #include "platform/user/front_end_hook.h"
 #include "platform/kernel/virtual_clock.h"
@@ -163,10 +162,6 @@ void FollowRealTime() {
 
 bool Idle(void*) {
     FrontEnd& self = *frontEnd;
-    // A person's session keeps no test records: the DirectInput call log and the captured
-    // traces would otherwise grow with every timer tick.
-    standin::driver::ClearDiCalls();
-    standin::driver::ClearDebugTraces();
     // Every tick up to now has been dispatched, so a key held since before has been seen.
     ReleaseKeysDueBy(VirtualNow());
     if (TakeRepaintRequest())

@@ -43,6 +43,7 @@ TEST_F(CreateTest, BothVariantsMakeTheSameCallsWithTheirOwnFlags) {
     for (const Variant& variant : variants) {
         SCOPED_TRACE(variant.name);
         driver::ResetPlatform();
+        driver::StartRecording();
         AddPads(2);
         CInput input;
         ASSERT_TRUE((input.*variant.create)(nullptr));
@@ -160,6 +161,7 @@ TEST_F(CreateTest, FailedCheckReleasesEverythingThenWarns) {
         SCOPED_TRACE(check.message);
         SCOPED_TRACE(driver::MethodName(check.method));
         driver::ResetPlatform();
+        driver::StartRecording();
         AddPads(3);
         driver::InjectFault(check.target, check.method, check.result);
         size_t liveWhileWarned = 99;

@@ -17,6 +17,7 @@
 #include "platform/kernel/debug_traces.h"
 #include "platform/user/message_boxes.h"
 #include "platform/kernel/platform_reset.h"
+#include "platform/kernel/recording.h"
 #include "platform/dinput/virtual_devices.h"
 #include "platform/ddraw/virtual_display.h"
 #include "platform/kernel/module_resources.h"
@@ -37,6 +38,7 @@ class InputTest : public ScratchFolder {
 protected:
     void SetUp() override {
         driver::ResetPlatform();
+        driver::StartRecording(); // the input tests read the call log and the traces
         ScratchFolder::SetUp();
         AppState = APP_STATE();
         AppState.hInstance = standin::ProgramInstance();

@@ -1,6 +1,9 @@
-// A capture pass allocates nothing of its own: its snapshots live on the stack, the previous
-// states in the model and in one process-wide block. (The stand-in's DirectInput logs every
-// call, so a pass is compared with the same reads made directly.)
+// With recording off, as in a program nobody tests, a capture pass allocates nothing: its
+// snapshots live on the stack, the previous states in the model and in one process-wide
+// block, and no stand-in call it makes allocates either.
+#include <functional>
+#include <vector>
+
 #include "common/heap_hooks.h"
 #include "keyconfig/entry_fixture.h"
 
@@ -8,30 +11,78 @@ namespace {
 
 namespace driver = standin::driver;
 
+std::size_t AllocationsOf(const std::function<void()>& work) {
+    std::size_t before = heap_hooks::AllocationCount();
+    work();
+    return heap_hooks::AllocationCount() - before;
+}
+
 TEST_F(KeyConfigEntryTest, APassWithSixteenPadsAllocatesNothing) {
     WithPads(MAX_TRACKED_PADS);
-    auto allocationsOfOnePass = [this] {
-        driver::ClearDiCalls(); // keeps its capacity: the log does not regrow below
-        std::size_t before = heap_hooks::AllocationCount();
-        KeyboardState keys = {};
-        input.ReadKeyboard(keys);
-        BYTE dirs[4], buttons[32];
-        for (uint32_t n = 0; n < MAX_TRACKED_PADS; ++n)
-            input.ReadPad(n, dirs, buttons);
-        std::size_t readsAlone = heap_hooks::AllocationCount() - before;
-        driver::ClearDiCalls();
-        before = heap_hooks::AllocationCount();
-        pCConfig->CaptureInput();
-        return heap_hooks::AllocationCount() - before - readsAlone;
-    };
+    auto onePass = [] { pCConfig->CaptureInput(); };
     scenario.Ticks(2)
-        .Do([&] { EXPECT_EQ(allocationsOfOnePass(), 0u) << "nothing new"; })
+        .Do([&] { EXPECT_EQ(AllocationsOf(onePass), 0u) << "nothing new"; })
         .Do([&] {
             // New directions on every pad while OK has the focus: scanned, stored nowhere.
             for (int pad = 0; pad < MAX_TRACKED_PADS; ++pad)
                 driver::SetPadAxes(pad, driver::PadAxisRawFor(-100), driver::PadAxisRawFor(100));
-            EXPECT_EQ(allocationsOfOnePass(), 0u) << "new directions";
+            EXPECT_EQ(AllocationsOf(onePass), 0u) << "new directions";
             EXPECT_EQ(pCConfig->prevPadDirs[MAX_TRACKED_PADS - 1][0], 1);
+        })
+        .Focus(IDC_ASSIGN_UP)
+        .Do([&] {
+            // A key and a button of the last pad: traced, stored, labelled, the focus moved.
+            driver::SetKeyboardKey(DIK_Z, true);
+            driver::SetPadButton(MAX_TRACKED_PADS - 1, 31, true);
+            EXPECT_EQ(AllocationsOf(onePass), 0u) << "a new key and a new button";
+        })
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(Label(dialog, 0), "Z");
+            EXPECT_EQ(Label(dialog, 1), "PAD16:Btn[32]");
+            EXPECT_EQ(dialog.FocusId(), IDC_ASSIGN_LEFT);
+        })
+        .Click(IDB_CANCEL);
+    RunEntry();
+}
+
+// Each stand-in call of the polling path on its own, with recording off and then on: off
+// it allocates nothing, on it keeps its record (which is what off saves).
+TEST_F(KeyConfigEntryTest, PollingCallsAllocateNothingWhileRecordingIsOff) {
+    WithPads(1);
+    scenario
+        .Do([this] {
+            HWND hDlg = pCConfig->hDlg;
+            HWND hOk = GetDlgItem(hDlg, IDB_OK);
+            IDirectInputDevice7A* pPad = input.ppPad[0];
+            KeyboardState keys;
+            DIJOYSTATE joy;
+            struct Call {
+                const char* name;
+                std::function<void()> make;
+            };
+            const std::vector<Call> calls = {
+                {"GetDeviceState keyboard",
+                 [&] { input.pKeyboard->GetDeviceState(sizeof keys, keys); }},
+                {"GetDeviceState pad", [&] { pPad->GetDeviceState(sizeof joy, &joy); }},
+                {"Poll", [&] { pPad->Poll(); }},
+                {"Acquire", [&] { pPad->Acquire(); }},
+                {"GetFocus", [] { GetFocus(); }},
+                {"GetDlgItem", [&] { GetDlgItem(hDlg, IDC_ASSIGN_BTN4); }},
+                {"SetDlgItemTextA",
+                 [&] { SetDlgItemTextA(hDlg, IDC_ASSIGN_BTN4, "PAD16:Btn[32]"); }},
+                {"SendMessageA", [&] { SendMessageA(hOk, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE); }},
+                {"OutputDebugStringA",
+                 [] { OutputDebugStringA("パッドボタン入力受け取りました\n"); }},
+            };
+            for (const Call& call : calls) {
+                driver::StopRecording();
+                EXPECT_EQ(AllocationsOf(call.make), 0u) << call.name;
+            }
+            driver::StartRecording();
+            for (const Call& call : calls)
+                call.make();
+            EXPECT_EQ(driver::DiCalls().size(), 4u) << "the four DirectInput calls";
+            EXPECT_EQ(driver::DebugTraces().size(), 1u);
         })
         .Click(IDB_CANCEL);
     RunEntry();
@@ -39,6 +90,7 @@ TEST_F(KeyConfigEntryTest, APassWithSixteenPadsAllocatesNothing) {
 
 // Without the memory for a model the entry runs no dialog and hands out the defaults.
 TEST_F(KeyConfigEntryTest, WithoutMemoryForTheModelTheCallerStillGetsTheDefaults) {
+    standin::driver::StartRecording();
     heap_hooks::FailNextNothrowNewOfSize(sizeof(CConfig));
     RunEntry(); // no scenario step: no dialog may open
     EXPECT_TRUE(SameTable(tableOut, DefaultTable()));

@@ -170,6 +170,7 @@ TEST_F(KeyConfigEntryTest, EscFirstSeenByTheDialogManagerCancelsWithoutASave) {
 }
 
 TEST_F(KeyConfigEntryTest, EveryNewKeyIsTracedWhetherOrNotItIsStored) {
+    standin::driver::StartRecording();
     scenario.TapKey(DIK_Z).Ticks(1).Click(IDB_CANCEL);
     RunEntry();
     const auto& traces = standin::driver::DebugTraces();

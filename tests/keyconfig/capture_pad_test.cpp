@@ -45,6 +45,7 @@ TEST_F(KeyConfigEntryTest, LeftAndUpInOnePassFillTwoSlotsInThatOrder) {
 
 // Keyboard first, then per pad its first new button and its new directions.
 TEST_F(KeyConfigEntryTest, KeyButtonsAndDirectionsOfOnePassFillSuccessiveSlots) {
+    standin::driver::StartRecording();
     WithPads(2);
     scenario.Focus(IDC_ASSIGN_LEFT)
         .Do([] {
@@ -98,6 +99,7 @@ TEST_F(KeyConfigEntryTest, ButtonOneOfTwoPadsInOnePassSavesOnce) {
 // The pad's OK runs the save inside the pass; its warning's loop keeps ticking, and those
 // ticks start no second pass that would see the same press again.
 TEST_F(KeyConfigEntryTest, ButtonOneCountsOnceWhileTheSaveWarningOfItsPassIsUp) {
+    standin::driver::StartRecording();
     WithPads(1);
     scenario.Do([] { standin::driver::FailNthWrite(1); })
         .SetPadButton(0, 0, true)
@@ -137,6 +139,7 @@ TEST_F(KeyConfigEntryTest, OtherButtonsAndDirectionsAtOkNeitherStoreNorConfirm) 
 }
 
 TEST_F(KeyConfigEntryTest, WithNoPadsOnlyTheKeyboardIsCapturedAndThePadStateStaysClear) {
+    standin::driver::StartRecording();
     scenario.Focus(IDC_ASSIGN_UP)
         .TapKey(DIK_Y)
         .Check([](const CDialogView& dialog) {

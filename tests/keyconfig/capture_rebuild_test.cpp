@@ -13,6 +13,7 @@ size_t CountTrace(const char* text) {
 }
 
 TEST_F(KeyConfigEntryTest, AnUnexpectedKeyboardFailureRebuildsAndCaptureGoesOn) {
+    standin::driver::StartRecording();
     WithPads(2);
     scenario
         .Do([] {

@@ -8,6 +8,7 @@ const std::vector<std::string> kSettingNames = {"設定１", "設定２", "設�
                                                 "設定６", "設定７", "設定８", "設定９"};
 
 TEST_F(KeyConfigEntryTest, OpensWithNineTabsFiveCombosSettingZeroAndOkFocused) {
+    standin::driver::StartRecording();
     scenario
         .Check([](const CDialogView& dialog) {
             EXPECT_EQ(dialog.Caption(), "VQ キーコンフィグ");
@@ -81,6 +82,7 @@ TEST_F(KeyConfigEntryTest, ResetShowsTheDefaultsOfTheSettingOnScreenAndKeepsTheC
 
 // With no model the procedure ends the dialog at its first message, whatever it is.
 TEST_F(KeyConfigEntryTest, WithoutAModelTheDialogEndsWith1019) {
+    standin::driver::StartRecording();
     pCConfig = nullptr;
     INT_PTR result = scenario.RunDialog(IDD_KEYCONFIG, ConfigDialogBox);
     EXPECT_EQ(result, IDB_CANCEL);

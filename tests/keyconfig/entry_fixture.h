@@ -18,6 +18,7 @@
 #include "platform/kernel/debug_traces.h"
 #include "platform/user/message_boxes.h"
 #include "platform/kernel/platform_reset.h"
+#include "platform/kernel/recording.h"
 #include "platform/testing/scenario.h"
 #include "platform/dinput/virtual_devices.h"
 #include "res/resource.h"

@@ -1,5 +1,6 @@
 // The debug channel: what OutputDebugStringA sent, kept for tests, silent unless echoed.
 #include "platform/kernel/debug_traces.h"
+#include "platform/kernel/recording.h"
 
 #include <cstdlib>
 
@@ -11,6 +12,10 @@ using namespace standin::driver;
 
 class DebugTraces : public KernelTest {
 protected:
+    void SetUp() override {
+        KernelTest::SetUp();
+        StartRecording();
+    }
     void TearDown() override {
         unsetenv("STANDIN_DEBUG_ECHO");
         KernelTest::TearDown();
@@ -31,6 +36,21 @@ TEST_F(DebugTraces, ClearAndResetForgetTheTraces) {
     EXPECT_TRUE(standin::driver::DebugTraces().empty());
     OutputDebugStringA("b");
     ResetPlatform();
+    EXPECT_EQ(DebugTraceBytes(), "");
+}
+
+TEST_F(DebugTraces, KeptOnlyWhileRecordingAndAResetStopsIt) {
+    StopRecording();
+    OutputDebugStringA("a");
+    EXPECT_TRUE(standin::driver::DebugTraces().empty());
+    StartRecording();
+    OutputDebugStringA("b");
+    StopRecording();
+    OutputDebugStringA("c");
+    EXPECT_EQ(DebugTraceBytes(), "b") << "what was kept stays readable";
+    StartRecording();
+    ResetPlatform();
+    OutputDebugStringA("d");
     EXPECT_EQ(DebugTraceBytes(), "");
 }
 

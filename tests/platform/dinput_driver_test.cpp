@@ -4,12 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/kernel/recording.h"
 #include "tests/platform/dinput_fixture.h"
 
 namespace dinput_test {
 namespace {
 
-using DriverTest = DirectInputTest;
+// The driver tests read the call log.
+class DriverTest : public DirectInputTest {
+protected:
+    void SetUp() override {
+        DirectInputTest::SetUp();
+        driver::StartRecording();
+    }
+};
 using Texts = std::vector<std::string>;
 
 TEST_F(DriverTest, FaultGivenOnceFailsTheNextCallOnly) {
@@ -118,6 +126,39 @@ TEST_F(DriverTest, LogNamesEveryCallWithItsArguments) {
     EXPECT_EQ(calls[8].result, 1);
 }
 
+TEST_F(DriverTest, LogKeptOnlyWhileRecordingAndAResetStopsIt) {
+    IDirectInputDevice7A* pKeyboard = AcquiredKeyboard();
+    BYTE keys[256];
+    driver::StopRecording();
+    driver::ClearDiCalls();
+    pKeyboard->GetDeviceState(sizeof keys, keys);
+    pKeyboard->AddRef();
+    pKeyboard->Release();
+    EXPECT_TRUE(driver::DiCalls().empty());
+    driver::StartRecording();
+    pKeyboard->Poll();
+    driver::StopRecording();
+    pKeyboard->Acquire();
+    EXPECT_EQ(driver::DiCallTexts(), Texts{"keyboard: Poll()"}) << "kept entries stay readable";
+    EXPECT_EQ(driver::DiCalls()[0].result, DI_NOEFFECT);
+
+    // A fault still applies to a call that is not logged.
+    driver::InjectFault(DiTarget::Keyboard(), DiMethod::GetDeviceState, DIERR_INPUTLOST);
+    EXPECT_EQ(pKeyboard->GetDeviceState(sizeof keys, keys), DIERR_INPUTLOST);
+
+    driver::StartRecording();
+    driver::ResetPlatform();
+    IDirectInput7A* pOther = nullptr;
+    ASSERT_EQ(DirectInputCreateEx(standin::ProgramInstance(), 0x0700, IID_IDirectInput7A,
+                                  reinterpret_cast<LPVOID*>(&pOther), nullptr),
+              DI_OK);
+    pOther->Release();
+    EXPECT_TRUE(driver::DiCalls().empty()) << "a reset stops recording";
+    // The fixture's objects were retired with the reset.
+    devices.clear();
+    pDirectInput = nullptr;
+}
+
 TEST_F(DriverTest, CallsInsideAnEnumerationFollowIt) {
     driver::AddPad();
     driver::InjectFault(DiTarget::Pad(0), DiMethod::CreateDeviceEx, DIERR_GENERIC);
@@ -163,6 +204,7 @@ TEST_F(DriverTest, ResetReportsLeaksAndRetiresTheirObjects) {
     IDirectInputDevice7A* pPad = AcquiredPad(driver::AddPad());
     pPad->AddRef();
     driver::ResetPlatform();
+    driver::StartRecording(); // a reset stops it
     EXPECT_EQ(
         driver::DiLeaksAtLastReset(),
         (std::vector<driver::LiveObject>{{DiTarget::DirectInput(), 1}, {DiTarget::Pad(0), 2}}));

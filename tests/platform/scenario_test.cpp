@@ -7,6 +7,7 @@
 #include "platform/kernel/debug_traces.h"
 #include "platform/user/message_boxes.h"
 #include "platform/kernel/platform_reset.h"
+#include "platform/kernel/recording.h"
 #include "platform/testing/scenario.h"
 #include "platform/seam.h"
 #include "platform/kernel/module_resources.h"
@@ -285,6 +286,7 @@ TEST_F(ScenarioTest, AnOwnedBoxDisablesItsOwnerAndKeysAnswerIt) {
 }
 
 TEST_F(ScenarioTest, ChecksReadTracesAndTheCursorCount) {
+    standin::driver::StartRecording();
     scenario
         .Check([](const CDialogView& dialog) {
             EXPECT_EQ(standin::driver::DebugTraces(), std::vector<std::string>{"初期化完了\n"});

@@ -1,0 +1,33 @@
+#include "platform/kernel/recording.h"
+
+#include "platform/kernel/platform_reset.h"
+
+namespace standin {
+namespace {
+
+bool bRecording = false;
+
+void StopOnReset() {
+    bRecording = false;
+}
+const bool registered = RegisterResetHook(&StopOnReset);
+
+} // namespace
+
+bool RecordingOn() {
+    return bRecording;
+}
+
+} // namespace standin
+
+namespace standin::driver {
+
+void StartRecording() {
+    bRecording = true;
+}
+
+void StopRecording() {
+    bRecording = false;
+}
+
+} // namespace standin::driver
