@@ -74,12 +74,12 @@ void SetCallResult(std::size_t index, HRESULT result) {
         TheWorld().calls[index].result = result;
 }
 
-CallInProgress TakeCallFault(DiMethod method, const DiTarget& target, const DiTarget* firstTarget) {
-    CallInProgress progress{kNotLogged, false, DI_OK};
-    progress.faulted =
-        (firstTarget != nullptr && TakeFault(*firstTarget, method, &progress.fault)) ||
-        TakeFault(target, method, &progress.fault);
-    return progress;
+bool TakeCallFault(DiMethod method, const DiTarget& target, const DiTarget* firstTarget,
+                   HRESULT* result) {
+    if (TheWorld().faults.empty())
+        return false;
+    return (firstTarget != nullptr && TakeFault(*firstTarget, method, result)) ||
+           TakeFault(target, method, result);
 }
 
 HRESULT EndCall(const CallInProgress& call, HRESULT result) {

@@ -174,10 +174,10 @@ struct CallInProgress {
 };
 constexpr std::size_t kNotLogged = std::size_t(-1);
 
-// Takes the fault for the call's target; `firstTarget`, when given, is asked first
-// (CreateDeviceEx asks the device it creates before the DirectInput object).
-CallInProgress TakeCallFault(DiMethod method, const DiTarget& target,
-                             const DiTarget* firstTarget = nullptr);
+// Takes the fault for the call's target into `result`; `firstTarget`, when given, is asked
+// first (CreateDeviceEx asks the device it creates before the DirectInput object).
+bool TakeCallFault(DiMethod method, const DiTarget& target, const DiTarget* firstTarget,
+                   HRESULT* result);
 
 // Begins a call: takes its fault and, while recording, logs it. `describe(DiCall&)` fills in
 // the entry's text and arguments; it runs only while recording, so that with recording off
@@ -185,7 +185,8 @@ CallInProgress TakeCallFault(DiMethod method, const DiTarget& target,
 template <typename Describe>
 CallInProgress BeginCall(DiMethod method, const DiTarget& target, Describe describe,
                          const DiTarget* firstTarget = nullptr) {
-    CallInProgress progress = TakeCallFault(method, target, firstTarget);
+    CallInProgress progress{kNotLogged, false, DI_OK};
+    progress.faulted = TakeCallFault(method, target, firstTarget, &progress.fault);
     if (RecordingOn()) {
         DiCall log{method, target};
         describe(log);

@@ -1,6 +1,7 @@
 // OutputDebugStringA: silent, like a program without a debugger attached, but kept for the
-// test hooks while recording is on. STANDIN_DEBUG_ECHO=1 in the environment also prints each
-// string on stderr, converted from Shift-JIS to UTF-8 for the terminal.
+// test hooks while recording is on. STANDIN_DEBUG_ECHO=1 in the environment (as the program
+// starts, or at a platform reset) also prints each string on stderr, converted from
+// Shift-JIS to UTF-8 for the terminal.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,16 +19,19 @@ std::vector<std::string>& Traces() {
     return traces;
 }
 
-void Forget() {
-    Traces().clear();
-}
-
-const bool registered = standin::RegisterResetHook(Forget);
-
 bool EchoWanted() {
     const char* setting = std::getenv("STANDIN_DEBUG_ECHO");
     return setting != nullptr && std::strcmp(setting, "1") == 0;
 }
+
+bool bEcho = EchoWanted();
+
+void Forget() {
+    Traces().clear();
+    bEcho = EchoWanted();
+}
+
+const bool registered = standin::RegisterResetHook(Forget);
 
 } // namespace
 
@@ -55,7 +59,7 @@ void WINAPI OutputDebugStringA(LPCSTR lpOutputString) {
         return;
     if (standin::RecordingOn())
         Traces().emplace_back(lpOutputString);
-    if (EchoWanted()) {
+    if (bEcho) {
         std::string line = standin::Cp932ToUtf8(lpOutputString);
         std::fprintf(stderr, "[debug] %s%s", line.c_str(),
                      !line.empty() && line.back() == '\n' ? "" : "\n");

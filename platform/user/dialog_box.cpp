@@ -51,14 +51,13 @@ HWND CreateDialogFromTemplate(const DialogTemplate& dlgTemplate, HINSTANCE hInst
         Window* owner = FindWindowRecord(hDlg);
         if (owner == nullptr)
             return nullptr; // the procedure destroyed its dialog
-        Window& control = CreateWindowRecord(item.kind, hDlg);
+        Window& control = CreateWindowRecord(item.kind, hDlg, item.id);
         control.style = item.style;
         control.exStyle = item.exStyle;
         control.x = item.x;
         control.y = item.y;
         control.cx = item.cx;
         control.cy = item.cy;
-        control.id = item.id;
         control.hInstance = hInstance;
         // A drop-down list shows its selection, not a text of its own.
         if (item.kind != WindowKind::ComboBox)

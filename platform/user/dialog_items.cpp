@@ -8,10 +8,9 @@ HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
-    for (HWND hChild : dialog->children)
-        if (standin::Window* child = standin::FindWindowRecord(hChild))
-            if (child->id == nIDDlgItem)
-                return hChild;
+    for (std::size_t i = 0; i < dialog->children.size(); ++i)
+        if (dialog->childIds[i] == nIDDlgItem && standin::FindWindowRecord(dialog->children[i]))
+            return dialog->children[i];
     SetLastError(ERROR_CONTROL_ID_NOT_FOUND);
     return nullptr;
 }

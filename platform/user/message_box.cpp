@@ -90,8 +90,7 @@ HWND CreateBoxWindow(HWND hOwner, const char* text, const char* caption, UINT ty
     box.cx = width;
     box.cy = 60;
 
-    Window& label = CreateWindowRecord(WindowKind::Static, hBox);
-    label.id = 0xFFFF;
+    Window& label = CreateWindowRecord(WindowKind::Static, hBox, 0xFFFF);
     label.style = WS_CHILD | WS_VISIBLE | SS_LEFT;
     label.text = text;
     label.x = 10;
@@ -99,8 +98,7 @@ HWND CreateBoxWindow(HWND hOwner, const char* text, const char* caption, UINT ty
     label.cx = short(width - 20);
     label.cy = 16;
     for (int i = 0; i < set.count; ++i) {
-        Window& button = CreateWindowRecord(WindowKind::Button, hBox);
-        button.id = set.ids[i];
+        Window& button = CreateWindowRecord(WindowKind::Button, hBox, set.ids[i]);
         button.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP |
                        (i == defaultIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
         button.text = ButtonText(set.ids[i]);

@@ -28,6 +28,7 @@ struct Window {
     HINSTANCE hInstance = nullptr;
     HFONT hFont = nullptr;
     std::vector<HWND> children; // in template order
+    std::vector<int> childIds;  // the id of each child, in the same order
 
     // Dialogs and message boxes
     DLGPROC pDialogProc = nullptr;
@@ -48,8 +49,9 @@ struct Window {
     int selection = -1;
 };
 
-// Creates a record with a fresh handle; the caller fills it in.
-Window& CreateWindowRecord(WindowKind kind, HWND hParent);
+// Creates a record with a fresh handle and its control id (which never changes); the caller
+// fills in the rest.
+Window& CreateWindowRecord(WindowKind kind, HWND hParent, int id = 0);
 
 // Looks a handle up; null for null, stale or unknown handles.
 Window* FindWindowRecord(HWND hWnd);

@@ -18,6 +18,7 @@ protected:
     }
     void TearDown() override {
         unsetenv("STANDIN_DEBUG_ECHO");
+        ResetPlatform();
         KernelTest::TearDown();
     }
 };
@@ -60,6 +61,7 @@ TEST_F(DebugTraces, SilentUnlessEchoIsSwitchedOn) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
     setenv("STANDIN_DEBUG_ECHO", "1", 1);
+    ResetPlatform(); // the setting is read at start and at a reset
     testing::internal::CaptureStderr();
     OutputDebugStringA("↑ loud");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "[debug] " + std::string(u8"↑ loud") + "\n")
