@@ -19,16 +19,36 @@ constexpr int SCAN_TAB = 15;
 // skipped, so a resumed pass never overwrites the previous state of a newer one.
 bool bCaptureRunning = false;
 
+// The slot whose edit box has the focus, or -1. The focused window can only be the edit box
+// of the slot its own id names, so that one is the only edit box looked up.
 int FindFocusedSlot(HWND hDlg) {
     HWND hFocus = GetFocus();
-    for (int k = 0; k < SLOT_COUNT; ++k)
-        if (GetDlgItem(hDlg, IDC_ASSIGN_UP + k) == hFocus)
-            return k;
+    int k = GetDlgCtrlID(hFocus) - IDC_ASSIGN_UP;
+    if (k < 0 || k >= SLOT_COUNT || GetDlgItem(hDlg, IDC_ASSIGN_UP + k) != hFocus)
+        return -1;
+    return k;
+}
+
+// The first key whose bit 7 is set in `now` and clear in `before`, or -1. Eight keys at a
+// time: most of a changed keyboard has nothing new.
+int FindNewlyPressedKey(const KeyboardState& now, const KeyboardState& before) {
+    const uint64_t DOWN_BITS = 0x8080808080808080ull;
+    for (int x = 0; x < 256; x += 8) {
+        uint64_t nowBits, beforeBits;
+        std::memcpy(&nowBits, &now[x], 8);
+        std::memcpy(&beforeBits, &before[x], 8);
+        if ((nowBits & ~beforeBits & DOWN_BITS) == 0)
+            continue;
+        for (int i = x; i < x + 8; ++i)
+            if ((now[i] & 0x80) && !(before[i] & 0x80))
+                return i;
+    }
     return -1;
 }
 
 // Stores the input into the focused slot of the setting on screen (nothing when no slot has
-// the focus), shows its label and moves the focus on: to the next slot, after the last one to OK with the default-button look.
+// the focus), shows its label and moves the focus on: to the next slot, after the last one
+// to OK with the default-button look.
 void StoreIntoFocusedSlot(CConfig& config, KeyAssign assign) {
     int k = FindFocusedSlot(config.hDlg);
     if (k < 0)
@@ -51,15 +71,17 @@ void CaptureKeyboard(CConfig& config) {
     std::memset(&keyboard, 0, sizeof keyboard);
     config.pInput->ReadKeyboard(keyboard);
 
-    for (int x = 0; x < 256; ++x) {
-        if (!(keyboard[x] & 0x80) || (prevKeyboardState[x] & 0x80))
-            continue;
+    // Only the first newly pressed key counts; the others of this pass are used up. An
+    // unchanged keyboard has none.
+    int x = std::memcmp(&keyboard, &prevKeyboardState, sizeof keyboard) == 0
+                ? -1
+                : FindNewlyPressedKey(keyboard, prevKeyboardState);
+    if (x >= 0) {
         OutputDebugStringA("キーボード入力受け取りました\n");
         if (x != SCAN_TAB) {
             int16_t code = x == SCAN_ESCAPE ? KEYASSIGN_UNDEF : int16_t(x);
             StoreIntoFocusedSlot(config, KeyAssign{KEYASSIGN_KEYBOARD, code});
         }
-        break;
     }
     std::memcpy(&prevKeyboardState, &keyboard, sizeof keyboard);
 }
@@ -78,14 +100,17 @@ void CapturePads(CConfig& config) {
         config.pInput->ReadPad(n, padDirs[n], padButtons[n]);
         const int16_t device = int16_t(n);
 
-        for (int b = 0; b < 32; ++b) {
-            if (padButtons[n][b] != 1 || config.prevPadButtons[n][b] == 1)
-                continue;
-            OutputDebugStringA("パッドボタン入力受け取りました\n");
-            if (b == 0 && GetFocus() == GetDlgItem(config.hDlg, IDB_OK))
-                SendMessageA(config.hDlg, WM_COMMAND, MAKEWPARAM(IDB_OK, 0), 0);
-            StoreIntoFocusedSlot(config, KeyAssign{device, int16_t(b)});
-            break;
+        // Unchanged buttons have nothing newly pressed.
+        if (std::memcmp(padButtons[n], config.prevPadButtons[n], 32) != 0) {
+            for (int b = 0; b < 32; ++b) {
+                if (padButtons[n][b] != 1 || config.prevPadButtons[n][b] == 1)
+                    continue;
+                OutputDebugStringA("パッドボタン入力受け取りました\n");
+                if (b == 0 && GetFocus() == GetDlgItem(config.hDlg, IDB_OK))
+                    SendMessageA(config.hDlg, WM_COMMAND, MAKEWPARAM(IDB_OK, 0), 0);
+                StoreIntoFocusedSlot(config, KeyAssign{device, int16_t(b)});
+                break;
+            }
         }
 
         // Directions in the order left, right, up, down, each on its own.

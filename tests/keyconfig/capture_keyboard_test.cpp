@@ -1,4 +1,6 @@
 // Keys pressed while the dialog runs, as the capture stores them.
+#include <vector>
+
 #include "keyconfig/entry_fixture.h"
 
 namespace {
@@ -108,6 +110,51 @@ TEST_F(KeyConfigEntryTest, OfTwoKeysInOnePassOnlyTheLowerScanCodeCounts) {
         })
         .Click(IDB_CANCEL);
     RunEntry();
+}
+
+// The lowest key whose bit 7 is newly set counts, wherever it sits among held keys and bytes
+// with other bits.
+TEST_F(KeyConfigEntryTest, TheLowestNewlyPressedScanCodeCounts) {
+    struct Case {
+        std::vector<int> held;  // down before the pass
+        std::vector<int> added; // down from the pass on
+        BYTE otherByte;         // written at scan code 50 in the pass, bit 7 clear
+        int expected;
+    };
+    const Case cases[] = {
+        {{}, {7, 8}, 0, 7},          // across two groups of eight
+        {{9}, {10}, 0, 10},          // a held key before it in the same group
+        {{}, {255}, 0, 255},         // the last scan code
+        {{200}, {201, 255}, 0, 201}, // held keys do not hide later ones
+        {{}, {60}, 0x7F, 60},        // a byte without bit 7 is no key
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        standin::driver::ResetPlatform();
+        std::memset(&prevKeyboardState, 0, sizeof prevKeyboardState);
+        CScenario each;
+        BYTE before[256] = {};
+        for (int x : c.held)
+            before[x] = 0x80;
+        BYTE after[256];
+        std::memcpy(after, before, sizeof after);
+        for (int x : c.added)
+            after[x] = 0x80;
+        after[50] = c.otherByte;
+        each.Do([&] { standin::driver::SetKeyboardState(before); })
+            .Ticks(2) // held while OK has the focus: used up
+            .Focus(IDC_ASSIGN_UP)
+            .Do([&] { standin::driver::SetKeyboardState(after); })
+            .Ticks(1)
+            .Check([&](const CDialogView& dialog) {
+                EXPECT_EQ(WorkingSlot(0, 0), (KeyAssign{-1, int16_t(c.expected)}));
+                EXPECT_EQ(dialog.FocusId(), IDC_ASSIGN_DOWN);
+            })
+            .Click(IDB_CANCEL);
+        CInput keys;
+        keys.Create(nullptr);
+        each.Run([&] { RunKeyConfigDialog(&tableOut, &mapOut, nullptr, &keys); });
+    }
 }
 
 TEST_F(KeyConfigEntryTest, AHeldKeyCountsOnceAndAKeyHeldBeforeTheFocusNever) {
