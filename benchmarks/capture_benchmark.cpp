@@ -1,16 +1,22 @@
-// One capture pass with 16 tracked pads, against a baseline that only reads the same
-// snapshots and compares them with the previous ones.
+// The capture pass with 16 tracked pads against the reads it contains (capture_work.h), in
+// four cases: nothing new; a new key; a new button on the last pad; every pad moving each
+// pass. Recording is off, as in a program nobody tests.
 //
-// Each benchmark runs inside a real key-configuration dialog (its WM_INITDIALOG), so the
-// focus and control look-ups of a pass are the real ones.
+// Each case runs inside a real key-configuration dialog (its WM_INITDIALOG), so the focus
+// and control look-ups of a pass are the real ones. One benchmark iteration is a round: a
+// batch of 8 passes of each kind, the order turning from round to round, each batch timed on
+// its own with the focus put back in the Up box before it (8 stores take it to OK). The
+// counters are the medians over the rounds, in ns per pass: P, L, R, P/L, the stand-in's
+// cost per device read (R / 17), and the process's peak memory in MB.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
-#include <cstring>
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "app/app_state.h"
-#include "input/cinput.h"
-#include "keyconfig/cconfig.h"
-#include "platform/kernel/debug_traces.h"
+#include "benchmarks/capture_work.h"
 #include "platform/kernel/platform_reset.h"
 #include "platform/dinput/virtual_devices.h"
 #include "platform/seam.h"
@@ -19,66 +25,92 @@
 namespace {
 
 namespace driver = standin::driver;
+using namespace capture_work;
 
-constexpr int PAD_COUNT = MAX_TRACKED_PADS;
+enum class Case { NothingNew, NewKey, NewButtonOnLastPad, EveryPadMoving };
 
-enum class Work { CapturePass, BaselineReads };
+constexpr int BATCH = 8;
 
 struct Run {
     benchmark::State* pState;
-    Work work;
-    bool bNewKeyEachPass;
+    Case which;
     CInput* pInput;
     CConfig* pConfig;
 };
 Run* pRun = nullptr;
 
-// Two keys pressed in turn: every pass then sees one newly pressed key.
-void AlternateKeys(long pass) {
-    bool aDown = (pass & 1) == 0;
-    driver::SetKeyboardKey(DIK_A, aDown);
-    driver::SetKeyboardKey(DIK_B, !aDown);
+// What changes on the devices before pass number `pass`: each case alternates between two
+// states, so every pass sees its input newly pressed.
+void Stimulate(Case which, long pass) {
+    const bool even = (pass & 1) == 0;
+    switch (which) {
+    case Case::NothingNew:
+        break;
+    case Case::NewKey:
+        driver::SetKeyboardKey(DIK_A, even);
+        driver::SetKeyboardKey(DIK_B, !even);
+        break;
+    case Case::NewButtonOnLastPad:
+        driver::SetPadButton(MAX_TRACKED_PADS - 1, 2, even);
+        driver::SetPadButton(MAX_TRACKED_PADS - 1, 3, !even);
+        break;
+    case Case::EveryPadMoving: {
+        const LONG x = even ? driver::kPadAxisRawMin : driver::kPadAxisRawMax;
+        for (int pad = 0; pad < MAX_TRACKED_PADS; ++pad)
+            driver::SetPadAxes(pad, x, driver::kPadAxisRawCentre);
+        break;
+    }
+    }
 }
 
-void BaselinePass(CInput& input, KeyboardState& prevKeys, BYTE (&prevDirs)[PAD_COUNT][4],
-                  BYTE (&prevButtons)[PAD_COUNT][32]) {
-    KeyboardState keys;
-    std::memset(keys, 0, sizeof keys);
-    input.ReadKeyboard(keys);
-    BYTE dirs[PAD_COUNT][4] = {};
-    BYTE buttons[PAD_COUNT][32] = {};
-    for (uint32_t n = 0; n < PAD_COUNT; ++n)
-        input.ReadPad(n, dirs[n], buttons[n]);
-    bool changed = std::memcmp(keys, prevKeys, sizeof keys) != 0 ||
-                   std::memcmp(dirs, prevDirs, sizeof dirs) != 0 ||
-                   std::memcmp(buttons, prevButtons, sizeof buttons) != 0;
-    benchmark::DoNotOptimize(changed);
-    std::memcpy(prevKeys, keys, sizeof keys);
-    std::memcpy(prevDirs, dirs, sizeof dirs);
-    std::memcpy(prevButtons, buttons, sizeof buttons);
+double Median(std::vector<double>& values) {
+    if (values.empty())
+        return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
 
 void Measure(HWND hDlg) {
     Run& run = *pRun;
     HWND hUp = GetDlgItem(hDlg, IDC_ASSIGN_UP);
-    KeyboardState prevKeys = {};
-    BYTE prevDirs[PAD_COUNT][4] = {};
-    BYTE prevButtons[PAD_COUNT][32] = {};
+    Snapshots previous = {};
+    std::vector<double> nsPerPass[WORK_COUNT];
+    for (std::vector<double>& values : nsPerPass)
+        values.reserve(size_t(run.pState->max_iterations));
     long pass = 0;
+    int round = 0;
+    int sink = 0;
     for (auto _ : *run.pState) {
-        if (run.bNewKeyEachPass) {
-            AlternateKeys(pass);
+        for (int i = 0; i < WORK_COUNT; ++i) {
+            Work work = Work((round + i) % WORK_COUNT);
             SetFocus(hUp);
-            if ((pass & 4095) == 0)
-                driver::ClearDebugTraces();
+            auto start = std::chrono::steady_clock::now();
+            for (int n = 0; n < BATCH; ++n) {
+                Stimulate(run.which, pass++);
+                sink += RunOne(work, *run.pInput, *run.pConfig, previous);
+            }
+            auto end = std::chrono::steady_clock::now();
+            nsPerPass[work].push_back(
+                std::chrono::duration<double, std::nano>(end - start).count() / BATCH);
         }
-        if (run.work == Work::CapturePass)
-            run.pConfig->CaptureInput();
-        else
-            BaselinePass(*run.pInput, prevKeys, prevDirs, prevButtons);
-        ++pass;
+        ++round;
     }
-    run.pState->SetItemsProcessed(pass);
+    benchmark::DoNotOptimize(sink);
+    const double p = Median(nsPerPass[PASS]);
+    const double l = Median(nsPerPass[LEAST]);
+    const double r = Median(nsPerPass[READS]);
+    run.pState->counters["P_ns"] = p;
+    run.pState->counters["L_ns"] = l;
+    run.pState->counters["R_ns"] = r;
+    run.pState->counters["P_per_L"] = l > 0 ? p / l : 0;
+    run.pState->counters["read_ns"] = r / READS_PER_PASS;
+    run.pState->counters["peak_MB"] = PeakMegabytes();
 }
 
 INT_PTR CALLBACK BenchmarkDialog(HWND hDlg, UINT message, WPARAM, LPARAM) {
@@ -91,16 +123,16 @@ INT_PTR CALLBACK BenchmarkDialog(HWND hDlg, UINT message, WPARAM, LPARAM) {
     return TRUE;
 }
 
-void RunInDialog(benchmark::State& state, Work work, bool bNewKeyEachPass) {
+void RunCase(benchmark::State& state, Case which) {
     driver::ResetPlatform();
     AppState.hInstance = GetModuleHandleA(nullptr);
-    for (int i = 0; i < PAD_COUNT; ++i)
+    for (int i = 0; i < MAX_TRACKED_PADS; ++i)
         driver::AddPad();
     CInput input;
     input.Create(nullptr);
     CConfig config(&input);
     config.SetDefaults();
-    Run run{&state, work, bNewKeyEachPass, &input, &config};
+    Run run{&state, which, &input, &config};
     pRun = &run;
     pCConfig = &config;
     DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_KEYCONFIG), nullptr, BenchmarkDialog, 0);
@@ -108,23 +140,25 @@ void RunInDialog(benchmark::State& state, Work work, bool bNewKeyEachPass) {
     pRun = nullptr;
 }
 
-void BM_CapturePass_NothingNew(benchmark::State& state) {
-    RunInDialog(state, Work::CapturePass, false);
+constexpr int ROUNDS = 20000;
+
+void BM_Capture_NothingNew(benchmark::State& state) {
+    RunCase(state, Case::NothingNew);
 }
-void BM_Baseline_NothingNew(benchmark::State& state) {
-    RunInDialog(state, Work::BaselineReads, false);
+void BM_Capture_NewKey(benchmark::State& state) {
+    RunCase(state, Case::NewKey);
 }
-void BM_CapturePass_NewKey(benchmark::State& state) {
-    RunInDialog(state, Work::CapturePass, true);
+void BM_Capture_NewButtonOnLastPad(benchmark::State& state) {
+    RunCase(state, Case::NewButtonOnLastPad);
 }
-void BM_Baseline_NewKey(benchmark::State& state) {
-    RunInDialog(state, Work::BaselineReads, true);
+void BM_Capture_EveryPadMoving(benchmark::State& state) {
+    RunCase(state, Case::EveryPadMoving);
 }
 
-BENCHMARK(BM_Baseline_NothingNew);
-BENCHMARK(BM_CapturePass_NothingNew);
-BENCHMARK(BM_Baseline_NewKey);
-BENCHMARK(BM_CapturePass_NewKey);
+BENCHMARK(BM_Capture_NothingNew)->Iterations(ROUNDS);
+BENCHMARK(BM_Capture_NewKey)->Iterations(ROUNDS);
+BENCHMARK(BM_Capture_NewButtonOnLastPad)->Iterations(ROUNDS);
+BENCHMARK(BM_Capture_EveryPadMoving)->Iterations(ROUNDS);
 
 } // namespace
 

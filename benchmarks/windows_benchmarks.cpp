@@ -1,0 +1,279 @@
+// The benchmarks of the Windows build, run under Wine by the test command: the four capture
+// cases of capture_work.h and the opening of the dialog, timed with QueryPerformanceCounter
+// (warm-up, repeats, median). Prints the figures as one JSON object on stdout.
+//
+// The devices are the real ones: DirectInput's system keyboard and whatever pads exist
+// (none under Wine, so the pad cases run with none). A new key is a key held down with
+// SendInput from the start, taken out of the previous states before every pass, so each
+// pass sees it newly pressed.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "benchmarks/capture_work.h"
+#include "benchmarks/default_config_file.h"
+#include "keyconfig/capture_state.h"
+#include "keyconfig/run_key_config_dialog.h"
+#include "platform/seam.h"
+#include "res/resource.h"
+
+#include <psapi.h> // after the Windows headers it builds on
+#include <cstring>
+
+namespace {
+
+using namespace capture_work;
+
+enum class Case { NothingNew, NewKey, NewButtonOnLastPad, EveryPadMoving };
+const char* const CASE_NAMES[] = {"nothing new", "a new key", "a new button on the last pad",
+                                  "every pad moving"};
+constexpr int BATCH = 8;
+constexpr int WARM_UP_ROUNDS = 20;
+constexpr int MAX_ROUNDS = 4000;
+constexpr double ROUND_BUDGET_SECONDS = 0.4;
+constexpr BYTE HELD_KEY = DIK_F9; // no text, no dialog key
+
+double Ticks() {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return double(now.QuadPart);
+}
+
+double TicksPerSecond() {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return double(frequency.QuadPart);
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+void PumpMessages() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+void SendKey(BYTE scanCode, bool down) {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wScan = scanCode;
+    input.ki.dwFlags = KEYEVENTF_SCANCODE | (down ? 0 : KEYEVENTF_KEYUP);
+    SendInput(1, &input, sizeof input);
+}
+
+// Holds the key down until DirectInput reports it (at most a second); false if it never does.
+bool HoldKey(CInput& input) {
+    SendKey(HELD_KEY, true);
+    for (int wait = 0; wait < 100; ++wait) {
+        PumpMessages();
+        KeyboardState keys = {};
+        input.ReadKeyboard(keys);
+        if (keys[HELD_KEY] & 0x80)
+            return true;
+        Sleep(10);
+    }
+    return false;
+}
+
+struct CaptureFigures {
+    Case which;
+    bool bMeasured;
+    double pNs, lNs, rNs;
+    int reads;
+};
+
+struct Run {
+    CInput* pInput;
+    CConfig* pConfig;
+    std::vector<CaptureFigures> figures;
+};
+Run* pRun = nullptr;
+
+// What the case changes before a pass; false when the case cannot be set up here.
+bool Stimulate(Case which, Snapshots& previous, CConfig& config) {
+    switch (which) {
+    case Case::NewKey:
+        prevKeyboardState[HELD_KEY] = 0;
+        previous.keys[HELD_KEY] = 0;
+        return true;
+    case Case::NewButtonOnLastPad:
+        config.prevPadButtons[MAX_TRACKED_PADS - 1][2] = 0;
+        previous.buttons[MAX_TRACKED_PADS - 1][2] = 0;
+        return true;
+    case Case::EveryPadMoving:
+        for (int pad = 0; pad < MAX_TRACKED_PADS; ++pad) {
+            config.prevPadDirs[pad][0] = 0;
+            previous.dirs[pad][0] = 0;
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
+CaptureFigures MeasureCase(HWND hDlg, Case which, bool bKeyHeld) {
+    Run& run = *pRun;
+    CaptureFigures figures{
+        which, which != Case::NewKey || bKeyHeld,
+        0,     0,
+        0,     1 + int(std::min<uint32_t>(run.pInput->GetPadCount(), MAX_TRACKED_PADS))};
+    if (!figures.bMeasured)
+        return figures;
+    HWND hUp = GetDlgItem(hDlg, IDC_ASSIGN_UP);
+    const double perNs = 1e9 / TicksPerSecond();
+    Snapshots previous = {};
+    std::vector<double> nsPerPass[WORK_COUNT];
+    int sink = 0;
+    const double budgetEnd = Ticks() + ROUND_BUDGET_SECONDS * TicksPerSecond();
+    for (int round = 0; round < WARM_UP_ROUNDS + MAX_ROUNDS; ++round) {
+        if (round >= WARM_UP_ROUNDS + 50 && Ticks() > budgetEnd)
+            break;
+        for (int i = 0; i < WORK_COUNT; ++i) {
+            Work work = Work((round + i) % WORK_COUNT);
+            SetFocus(hUp);
+            double start = Ticks();
+            for (int n = 0; n < BATCH; ++n) {
+                Stimulate(which, previous, *run.pConfig);
+                sink += RunOne(work, *run.pInput, *run.pConfig, previous);
+            }
+            double elapsed = Ticks() - start;
+            if (round >= WARM_UP_ROUNDS)
+                nsPerPass[work].push_back(elapsed * perNs / BATCH);
+        }
+    }
+    figures.pNs = Median(nsPerPass[PASS]);
+    figures.lNs = Median(nsPerPass[LEAST]) + 0 * sink;
+    figures.rNs = Median(nsPerPass[READS]);
+    return figures;
+}
+
+INT_PTR CALLBACK CaptureDialog(HWND hDlg, UINT message, WPARAM, LPARAM) {
+    if (message != WM_INITDIALOG)
+        return FALSE;
+    pRun->pConfig->InitDialog(hDlg);
+    pRun->pConfig->RefreshLabels(0);
+    bool bKeyHeld = HoldKey(*pRun->pInput);
+    for (Case which :
+         {Case::NothingNew, Case::NewKey, Case::NewButtonOnLastPad, Case::EveryPadMoving})
+        pRun->figures.push_back(MeasureCase(hDlg, which, bKeyHeld));
+    SendKey(HELD_KEY, false);
+    EndDialog(hDlg, 1);
+    return TRUE;
+}
+
+std::vector<CaptureFigures> MeasureCapture(CInput& input) {
+    CConfig config(&input);
+    config.SetDefaults();
+    Run run{&input, &config, {}};
+    pRun = &run;
+    pCConfig = &config;
+    DialogBoxParamA(AppState.hInstance, MAKEINTRESOURCEA(IDD_KEYCONFIG), nullptr, CaptureDialog, 0);
+    pCConfig = nullptr;
+    pRun = nullptr;
+    return run.figures;
+}
+
+// Opening: from RunKeyConfigDialog to the first capture timer message the dialog takes from
+// its queue (the first pass starts there). The dialog is then cancelled.
+double openStart = 0;
+double firstPass = 0;
+
+LRESULT CALLBACK WatchMessages(int code, WPARAM wParam, LPARAM lParam) {
+    const MSG* msg = reinterpret_cast<const MSG*>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && msg->message == WM_TIMER &&
+        msg->wParam == IDT_CAPTURE && firstPass == 0) {
+        firstPass = Ticks();
+        PostMessageA(msg->hwnd, WM_COMMAND, MAKEWPARAM(IDB_CANCEL, 0), 0);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+double OpenMilliseconds(CInput& input) {
+    HHOOK hHook = SetWindowsHookExA(WH_GETMESSAGE, WatchMessages, nullptr, GetCurrentThreadId());
+    KeyAssignTable table;
+    PlayerSettingMap map;
+    firstPass = 0;
+    openStart = Ticks();
+    RunKeyConfigDialog(&table, &map, nullptr, &input);
+    UnhookWindowsHookEx(hHook);
+    return firstPass == 0 ? -1 : (firstPass - openStart) * 1000.0 / TicksPerSecond();
+}
+
+double MedianOpen(CInput& input, bool bWithFile) {
+    std::vector<double> runs;
+    for (int i = 0; i < 2 + 9; ++i) {
+        if (bWithFile)
+            WriteDefaultConfigFile(&input);
+        else
+            DeleteFileA("config.sav");
+        double ms = OpenMilliseconds(input);
+        if (i >= 2 && ms >= 0)
+            runs.push_back(ms);
+    }
+    DeleteFileA("config.sav");
+    return runs.empty() ? -1 : Median(runs);
+}
+
+double PeakMegabytes() {
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return -1;
+    return double(counters.PeakWorkingSetSize) / (1024.0 * 1024.0);
+}
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+} // namespace
+
+int main() {
+    // A folder of our own, so that no config.sav of the caller is touched.
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    std::snprintf(folder + std::strlen(folder), MAX_PATH - std::strlen(folder),
+                  "keyconfig-benchmarks-%lu", GetCurrentProcessId());
+    CreateDirectoryA(folder, nullptr);
+    SetCurrentDirectoryA(folder);
+
+    AppState.hInstance = GetModuleHandleA(nullptr);
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TAB_CLASSES};
+    InitCommonControlsEx(&controls);
+    CInput input;
+    input.Create(nullptr);
+
+    std::vector<CaptureFigures> capture = MeasureCapture(input);
+    double openNoFile = MedianOpen(input, false);
+    double openWithFile = MedianOpen(input, true);
+
+    std::string json = "{\"build\": \"windows\", \"pads\": " + std::to_string(input.GetPadCount()) +
+                       ", \"capture\": [";
+    for (std::size_t i = 0; i < capture.size(); ++i) {
+        const CaptureFigures& c = capture[i];
+        json += std::string(i ? ", " : "") + "{\"case\": \"" + CASE_NAMES[int(c.which)] + "\"";
+        if (c.bMeasured)
+            json += ", \"P_ns\": " + Number(c.pNs) + ", \"L_ns\": " + Number(c.lNs) +
+                    ", \"R_ns\": " + Number(c.rNs) + ", \"reads\": " + std::to_string(c.reads);
+        json += "}";
+    }
+    json += "], \"open_ms\": {\"no config.sav\": " + Number(openNoFile) +
+            ", \"with config.sav\": " + Number(openWithFile) +
+            "}, \"peak_MB\": " + Number(PeakMegabytes()) + "}";
+    std::printf("%s\n", json.c_str());
+
+    SetCurrentDirectoryA("..");
+    RemoveDirectoryA(folder);
+    return 0;
+}
