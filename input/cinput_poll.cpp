@@ -40,11 +40,15 @@ void CInput::ReadPad(uint32_t index, BYTE (&dirFlags)[4], BYTE (&buttonFlags)[32
         pPad->GetDeviceState(sizeof joy, &joy);
     }
 
-    // Half of the -100..100 range counts as a direction.
-    dirFlags[0] = joy.lX <= -50 ? 1 : 0; // left
-    dirFlags[1] = joy.lX >= 50 ? 1 : 0;  // right
-    dirFlags[2] = joy.lY <= -50 ? 1 : 0; // up
-    dirFlags[3] = joy.lY >= 50 ? 1 : 0;  // down
+    // Half of the -100..100 range counts as a direction. The four flags are written at once,
+    // so that a caller comparing them as one word reads them back without a stall.
+    const BYTE dirs[4] = {
+        BYTE(joy.lX <= -50 ? 1 : 0), // left
+        BYTE(joy.lX >= 50 ? 1 : 0),  // right
+        BYTE(joy.lY <= -50 ? 1 : 0), // up
+        BYTE(joy.lY >= 50 ? 1 : 0),  // down
+    };
+    std::memcpy(dirFlags, dirs, sizeof dirs);
     for (int i = 0; i < 32; ++i)
         buttonFlags[i] = joy.rgbButtons[i] != 0 ? 1 : 0;
 }

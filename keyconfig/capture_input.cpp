@@ -100,7 +100,7 @@ void CapturePads(CConfig& config) {
         config.pInput->ReadPad(n, padDirs[n], padButtons[n]);
         const int16_t device = int16_t(n);
 
-        // Unchanged buttons have nothing newly pressed.
+        // Unchanged flags have nothing newly active.
         if (std::memcmp(padButtons[n], config.prevPadButtons[n], 32) != 0) {
             for (int b = 0; b < 32; ++b) {
                 if (padButtons[n][b] != 1 || config.prevPadButtons[n][b] == 1)
@@ -116,9 +116,11 @@ void CapturePads(CConfig& config) {
         // Directions in the order left, right, up, down, each on its own.
         static const int16_t DIRECTION_CODES[4] = {PAD_DIR_LEFT, PAD_DIR_RIGHT, PAD_DIR_UP,
                                                    PAD_DIR_DOWN};
-        for (int d = 0; d < 4; ++d)
-            if (padDirs[n][d] == 1 && config.prevPadDirs[n][d] != 1)
-                StoreIntoFocusedSlot(config, KeyAssign{device, DIRECTION_CODES[d]});
+        if (std::memcmp(padDirs[n], config.prevPadDirs[n], 4) != 0) {
+            for (int d = 0; d < 4; ++d)
+                if (padDirs[n][d] == 1 && config.prevPadDirs[n][d] != 1)
+                    StoreIntoFocusedSlot(config, KeyAssign{device, DIRECTION_CODES[d]});
+        }
     }
     std::memcpy(config.prevPadDirs, padDirs, sizeof padDirs);
     std::memcpy(config.prevPadButtons, padButtons, sizeof padButtons);

@@ -14,22 +14,15 @@ void ForgetFocusIn(HWND hWnd); // focus.cpp
 
 namespace {
 
-constexpr ULONG_PTR FIRST_HANDLE = 0x10004;
-constexpr ULONG_PTR HANDLE_STEP = 4;
-
 std::map<ULONG_PTR, std::unique_ptr<Window>> windows;
 ULONG_PTR lastHandle = FIRST_HANDLE - HANDLE_STEP;
-// The live records by handle number, for look-ups in constant time: a modal loop and the
-// capture look windows up many times a tick.
-std::vector<Window*> byNumber;
-
 std::size_t NumberOf(ULONG_PTR handle) {
     return (handle - FIRST_HANDLE) / HANDLE_STEP;
 }
 
 void ResetWindows() {
     windows.clear();
-    byNumber.assign(byNumber.size(), nullptr);
+    windowsByNumber.assign(windowsByNumber.size(), nullptr);
 }
 const bool registered = RegisterResetHook(&ResetWindows);
 
@@ -42,6 +35,8 @@ void CollectTree(HWND hWnd, std::vector<HWND>& tree) {
 
 } // namespace
 
+std::vector<Window*> windowsByNumber;
+
 Window& CreateWindowRecord(WindowKind kind, HWND hParent, int id) {
     lastHandle += HANDLE_STEP;
     auto window = std::make_unique<Window>();
@@ -51,22 +46,14 @@ Window& CreateWindowRecord(WindowKind kind, HWND hParent, int id) {
     window->id = id;
     Window& record = *window;
     windows[lastHandle] = std::move(window);
-    byNumber.resize(NumberOf(lastHandle) + 1, nullptr);
-    byNumber[NumberOf(lastHandle)] = &record;
+    windowsByNumber.resize(NumberOf(lastHandle) + 1, nullptr);
+    windowsByNumber[NumberOf(lastHandle)] = &record;
     if (kind != WindowKind::Dialog && kind != WindowKind::MessageBox)
         if (Window* parent = FindWindowRecord(hParent)) {
             parent->children.push_back(record.hWnd);
             parent->childIds.push_back(id);
         }
     return record;
-}
-
-Window* FindWindowRecord(HWND hWnd) {
-    ULONG_PTR handle = reinterpret_cast<ULONG_PTR>(hWnd);
-    if (handle < FIRST_HANDLE || (handle - FIRST_HANDLE) % HANDLE_STEP != 0 ||
-        NumberOf(handle) >= byNumber.size())
-        return nullptr;
-    return byNumber[NumberOf(handle)];
 }
 
 void DestroyWindowTree(HWND hWnd) {
@@ -80,7 +67,7 @@ void DestroyWindowTree(HWND hWnd) {
         KillTimersOf(member);
         DropMessagesFor(member);
         if (FindWindowRecord(member) != nullptr)
-            byNumber[NumberOf(reinterpret_cast<ULONG_PTR>(member))] = nullptr;
+            windowsByNumber[NumberOf(reinterpret_cast<ULONG_PTR>(member))] = nullptr;
         windows.erase(reinterpret_cast<ULONG_PTR>(member));
     }
     for (auto& entry : windows) {

@@ -53,8 +53,20 @@ struct Window {
 // fills in the rest.
 Window& CreateWindowRecord(WindowKind kind, HWND hParent, int id = 0);
 
+// Handles are FIRST_HANDLE, then every HANDLE_STEP up; the live records by handle number, for
+// look-ups in constant time (a modal loop and the capture look windows up many times a tick).
+constexpr ULONG_PTR FIRST_HANDLE = 0x10004;
+constexpr ULONG_PTR HANDLE_STEP = 4;
+extern std::vector<Window*> windowsByNumber;
+
 // Looks a handle up; null for null, stale or unknown handles.
-Window* FindWindowRecord(HWND hWnd);
+inline Window* FindWindowRecord(HWND hWnd) {
+    ULONG_PTR handle = reinterpret_cast<ULONG_PTR>(hWnd);
+    if (handle < FIRST_HANDLE || (handle - FIRST_HANDLE) % HANDLE_STEP != 0)
+        return nullptr;
+    std::size_t number = (handle - FIRST_HANDLE) / HANDLE_STEP;
+    return number < windowsByNumber.size() ? windowsByNumber[number] : nullptr;
+}
 
 // Sends WM_DESTROY to the window and then to its children, drops their timers and queued
 // messages and frees the records. Focus inside the tree is lost.
