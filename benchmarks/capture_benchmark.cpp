@@ -9,7 +9,6 @@
 // counters are the medians over the rounds, in ns per pass: P, L, R, P/L, the stand-in's
 // cost per device read (R / 17), and the process's peak memory in MB.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +16,7 @@
 
 #include "app/app_state.h"
 #include "benchmarks/capture_work.h"
+#include "benchmarks/peak_memory.h"
 #include "platform/kernel/platform_reset.h"
 #include "platform/dinput/virtual_devices.h"
 #include "platform/seam.h"
@@ -30,6 +30,7 @@ using namespace capture_work;
 enum class Case { NothingNew, NewKey, NewButtonOnLastPad, EveryPadMoving };
 
 constexpr int BATCH = 8;
+constexpr int WARM_UP_ROUNDS = 2000; // not counted: caches, branch history, clock speed
 
 struct Run {
     benchmark::State* pState;
@@ -70,12 +71,6 @@ double Median(std::vector<double>& values) {
     return values[values.size() / 2];
 }
 
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
-}
-
 void Measure(HWND hDlg) {
     Run& run = *pRun;
     HWND hUp = GetDlgItem(hDlg, IDC_ASSIGN_UP);
@@ -96,8 +91,9 @@ void Measure(HWND hDlg) {
                 sink += RunOne(work, *run.pInput, *run.pConfig, previous);
             }
             auto end = std::chrono::steady_clock::now();
-            nsPerPass[work].push_back(
-                std::chrono::duration<double, std::nano>(end - start).count() / BATCH);
+            if (round >= WARM_UP_ROUNDS)
+                nsPerPass[work].push_back(
+                    std::chrono::duration<double, std::nano>(end - start).count() / BATCH);
         }
         ++round;
     }
@@ -140,7 +136,7 @@ void RunCase(benchmark::State& state, Case which) {
     pRun = nullptr;
 }
 
-constexpr int ROUNDS = 20000;
+constexpr int ROUNDS = WARM_UP_ROUNDS + 20000;
 
 void BM_Capture_NothingNew(benchmark::State& state) {
     RunCase(state, Case::NothingNew);

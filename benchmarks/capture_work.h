@@ -32,12 +32,13 @@ inline void ReadAll(CInput& input, Snapshots& now) {
 }
 
 // Reads, compares with `previous` and keeps the new snapshots there; true when one changed.
+// Every snapshot is compared, as a pass must look at every device whatever another showed.
 inline bool ReadCompareKeep(CInput& input, Snapshots& previous) {
     Snapshots now;
     ReadAll(input, now);
-    bool changed = std::memcmp(now.keys, previous.keys, sizeof now.keys) != 0 ||
-                   std::memcmp(now.dirs, previous.dirs, sizeof now.dirs) != 0 ||
-                   std::memcmp(now.buttons, previous.buttons, sizeof now.buttons) != 0;
+    bool changed = (std::memcmp(now.keys, previous.keys, sizeof now.keys) != 0) |
+                   (std::memcmp(now.dirs, previous.dirs, sizeof now.dirs) != 0) |
+                   (std::memcmp(now.buttons, previous.buttons, sizeof now.buttons) != 0);
     std::memcpy(&previous, &now, sizeof now);
     return changed;
 }

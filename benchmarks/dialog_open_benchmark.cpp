@@ -12,6 +12,7 @@
 
 #include "app/app_state.h"
 #include "benchmarks/default_config_file.h"
+#include "benchmarks/peak_memory.h"
 #include "input/cinput.h"
 #include "keyconfig/cconfig.h"
 #include "keyconfig/run_key_config_dialog.h"
@@ -97,6 +98,7 @@ void OpenDialog(benchmark::State& state, bool bWithFile) {
     std::nth_element(milliseconds.begin(), milliseconds.begin() + milliseconds.size() / 2,
                      milliseconds.end());
     state.counters["open_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["peak_MB"] = PeakMegabytes();
 }
 
 void BM_OpenDialog_NoConfigFile(benchmark::State& state) {

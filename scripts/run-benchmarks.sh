@@ -1,22 +1,137 @@
 #!/usr/bin/env bash
-# Runs the capture benchmark (native release build) and prints ns per pass and the ratio of
-# each capture pass to its baseline. Goal: at most 2 x the baseline.
+# Runs the benchmarks of both builds and prints one table: the capture pass in four cases
+# against the reads it contains (P, L, R in ns per pass, P/L, ns per device read), the
+# opening of the dialog, peak memory, and the goals. Writes the figures as JSON in the build
+# tree (build/benchmarks/results.json, and a copy named after the commit) so that two
+# commits can be compared:
+#   scripts/run-benchmarks.sh                   build what is missing, run, print, write
+#   scripts/run-benchmarks.sh --native-only     the same without the Windows build
+#   scripts/run-benchmarks.sh --compare A.json B.json    print two results side by side
+# Benchmarks report; a goal that is missed never makes this script fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build/native-release}
-if [ ! -x "$build/benchmarks/capture_benchmark" ]; then
-    cmake --preset native-release >/dev/null
-    cmake --build --preset native-release -j "$(nproc 2>/dev/null || echo 2)" --target capture_benchmark
-fi
-json=$(mktemp)
-trap 'rm -f "$json"' EXIT
-"$build/benchmarks/capture_benchmark" --benchmark_min_time=0.2 --benchmark_format=json >"$json"
-python3 - "$json" <<'PY'
+
+print_results() {
+    python3 - "$@" <<'PY'
 import json, sys
-runs = {b["name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]}
-for case in ("NothingNew", "NewKey"):
-    capture, baseline = runs["BM_CapturePass_" + case], runs["BM_Baseline_" + case]
-    ratio = capture / baseline
-    verdict = "within goal" if ratio <= 2.0 else "ABOVE GOAL (2x)"
-    print(f"{case:10s}: pass {capture:8.1f} ns, baseline {baseline:8.1f} ns, ratio {ratio:.2f} ({verdict})")
+
+GOALS = {"P_per_L": 1.2, "read_ns": 100.0, "peak_MB": 16.0, "open_ms": 2.0}
+results = [json.load(open(path)) for path in sys.argv[1:]]
+
+def fmt(value, digits=0):
+    return "-" if value is None else f"{value:.{digits}f}"
+
+def row(label, cells):
+    print(f"{label:30s}" + "".join(f"{c:>9s}" for c in cells))
+
+for result in results:
+    print(f"== {result.get('commit', '?')} ({result.get('date', '?')})")
+    for build in ("native", "windows"):
+        figures = result.get(build)
+        if figures is None:
+            print(f"-- {build}: not run")
+            continue
+        print(f"-- {build} build, {figures['pads']} pads tracked")
+        row("capture case", ["P ns", "L ns", "R ns", "P/L", "ns/read"])
+        for case in figures["capture"]:
+            if case.get("P_ns") is None:
+                row(case["case"], ["not run"])
+                continue
+            ratio = case["P_ns"] / case["L_ns"] if case["L_ns"] else None
+            read = case["R_ns"] / case["reads"]
+            row(case["case"], [fmt(case["P_ns"]), fmt(case["L_ns"]), fmt(case["R_ns"]),
+                               fmt(ratio, 2), fmt(read, 1)])
+        opening = figures["open_ms"]
+        row("opening the dialog (ms)", [])
+        for name, ms in opening.items():
+            row("  " + name, [fmt(ms, 3)])
+        row("peak memory (MB)", [fmt(figures["peak_MB"], 1)])
+
+    native = result.get("native")
+    if native:
+        ratios = [c["P_ns"] / c["L_ns"] for c in native["capture"]]
+        reads = [c["R_ns"] / c["reads"] for c in native["capture"]]
+        checks = [
+            (f"P/L at most {GOALS['P_per_L']} in every case", max(ratios), GOALS["P_per_L"]),
+            (f"a device read at most {GOALS['read_ns']:.0f} ns", max(reads), GOALS["read_ns"]),
+            (f"peak memory at most {GOALS['peak_MB']:.0f} MB", native["peak_MB"],
+             GOALS["peak_MB"]),
+            (f"opening at most {GOALS['open_ms']:.0f} ms", max(native["open_ms"].values()),
+             GOALS["open_ms"]),
+        ]
+        print("-- native goals")
+        for text, value, goal in checks:
+            verdict = "met" if value <= goal else "MISSED"
+            print(f"  {text:40s} {value:9.2f}  {verdict}")
+    print()
+
+if len(results) == 2 and results[0].get("native") and results[1].get("native"):
+    print("== native P/L, then against now")
+    for a, b in zip(results[0]["native"]["capture"], results[1]["native"]["capture"]):
+        ra, rb = a["P_ns"] / a["L_ns"], b["P_ns"] / b["L_ns"]
+        print(f"  {a['case']:30s} {ra:6.2f} -> {rb:6.2f} ({(rb / ra - 1) * 100:+.0f} %)")
 PY
+}
+
+if [ "${1:-}" = "--compare" ]; then
+    print_results "$2" "$3"
+    exit 0
+fi
+with_windows=1
+[ "${1:-}" = "--native-only" ] && with_windows=0
+
+native=build/native-release
+if [ ! -x "$native/benchmarks/native_benchmarks" ]; then
+    cmake --preset native-release >/dev/null
+    cmake --build --preset native-release -j "$(nproc 2>/dev/null || echo 2)" --target native_benchmarks
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$native/benchmarks/native_benchmarks" --benchmark_format=json >"$work/native.json" 2>"$work/native.err" ||
+    { cat "$work/native.err" >&2; exit 1; }
+
+if [ "$with_windows" = 1 ]; then
+    windows=build/windows
+    if [ ! -f "$windows/benchmarks/windows_benchmarks.exe" ]; then
+        cmake --preset windows >/dev/null
+        cmake --build --preset windows -j "$(nproc 2>/dev/null || echo 2)" --target windows_benchmarks
+    fi
+    scripts/wine/run-test.sh "$windows/benchmarks/windows_benchmarks.exe" >"$work/windows.out" 2>&1 ||
+        { cat "$work/windows.out" >&2; exit 1; }
+    grep '^{"build": "windows"' "$work/windows.out" >"$work/windows.json"
+fi
+
+mkdir -p build/benchmarks
+commit=$(git rev-parse --short HEAD 2>/dev/null || echo unknown)
+git diff --quiet HEAD 2>/dev/null || commit="$commit+changes"
+python3 - "$work" "$commit" build/benchmarks/results.json <<'PY'
+import datetime, json, os, sys
+work, commit, out = sys.argv[1:4]
+
+CASES = {"NothingNew": "nothing new", "NewKey": "a new key",
+         "NewButtonOnLastPad": "a new button on the last pad",
+         "EveryPadMoving": "every pad moving"}
+OPENINGS = {"NoConfigFile": "no config.sav", "WithConfigFile": "with config.sav"}
+
+runs = json.load(open(os.path.join(work, "native.json")))["benchmarks"]
+native = {"build": "native", "pads": 16, "capture": [], "open_ms": {}, "peak_MB": 0.0}
+for run in runs:
+    family, _, case = run["name"].split("/")[0].partition("_")[2].partition("_")
+    if family == "Capture":
+        native["capture"].append({"case": CASES[case], "P_ns": run["P_ns"], "L_ns": run["L_ns"],
+                                  "R_ns": run["R_ns"], "reads": 17})
+    elif family == "OpenDialog":
+        native["open_ms"][OPENINGS[case]] = run["open_ms"]
+    native["peak_MB"] = max(native["peak_MB"], run.get("peak_MB", 0.0))
+
+result = {"commit": commit, "date": datetime.datetime.utcnow().strftime("%Y-%m-%d %H:%M UTC"),
+          "native": native}
+windows = os.path.join(work, "windows.json")
+if os.path.exists(windows) and os.path.getsize(windows):
+    result["windows"] = json.loads(open(windows).read())
+for path in (out, os.path.join(os.path.dirname(out), f"results-{commit}.json")):
+    with open(path, "w") as f:
+        json.dump(result, f, indent=1)
+PY
+print_results build/benchmarks/results.json
+echo "figures written to build/benchmarks/results.json and results-$commit.json"
