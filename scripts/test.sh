@@ -20,10 +20,10 @@ echo "== Windows build (mingw-w64)"
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
 
-echo "== benchmarks (native release; goals, not tests)"
+echo "== benchmarks (native release, and the Windows build under Wine; they report, never fail)"
 cmake --preset native-release >/dev/null
-cmake --build --preset native-release -j "$jobs" --target capture_benchmark
-scripts/run-benchmarks.sh build/native-release
+cmake --build --preset native-release -j "$jobs" --target native_benchmarks
+scripts/run-benchmarks.sh
 
 echo "== native tests"
 ctest --preset native-debug -j "$jobs"
