@@ -89,14 +89,21 @@ void CaptureKeyboard(CConfig& config) {
 void CapturePads(CConfig& config) {
     BYTE padDirs[MAX_TRACKED_PADS][4];
     BYTE padButtons[MAX_TRACKED_PADS][32];
-    std::memset(padDirs, 0, sizeof padDirs);
-    std::memset(padButtons, 0, sizeof padButtons);
 
     // Only the first MAX_TRACKED_PADS pads have room in the snapshot and the previous state.
     uint32_t padCount = config.trackedPadCount < uint32_t(MAX_TRACKED_PADS)
                             ? config.trackedPadCount
                             : uint32_t(MAX_TRACKED_PADS);
+    // The snapshot is cleared pad by pad, each right before its read (small fixed-size
+    // clears and copies cost less than one block operation): a pad that cannot be read
+    // shows nothing active, and pads not polled stay clear.
+    for (uint32_t n = padCount; n < uint32_t(MAX_TRACKED_PADS); ++n) {
+        std::memset(padDirs[n], 0, sizeof padDirs[n]);
+        std::memset(padButtons[n], 0, sizeof padButtons[n]);
+    }
     for (uint32_t n = 0; n < padCount; ++n) {
+        std::memset(padDirs[n], 0, sizeof padDirs[n]);
+        std::memset(padButtons[n], 0, sizeof padButtons[n]);
         config.pInput->ReadPad(n, padDirs[n], padButtons[n]);
         const int16_t device = int16_t(n);
 
@@ -122,8 +129,10 @@ void CapturePads(CConfig& config) {
                     StoreIntoFocusedSlot(config, KeyAssign{device, DIRECTION_CODES[d]});
         }
     }
-    std::memcpy(config.prevPadDirs, padDirs, sizeof padDirs);
-    std::memcpy(config.prevPadButtons, padButtons, sizeof padButtons);
+    for (int n = 0; n < MAX_TRACKED_PADS; ++n) {
+        std::memcpy(config.prevPadDirs[n], padDirs[n], sizeof padDirs[n]);
+        std::memcpy(config.prevPadButtons[n], padButtons[n], sizeof padButtons[n]);
+    }
 }
 
 } // namespace

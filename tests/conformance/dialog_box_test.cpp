@@ -2,6 +2,9 @@
 // results, and a missing template.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "dialog_runner.h"
 #include "res/resource.h"
 
@@ -145,6 +148,28 @@ TEST(DialogBoxes, WindowLongsAndParents) {
     EXPECT_EQ(style & (WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE),
               DWORD(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE));
     EXPECT_TRUE(controlParentIsDialog);
+}
+
+// The capture finds the focused slot from the focused window's id.
+TEST(DialogBoxes, EachControlAnswersItsIdAndItsIdFindsIt) {
+    DialogScript script;
+    script.instance = GetModuleHandleA(nullptr);
+    std::vector<int> ids;
+    bool allFoundBack = true;
+    int nullId = -1;
+    script.steps = {[&](HWND hDlg) {
+        for (int id : kControlIds) {
+            HWND hControl = GetDlgItem(hDlg, id);
+            ids.push_back(GetDlgCtrlID(hControl));
+            allFoundBack = allFoundBack && GetDlgItem(hDlg, GetDlgCtrlID(hControl)) == hControl;
+        }
+        nullId = GetDlgCtrlID(nullptr);
+    }};
+    DialogLog log;
+    RunKeyConfigTemplate(script, log);
+    EXPECT_EQ(ids, std::vector<int>(std::begin(kControlIds), std::end(kControlIds)));
+    EXPECT_TRUE(allFoundBack);
+    EXPECT_EQ(nullId, 0);
 }
 
 TEST(DialogBoxes, SendIsSynchronousAndPostIsQueued) {
