@@ -30,7 +30,7 @@ using namespace capture_work;
 enum class Case { NothingNew, NewKey, NewButtonOnLastPad, EveryPadMoving };
 
 constexpr int BATCH = 8;
-constexpr int WARM_UP_ROUNDS = 2000; // not counted: caches, branch history, clock speed
+constexpr int WARM_UP_ROUNDS = 8000; // not counted: caches, branch history, clock speed
 
 struct Run {
     benchmark::State* pState;

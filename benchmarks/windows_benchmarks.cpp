@@ -5,9 +5,10 @@
 // The devices are the real ones: DirectInput's system keyboard and whatever pads exist
 // (none under Wine, so the pad cases run with none). A new key is a key held down with
 // SendInput from the start, taken out of the previous states before every pass, so each
-// pass sees it newly pressed.
+// pass sees it newly pressed; when DirectInput never reports the key, that case is not run.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,6 @@
 #include "res/resource.h"
 
 #include <psapi.h> // after the Windows headers it builds on
-#include <cstring>
 
 namespace {
 
@@ -98,41 +98,29 @@ struct Run {
 };
 Run* pRun = nullptr;
 
-// What the case changes before a pass; false when the case cannot be set up here.
-bool Stimulate(Case which, Snapshots& previous, CConfig& config) {
-    switch (which) {
-    case Case::NewKey:
+// What the case changes before a pass. Pads cannot be pressed from here: the pad cases run
+// with the pads as they are (none under Wine), so they show what the pads cost.
+void Stimulate(Case which, Snapshots& previous) {
+    if (which == Case::NewKey) {
         prevKeyboardState[HELD_KEY] = 0;
         previous.keys[HELD_KEY] = 0;
-        return true;
-    case Case::NewButtonOnLastPad:
-        config.prevPadButtons[MAX_TRACKED_PADS - 1][2] = 0;
-        previous.buttons[MAX_TRACKED_PADS - 1][2] = 0;
-        return true;
-    case Case::EveryPadMoving:
-        for (int pad = 0; pad < MAX_TRACKED_PADS; ++pad) {
-            config.prevPadDirs[pad][0] = 0;
-            previous.dirs[pad][0] = 0;
-        }
-        return true;
-    default:
-        return true;
     }
 }
 
+volatile int sink = 0; // keeps the compiler from dropping the work
+
 CaptureFigures MeasureCase(HWND hDlg, Case which, bool bKeyHeld) {
     Run& run = *pRun;
-    CaptureFigures figures{
-        which, which != Case::NewKey || bKeyHeld,
-        0,     0,
-        0,     1 + int(std::min<uint32_t>(run.pInput->GetPadCount(), MAX_TRACKED_PADS))};
+    CaptureFigures figures = {};
+    figures.which = which;
+    figures.bMeasured = which != Case::NewKey || bKeyHeld;
+    figures.reads = 1 + int(std::min<uint32_t>(run.pInput->GetPadCount(), MAX_TRACKED_PADS));
     if (!figures.bMeasured)
         return figures;
     HWND hUp = GetDlgItem(hDlg, IDC_ASSIGN_UP);
     const double perNs = 1e9 / TicksPerSecond();
     Snapshots previous = {};
     std::vector<double> nsPerPass[WORK_COUNT];
-    int sink = 0;
     const double budgetEnd = Ticks() + ROUND_BUDGET_SECONDS * TicksPerSecond();
     for (int round = 0; round < WARM_UP_ROUNDS + MAX_ROUNDS; ++round) {
         if (round >= WARM_UP_ROUNDS + 50 && Ticks() > budgetEnd)
@@ -142,8 +130,8 @@ CaptureFigures MeasureCase(HWND hDlg, Case which, bool bKeyHeld) {
             SetFocus(hUp);
             double start = Ticks();
             for (int n = 0; n < BATCH; ++n) {
-                Stimulate(which, previous, *run.pConfig);
-                sink += RunOne(work, *run.pInput, *run.pConfig, previous);
+                Stimulate(which, previous);
+                sink = sink + RunOne(work, *run.pInput, *run.pConfig, previous);
             }
             double elapsed = Ticks() - start;
             if (round >= WARM_UP_ROUNDS)
@@ -151,7 +139,7 @@ CaptureFigures MeasureCase(HWND hDlg, Case which, bool bKeyHeld) {
         }
     }
     figures.pNs = Median(nsPerPass[PASS]);
-    figures.lNs = Median(nsPerPass[LEAST]) + 0 * sink;
+    figures.lNs = Median(nsPerPass[LEAST]);
     figures.rNs = Median(nsPerPass[READS]);
     return figures;
 }
