@@ -16,13 +16,10 @@ namespace {
 
 std::map<ULONG_PTR, std::unique_ptr<Window>> windows;
 ULONG_PTR lastHandle = FIRST_HANDLE - HANDLE_STEP;
-std::size_t NumberOf(ULONG_PTR handle) {
-    return (handle - FIRST_HANDLE) / HANDLE_STEP;
-}
 
 void ResetWindows() {
     windows.clear();
-    windowsByNumber.assign(windowsByNumber.size(), nullptr);
+    windowsByNumber.clear();
 }
 const bool registered = RegisterResetHook(&ResetWindows);
 
@@ -46,8 +43,8 @@ Window& CreateWindowRecord(WindowKind kind, HWND hParent, int id) {
     window->id = id;
     Window& record = *window;
     windows[lastHandle] = std::move(window);
-    windowsByNumber.resize(NumberOf(lastHandle) + 1, nullptr);
-    windowsByNumber[NumberOf(lastHandle)] = &record;
+    windowsByNumber.resize(WindowNumber(lastHandle) + 1, nullptr);
+    windowsByNumber[WindowNumber(lastHandle)] = &record;
     if (kind != WindowKind::Dialog && kind != WindowKind::MessageBox)
         if (Window* parent = FindWindowRecord(hParent)) {
             parent->children.push_back(record.hWnd);
@@ -67,7 +64,7 @@ void DestroyWindowTree(HWND hWnd) {
         KillTimersOf(member);
         DropMessagesFor(member);
         if (FindWindowRecord(member) != nullptr)
-            windowsByNumber[NumberOf(reinterpret_cast<ULONG_PTR>(member))] = nullptr;
+            windowsByNumber[WindowNumber(reinterpret_cast<ULONG_PTR>(member))] = nullptr;
         windows.erase(reinterpret_cast<ULONG_PTR>(member));
     }
     for (auto& entry : windows) {

@@ -59,13 +59,17 @@ constexpr ULONG_PTR FIRST_HANDLE = 0x10004;
 constexpr ULONG_PTR HANDLE_STEP = 4;
 extern std::vector<Window*> windowsByNumber;
 
+inline std::size_t WindowNumber(ULONG_PTR handle) {
+    return (handle - FIRST_HANDLE) / HANDLE_STEP;
+}
+
 // Looks a handle up; null for null, stale or unknown handles.
 inline Window* FindWindowRecord(HWND hWnd) {
     ULONG_PTR handle = reinterpret_cast<ULONG_PTR>(hWnd);
-    if (handle < FIRST_HANDLE || (handle - FIRST_HANDLE) % HANDLE_STEP != 0)
+    if (handle < FIRST_HANDLE || (handle - FIRST_HANDLE) % HANDLE_STEP != 0 ||
+        WindowNumber(handle) >= windowsByNumber.size())
         return nullptr;
-    std::size_t number = (handle - FIRST_HANDLE) / HANDLE_STEP;
-    return number < windowsByNumber.size() ? windowsByNumber[number] : nullptr;
+    return windowsByNumber[WindowNumber(handle)];
 }
 
 // Sends WM_DESTROY to the window and then to its children, drops their timers and queued
