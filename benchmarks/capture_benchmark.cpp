@@ -10,12 +10,12 @@
 // cost per device read (R / 17), and the process's peak memory in MB.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <vector>
 
 #include "app/app_state.h"
 #include "benchmarks/capture_work.h"
+#include "benchmarks/median.h"
 #include "benchmarks/peak_memory.h"
 #include "platform/kernel/platform_reset.h"
 #include "platform/dinput/virtual_devices.h"
@@ -62,13 +62,6 @@ void Stimulate(Case which, long pass) {
         break;
     }
     }
-}
-
-double Median(std::vector<double>& values) {
-    if (values.empty())
-        return 0;
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
 }
 
 void Measure(HWND hDlg) {

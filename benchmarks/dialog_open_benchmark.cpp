@@ -4,7 +4,6 @@
 // notes the time and cancels the dialog after that pass. Runs in a folder of its own.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "app/app_state.h"
 #include "benchmarks/default_config_file.h"
+#include "benchmarks/median.h"
 #include "benchmarks/peak_memory.h"
 #include "input/cinput.h"
 #include "keyconfig/cconfig.h"
@@ -95,9 +95,7 @@ void OpenDialog(benchmark::State& state, bool bWithFile) {
         state.SetIterationTime(seconds);
         milliseconds.push_back(seconds * 1000.0);
     }
-    std::nth_element(milliseconds.begin(), milliseconds.begin() + milliseconds.size() / 2,
-                     milliseconds.end());
-    state.counters["open_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["open_ms"] = Median(milliseconds);
     state.counters["peak_MB"] = PeakMegabytes();
 }
 

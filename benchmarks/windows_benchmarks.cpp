@@ -14,6 +14,7 @@
 
 #include "app/app_state.h"
 #include "benchmarks/capture_work.h"
+#include "benchmarks/median.h"
 #include "benchmarks/default_config_file.h"
 #include "keyconfig/capture_state.h"
 #include "keyconfig/run_key_config_dialog.h"
@@ -45,13 +46,6 @@ double TicksPerSecond() {
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
     return double(frequency.QuadPart);
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty())
-        return 0;
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
 }
 
 void PumpMessages() {
