@@ -19,14 +19,25 @@ constexpr int SCAN_TAB = 15;
 // skipped, so a resumed pass never overwrites the previous state of a newer one.
 bool bCaptureRunning = false;
 
-// The slot whose edit box has the focus, or -1. The focused window can only be the edit box
-// of the slot its own id names, so that one is the only edit box looked up.
-int FindFocusedSlot(HWND hDlg) {
+// The slots' edit boxes, taken with GetDlgItem once a pass, when its first input looks for
+// the focused slot. A pass with many inputs then does not ask for them again per input.
+struct SlotEditBoxes {
+    HWND hEdit[SLOT_COUNT];
+    bool bTaken;
+};
+
+// The slot whose edit box has the focus, or -1. The focus is asked anew for every input.
+int FindFocusedSlot(HWND hDlg, SlotEditBoxes& boxes) {
+    if (!boxes.bTaken) {
+        for (int k = 0; k < SLOT_COUNT; ++k)
+            boxes.hEdit[k] = GetDlgItem(hDlg, IDC_ASSIGN_UP + k);
+        boxes.bTaken = true;
+    }
     HWND hFocus = GetFocus();
-    int k = GetDlgCtrlID(hFocus) - IDC_ASSIGN_UP;
-    if (k < 0 || k >= SLOT_COUNT || GetDlgItem(hDlg, IDC_ASSIGN_UP + k) != hFocus)
-        return -1;
-    return k;
+    for (int k = 0; k < SLOT_COUNT; ++k)
+        if (boxes.hEdit[k] == hFocus)
+            return k;
+    return -1;
 }
 
 // The first key whose bit 7 is set in `now` and clear in `before`, or -1. Eight keys at a
@@ -49,8 +60,8 @@ int FindNewlyPressedKey(const KeyboardState& now, const KeyboardState& before) {
 // Stores the input into the focused slot of the setting on screen (nothing when no slot has
 // the focus), shows its label and moves the focus on: to the next slot, after the last one
 // to OK with the default-button look.
-void StoreIntoFocusedSlot(CConfig& config, KeyAssign assign) {
-    int k = FindFocusedSlot(config.hDlg);
+void StoreIntoFocusedSlot(CConfig& config, SlotEditBoxes& boxes, KeyAssign assign) {
+    int k = FindFocusedSlot(config.hDlg, boxes);
     if (k < 0)
         return;
     char label[ASSIGN_LABEL_SIZE];
@@ -58,7 +69,7 @@ void StoreIntoFocusedSlot(CConfig& config, KeyAssign assign) {
     config.workingTable.setting[config.currentSetting].slot[k] = assign;
     SetDlgItemTextA(config.hDlg, IDC_ASSIGN_UP + k, label);
     if (k + 1 < SLOT_COUNT) {
-        SetFocus(GetDlgItem(config.hDlg, IDC_ASSIGN_UP + k + 1));
+        SetFocus(boxes.hEdit[k + 1]);
     } else {
         HWND hOk = GetDlgItem(config.hDlg, IDB_OK);
         SetFocus(hOk);
@@ -66,7 +77,7 @@ void StoreIntoFocusedSlot(CConfig& config, KeyAssign assign) {
     }
 }
 
-void CaptureKeyboard(CConfig& config) {
+void CaptureKeyboard(CConfig& config, SlotEditBoxes& boxes) {
     KeyboardState keyboard;
     std::memset(&keyboard, 0, sizeof keyboard);
     config.pInput->ReadKeyboard(keyboard);
@@ -80,13 +91,13 @@ void CaptureKeyboard(CConfig& config) {
         OutputDebugStringA("キーボード入力受け取りました\n");
         if (x != SCAN_TAB) {
             int16_t code = x == SCAN_ESCAPE ? KEYASSIGN_UNDEF : int16_t(x);
-            StoreIntoFocusedSlot(config, KeyAssign{KEYASSIGN_KEYBOARD, code});
+            StoreIntoFocusedSlot(config, boxes, KeyAssign{KEYASSIGN_KEYBOARD, code});
         }
     }
     std::memcpy(&prevKeyboardState, &keyboard, sizeof keyboard);
 }
 
-void CapturePads(CConfig& config) {
+void CapturePads(CConfig& config, SlotEditBoxes& boxes) {
     BYTE padDirs[MAX_TRACKED_PADS][4];
     BYTE padButtons[MAX_TRACKED_PADS][32];
 
@@ -115,7 +126,7 @@ void CapturePads(CConfig& config) {
                 OutputDebugStringA("パッドボタン入力受け取りました\n");
                 if (b == 0 && GetFocus() == GetDlgItem(config.hDlg, IDB_OK))
                     SendMessageA(config.hDlg, WM_COMMAND, MAKEWPARAM(IDB_OK, 0), 0);
-                StoreIntoFocusedSlot(config, KeyAssign{device, int16_t(b)});
+                StoreIntoFocusedSlot(config, boxes, KeyAssign{device, int16_t(b)});
                 break;
             }
         }
@@ -126,7 +137,7 @@ void CapturePads(CConfig& config) {
         if (std::memcmp(padDirs[n], config.prevPadDirs[n], 4) != 0) {
             for (int d = 0; d < 4; ++d)
                 if (padDirs[n][d] == 1 && config.prevPadDirs[n][d] != 1)
-                    StoreIntoFocusedSlot(config, KeyAssign{device, DIRECTION_CODES[d]});
+                    StoreIntoFocusedSlot(config, boxes, KeyAssign{device, DIRECTION_CODES[d]});
         }
     }
     for (int n = 0; n < MAX_TRACKED_PADS; ++n) {
@@ -141,8 +152,10 @@ void CConfig::CaptureInput() {
     if (bCaptureRunning)
         return;
     bCaptureRunning = true;
-    CaptureKeyboard(*this);
+    SlotEditBoxes boxes;
+    boxes.bTaken = false;
+    CaptureKeyboard(*this, boxes);
     if (trackedPadCount != 0)
-        CapturePads(*this);
+        CapturePads(*this, boxes);
     bCaptureRunning = false;
 }
