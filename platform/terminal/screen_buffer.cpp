@@ -62,6 +62,8 @@ int ScreenBuffer::Put(int col, int row, const std::vector<Glyph>& glyphs, unsign
                       int limit) {
     if (limit > cols)
         limit = cols;
+    if (row < 0 || row >= rows)
+        return col; // a row off the screen: nothing of it shows
     for (const Glyph& glyph : glyphs) {
         if (col < 0) {
             col += glyph.width;

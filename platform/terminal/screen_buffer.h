@@ -44,7 +44,8 @@ public:
 
     void Clear();
     // Writes glyphs from (col, row) on, up to (not including) column `limit`; a wide glyph
-    // that does not fit is left out. Returns the column after the last glyph written.
+    // that does not fit is left out, and so is a row off the screen. Returns the column after
+    // the last glyph written.
     int Put(int col, int row, const std::vector<Glyph>& glyphs, unsigned style, int limit);
     int PutAscii(int col, int row, const std::string& text, unsigned style, int limit);
     void PutLine(int col, int row, char graphic, unsigned style = kPlain);

@@ -28,6 +28,14 @@ TEST(ScreenBuffer, TextStopsAtItsLimitAndAWideGlyphThatWouldCrossItIsLeftOut) {
     EXPECT_EQ(screen.RowText(0), "x\xe5\x88\x9d   ");
 }
 
+TEST(ScreenBuffer, TextOnARowOffTheScreenIsLeftOutWithoutTouchingTheRowsThere) {
+    ScreenBuffer screen(4, 2);
+    for (int row : {-1, 2, 3})
+        screen.Put(0, row, {kWide, kWide}, 0, 4);
+    EXPECT_EQ(screen.RowText(0), "    ");
+    EXPECT_EQ(screen.RowText(1), "    ");
+}
+
 TEST(Repaint, WritesOnlyTheRowsThatChanged) {
     ScreenBuffer shown(10, 3);
     shown.PutAscii(0, 0, "first", 0, 10);
