@@ -88,18 +88,29 @@ void Paint() {
     self.bDirty = false;
 }
 
-void Deliver(const std::vector<TerminalKey>& keys) {
-    for (const TerminalKey& key : keys) {
-        frontEnd->note.clear();
-        frontEnd->bDirty = true;
-        if (key.scanCode == 0) {
-            frontEnd->note = "That key sequence names no key known here";
-        } else if (key.scanCode == DIK_L && key.bControl && !key.bShift && !key.bAlt) {
-            frontEnd->bShownValid = false; // Ctrl+L: draw everything again
-        } else {
-            PressKey(key, VirtualNow());
-        }
+void Deliver(const TerminalKey& key) {
+    frontEnd->note.clear();
+    frontEnd->bDirty = true;
+    if (key.scanCode == 0) {
+        frontEnd->note = "That key sequence names no key known here";
+    } else if (key.scanCode == DIK_L && key.bControl && !key.bShift && !key.bAlt) {
+        frontEnd->bShownValid = false; // Ctrl+L: draw everything again
+    } else {
+        PressKey(key, VirtualNow());
     }
+}
+
+// Delivers the keys whose turn has come (one poll apart); false when none had.
+bool DeliverKeysDue() {
+    DWORD nextTick = 0;
+    bool timer = NextTimerDue(nextTick);
+    bool delivered = false;
+    TerminalKey key;
+    while (TakeKeyDue(VirtualNow(), timer, nextTick, key)) {
+        Deliver(key);
+        delivered = true;
+    }
+    return delivered;
 }
 
 // Waits until the next thing due (a timer tick, a key release, the end of an Esc's wait)
@@ -140,7 +151,7 @@ bool WaitForInput() {
     }
     if (self.decoder.IsPending() && RealNow() >= self.escapeDeadline)
         self.decoder.Flush(keys);
-    Deliver(keys);
+    QueueKeys(keys);
     return true;
 }
 
@@ -164,6 +175,8 @@ bool Idle(void*) {
     FrontEnd& self = *frontEnd;
     // Every tick up to now has been dispatched, so a key held since before has been seen.
     ReleaseKeysDueBy(VirtualNow());
+    if (DeliverKeysDue())
+        return true; // their messages go first
     if (TakeRepaintRequest())
         self.bShownValid = false;
     if (self.bDirty || !self.bShownValid)

@@ -1,5 +1,7 @@
 #include "platform/terminal/key_presses.h"
 
+#include <deque>
+
 #include "platform/dinput/virtual_devices.h"
 #include "platform/kernel/platform_reset.h"
 #include "platform/user/user_input.h"
@@ -14,9 +16,25 @@ struct HeldKey {
 };
 HeldKey held[256];
 
+struct WaitingKey {
+    TerminalKey key;
+    bool bPressAgain; // came before within the same read: a new press, not a key repeat
+};
+std::deque<WaitingKey> waiting;
+// The key given out last must be seen by the tick at `turnTime` before the next one goes.
+bool bTurnWaits = false;
+DWORD turnTime = 0;
+
+void ReleaseHeldKey(int scanCode) {
+    driver::SetKeyboardKey(scanCode, false);
+    held[scanCode].bHeld = false;
+}
+
 void ForgetHeldKeys() {
     for (HeldKey& key : held)
         key = HeldKey{false, 0};
+    waiting.clear();
+    bTurnWaits = false;
 }
 const bool registered = RegisterResetHook(&ForgetHeldKeys);
 
@@ -43,10 +61,8 @@ void PressKey(const TerminalKey& key, DWORD now) {
 
 void ReleaseKeysDueBy(DWORD due) {
     for (int scanCode = 0; scanCode < 256; ++scanCode)
-        if (held[scanCode].bHeld && held[scanCode].release <= due) {
-            driver::SetKeyboardKey(scanCode, false);
-            held[scanCode].bHeld = false;
-        }
+        if (held[scanCode].bHeld && held[scanCode].release <= due)
+            ReleaseHeldKey(scanCode);
 }
 
 bool NextKeyRelease(DWORD& due) {
@@ -61,10 +77,37 @@ bool NextKeyRelease(DWORD& due) {
 
 void ReleaseAllKeys() {
     for (int scanCode = 0; scanCode < 256; ++scanCode)
-        if (held[scanCode].bHeld) {
-            driver::SetKeyboardKey(scanCode, false);
-            held[scanCode].bHeld = false;
-        }
+        if (held[scanCode].bHeld)
+            ReleaseHeldKey(scanCode);
+    waiting.clear();
+    bTurnWaits = false;
+}
+
+void QueueKeys(const std::vector<TerminalKey>& keys) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        bool again = false;
+        for (std::size_t before = 0; before < i && !again; ++before)
+            again = keys[before].scanCode == keys[i].scanCode;
+        waiting.push_back(WaitingKey{keys[i], again});
+    }
+}
+
+bool TakeKeyDue(DWORD now, bool bTimer, DWORD nextTick, TerminalKey& key) {
+    if (waiting.empty() || (bTurnWaits && now < turnTime))
+        return false;
+    bTurnWaits = bTimer;
+    turnTime = nextTick;
+    const WaitingKey& next = waiting.front();
+    int scanCode = next.key.scanCode;
+    if (next.bPressAgain && scanCode > 0 && scanCode <= 0xFF && held[scanCode].bHeld) {
+        ReleaseHeldKey(scanCode); // up for a tick, then down again
+        waiting.front().bPressAgain = false;
+        if (bTimer)
+            return false;
+    }
+    key = waiting.front().key;
+    waiting.pop_front();
+    return true;
 }
 
 } // namespace standin::terminal

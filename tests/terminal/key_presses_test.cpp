@@ -2,16 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/kernel/platform_reset.h"
 #include "platform/dinput/dinput_world.h"
 
 namespace {
 
+using standin::terminal::KeyOfCharacter;
 using standin::terminal::kKeyHoldTime;
 using standin::terminal::NextKeyRelease;
 using standin::terminal::PressKey;
+using standin::terminal::QueueKeys;
+using standin::terminal::ReleaseAllKeys;
 using standin::terminal::ReleaseKeysDueBy;
+using standin::terminal::TakeKeyDue;
 using standin::terminal::TerminalKey;
+
+const DWORD kPollPeriod = 10;
+
+std::vector<TerminalKey> KeysOf(const std::string& typed) {
+    std::vector<TerminalKey> keys;
+    for (char c : typed)
+        keys.push_back(KeyOfCharacter(static_cast<unsigned char>(c)));
+    return keys;
+}
 
 class KeyPresses : public ::testing::Test {
 protected:
@@ -21,7 +37,64 @@ protected:
     static bool Down(int scanCode) {
         return (standin::dinput::TheWorld().keyboard[scanCode] & 0x80) != 0;
     }
+
+    // Runs the front end's turns against a poll every 10 ms, as the capture's timer: at each
+    // turn the keys due go down, then the next tick polls. Returns what each poll found newly
+    // pressed, polls that found nothing left out, as the characters typed.
+    std::vector<std::string> NewKeysPerPoll(const std::string& typed) {
+        QueueKeys(KeysOf(typed));
+        bool before[256] = {};
+        std::vector<std::string> polls;
+        for (DWORD now = 1000; now < 1000 + 40 * kPollPeriod; now += kPollPeriod) {
+            ReleaseKeysDueBy(now);
+            TerminalKey key;
+            while (TakeKeyDue(now, true, now + kPollPeriod, key))
+                PressKey(key, now);
+            std::string found;
+            for (int scanCode = 0; scanCode < 256; ++scanCode) {
+                if (Down(scanCode) && !before[scanCode])
+                    for (char c : typed)
+                        if (KeyOfCharacter(static_cast<unsigned char>(c)).scanCode == scanCode) {
+                            found += c;
+                            break;
+                        }
+                before[scanCode] = Down(scanCode);
+            }
+            if (!found.empty())
+                polls.push_back(found);
+        }
+        return polls;
+    }
 };
+
+TEST_F(KeyPresses, KeysOfOneReadGoDownOneAfterAnotherEachSeenByAPollOfItsOwn) {
+    const char* const pastes[] = {"zxcvbnm,", "zzz", "zxzx"};
+    for (const char* paste : pastes) {
+        SCOPED_TRACE(paste);
+        std::vector<std::string> expected;
+        for (const char* c = paste; *c != 0; ++c)
+            expected.push_back(std::string(1, *c));
+        EXPECT_EQ(NewKeysPerPoll(paste), expected);
+        ReleaseAllKeys();
+    }
+}
+
+TEST_F(KeyPresses, WithoutATimerNobodyPollsAndEveryKeyInLineGoesAtOnce) {
+    QueueKeys(KeysOf("ab"));
+    TerminalKey key;
+    ASSERT_TRUE(TakeKeyDue(0, false, 0, key));
+    EXPECT_EQ(key.scanCode, DIK_A);
+    ASSERT_TRUE(TakeKeyDue(0, false, 0, key));
+    EXPECT_EQ(key.scanCode, DIK_B);
+    EXPECT_FALSE(TakeKeyDue(0, false, 0, key));
+}
+
+TEST_F(KeyPresses, ReleasingAllKeysDropsTheKeysInLine) {
+    QueueKeys(KeysOf("ab"));
+    ReleaseAllKeys();
+    TerminalKey key;
+    EXPECT_FALSE(TakeKeyDue(0, false, 0, key));
+}
 
 TEST_F(KeyPresses, TheDirectInputKeyboardHoldsAPressUntilTheHoldTimeHasPassed) {
     PressKey(TerminalKey{DIK_Z, false, false, false}, 1000);

@@ -2,6 +2,7 @@
 // reads what it draws. Each session has its own tmux server, ended after the test.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -38,7 +40,7 @@ std::string Quote(const std::string& text) {
 }
 
 std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -94,8 +96,12 @@ protected:
         if (folder.empty())
             return;
         Tmux("kill-server");
-        for (const char* name : {"/tmux", "/tmux.conf", "/result", "/stty"})
-            std::remove((folder + name).c_str());
+        if (DIR* files = opendir(folder.c_str())) {
+            while (dirent* entry = readdir(files))
+                if (entry->d_name[0] != '.' || std::strlen(entry->d_name) > 2)
+                    std::remove((folder + "/" + entry->d_name).c_str());
+            closedir(files);
+        }
         rmdir(folder.c_str());
     }
 
@@ -116,14 +122,50 @@ protected:
     // Starts the program; when it has ended, the terminal's modes are written to "stty" and
     // the pane stays alive for a look at its modes.
     void Start() {
-        std::string script = "trap true INT; LANG=C.UTF-8 LC_ALL=C.UTF-8 " +
-                             Quote(TERMINAL_DIALOG_PROGRAM) + " " + Quote(folder + "/result") +
-                             "; stty -a > " + Quote(folder + "/stty") + "; exec sleep 600";
-        Tmux("new-session -d -x 80 -y 24 -s dialog " + Quote(script));
+        Launch(Quote(TERMINAL_DIALOG_PROGRAM) + " " + Quote(folder + "/result"), 80, 24);
         ASSERT_TRUE(WaitFor([&] { return Screen().find(kCaption) != std::string::npos; }))
             << "the dialog was not drawn:\n"
             << Screen();
     }
+
+    // Runs a program in the session's folder in a terminal of `cols` x `rows`. Its process
+    // id goes to "pid" (the shell that writes it becomes the program), its exit status to
+    // "status" and the terminal's modes after it to "stty".
+    void Launch(const std::string& program, int cols, int rows) {
+        std::string script =
+            "trap true INT; cd " + Quote(folder) +
+            " && LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c 'echo $$ > pid; exec \"$@\"' - " + program +
+            "; echo $? > status; stty -a > stty; exec sleep 600";
+        Tmux("new-session -d -x " + std::to_string(cols) + " -y " + std::to_string(rows) +
+             " -s dialog " + Quote(script));
+    }
+
+    // The process that Launch started while it runs, else 0: a process id read back is
+    // signalled only when it is a live process of that program.
+    pid_t LaunchedProcess(const std::string& program) {
+        pid_t pid = pid_t(std::atoi(ReadFile(folder + "/pid").c_str()));
+        char target[4096] = {};
+        std::string exe = "/proc/" + std::to_string(pid) + "/exe";
+        if (pid <= 1 || readlink(exe.c_str(), target, sizeof target - 1) <= 0)
+            return 0;
+        char* real = realpath(program.c_str(), nullptr);
+        bool same = real != nullptr && program.size() > 0 && std::string(real) == target;
+        std::free(real);
+        return same ? pid : 0;
+    }
+
+    // Sends a signal to the program that Launch started; false when it does not run.
+    bool SignalLaunched(const std::string& program, int signal) {
+        pid_t pid = LaunchedProcess(program);
+        return pid > 1 && kill(pid, signal) == 0;
+    }
+
+    bool Ended() { return !ReadFile(folder + "/stty").empty(); }
+
+    void WriteFolderFile(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+    }
+    std::string FolderFile(const std::string& name) { return ReadFile(folder + "/" + name); }
 
     std::string Screen() { return Tmux("capture-pane -p -t dialog"); }
     std::string Focus() { return ReversedText(Tmux("capture-pane -p -e -t dialog")); }
@@ -210,6 +252,49 @@ TEST_F(TerminalSession, TheTerminalIsGivenBackWhenTheProgramIsInterruptedOrTermi
         ExpectTerminalGivenBack();
         EXPECT_EQ(ReadFile(folder + "/result"), ""); // ended before the dialog did
     }
+}
+
+// config.sav as written: the magic text, the 9 x 8 slots given, the map of 5 players.
+std::string ConfigImage(const std::string& slot, const std::string& map) {
+    std::string image("R8_CONFIG_SAVE", 15);
+    for (int i = 0; i < 9 * 8; ++i)
+        image += slot;
+    return image + map;
+}
+
+const std::string kUnassigned("\x18\xFC\x18\xFC", 4);
+
+// The sample host, for which the component's own dialog runs in the terminal.
+class SampleHostSession : public TerminalSession {
+protected:
+    void StartHost(const std::string& program = SAMPLE_HOST_PROGRAM) {
+        Launch(Quote(program), 80, 24);
+        ASSERT_TRUE(WaitFor([&] { return FocusHas("OK"); })) << "no dialog:\n" << Screen();
+    }
+    // The Up slot: OK, Cancel and the tab control come before it.
+    void FocusUpSlot() {
+        for (int i = 0; i < 3; ++i)
+            Keys("Tab");
+        ASSERT_TRUE(WaitFor([&] { return Focus().find("UNDEF") != std::string::npos; })) << Focus();
+    }
+};
+
+TEST_F(SampleHostSession, EightKeysPastedAtOnceFillTheEightSlots) {
+    WriteFolderFile("config.sav", ConfigImage(kUnassigned, std::string(5, '\0')));
+    StartHost();
+    FocusUpSlot();
+    Tmux("set-buffer -b keys 'zxcvbnm,'");
+    Tmux("paste-buffer -d -b keys -t dialog"); // the eight bytes in one write
+    // After the last slot the focus goes on to OK; Enter then saves.
+    ASSERT_TRUE(WaitFor([&] { return FocusHas("OK"); })) << Screen();
+    Keys("Enter");
+    ASSERT_TRUE(WaitFor([&] { return Ended(); })) << Screen();
+
+    // Setting 1, slots Up .. Button4: the keyboard (-1) and the scan codes of Z X C V B N M ,
+    std::string expected;
+    for (int scanCode : {0x2C, 0x2D, 0x2E, 0x2F, 0x30, 0x31, 0x32, 0x33})
+        expected += std::string("\xFF\xFF", 2) + char(scanCode) + '\0';
+    EXPECT_EQ(FolderFile("config.sav").substr(15, 32), expected);
 }
 
 TEST(TerminallessStart, SaysThatItNeedsATerminalAndEnds) {
