@@ -12,6 +12,8 @@ struct OperationFaults {
     std::map<std::size_t, FileFault> scheduled; // by the number of the call (1 = first)
 };
 
+DWORD writeDelay = 0;
+
 OperationFaults& Faults(FileOperation operation) {
     static OperationFaults read, write;
     return operation == FileOperation::Read ? read : write;
@@ -22,6 +24,7 @@ void ForgetFaultsAndCalls() {
         Faults(operation).requests.clear();
         Faults(operation).scheduled.clear();
     }
+    writeDelay = 0;
 }
 
 const bool registered = RegisterResetHook(ForgetFaultsAndCalls);
@@ -38,6 +41,14 @@ void ScheduleFileFault(FileOperation operation, int nth, const FileFault& fault)
 void ClearFileFaults() {
     Faults(FileOperation::Read).scheduled.clear();
     Faults(FileOperation::Write).scheduled.clear();
+}
+
+void SetWriteDelay(DWORD milliseconds) {
+    writeDelay = milliseconds;
+}
+
+DWORD WriteDelay() {
+    return writeDelay;
 }
 
 bool TakeFileFault(FileOperation operation, DWORD bytes, FileFault& fault) {

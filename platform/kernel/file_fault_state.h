@@ -21,6 +21,10 @@ struct FileFault {
 void ScheduleFileFault(FileOperation operation, int nth, const FileFault& fault);
 void ClearFileFaults();
 
+// Real milliseconds that every WriteFile waits before it writes (0: none).
+void SetWriteDelay(DWORD milliseconds);
+DWORD WriteDelay();
+
 // Counts one call of the operation that asked for `bytes` bytes and hands out the fault
 // scheduled for it, if any.
 bool TakeFileFault(FileOperation operation, DWORD bytes, FileFault& fault);

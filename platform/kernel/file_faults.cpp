@@ -38,6 +38,10 @@ void ClearFileFaults() {
     standin::ClearFileFaults();
 }
 
+void SlowFileWrites(DWORD milliseconds) {
+    SetWriteDelay(milliseconds);
+}
+
 const std::vector<DWORD>& WriteFileRequests() {
     return FileCallRequests(FileOperation::Write);
 }

@@ -20,6 +20,10 @@ void ShortNthRead(int nth, DWORD bytesDone);
 // Drops the faults not yet reached.
 void ClearFileFaults();
 
+// Makes every WriteFile from now on take `milliseconds` of real time before it writes, as
+// on a slow disk (0: at once again). Signals that come meanwhile do not cut the wait short.
+void SlowFileWrites(DWORD milliseconds);
+
 // The byte counts that the WriteFile (ReadFile) calls since the last reset asked for, in order.
 const std::vector<DWORD>& WriteFileRequests();
 const std::vector<DWORD>& ReadFileRequests();

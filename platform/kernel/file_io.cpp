@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "platform/seam.h"
 #include "platform/kernel/file_fault_state.h"
@@ -84,6 +86,8 @@ BOOL WINAPI WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrit
         standin::ReportUnsupported("WriteFile", "overlapped I/O");
         return FALSE;
     }
+    if (DWORD delay = standin::WriteDelay())
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay)); // a slow disk
     standin::FileFault fault{};
     bool bFaulted =
         standin::TakeFileFault(standin::FileOperation::Write, nNumberOfBytesToWrite, fault);

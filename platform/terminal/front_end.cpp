@@ -132,10 +132,13 @@ bool WaitForInput() {
         consider(self.escapeDeadline);
     int timeout = deadline < 0 ? -1 : deadline <= now ? 0 : int(deadline - now);
 
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    int ready = poll(&input, 1, timeout);
+    pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {EndSignalDescriptor(), POLLIN, 0}};
+    int ready = poll(waits, waits[1].fd < 0 ? 1 : 2, timeout);
     if (ready < 0)
         return errno == EINTR; // a signal: the caller comes back at once
+    if (PendingEndSignal() != 0)
+        return true; // the caller ends the program
+    const pollfd& input = waits[0];
     std::vector<TerminalKey> keys;
     if (ready > 0 && (input.revents & POLLIN)) {
         unsigned char bytes[256];
@@ -146,7 +149,7 @@ bool WaitForInput() {
             self.decoder.Feed(bytes[i], keys);
         if (self.decoder.IsPending())
             self.escapeDeadline = RealNow() + kEscapeWait;
-    } else if (ready > 0) {
+    } else if (ready > 0 && input.revents != 0) {
         return false; // hung up
     }
     if (self.decoder.IsPending() && RealNow() >= self.escapeDeadline)
@@ -171,8 +174,18 @@ void FollowRealTime() {
         AdvanceVirtualTimeTo(DWORD(target));
 }
 
+// An end signal held meanwhile ends the program here, between two messages: whatever the
+// last message did (a save, say) is complete.
+void EndIfSignalled() {
+    if (int signal = PendingEndSignal()) {
+        ReleaseAllKeys();
+        EndBySignal(signal);
+    }
+}
+
 bool Idle(void*) {
     FrontEnd& self = *frontEnd;
+    EndIfSignalled();
     // Every tick up to now has been dispatched, so a key held since before has been seen.
     ReleaseKeysDueBy(VirtualNow());
     if (DeliverKeysDue())
@@ -183,6 +196,7 @@ bool Idle(void*) {
         Paint();
     if (!WaitForInput())
         return false;
+    EndIfSignalled();
     FollowRealTime();
     return true;
 }
@@ -220,6 +234,9 @@ void StopFrontEnd() {
     ui::InstallFrontEnd(frontEnd->previousHook);
     delete frontEnd;
     frontEnd = nullptr;
+    // A signal held since the last message: the program ends as it says, not as it would have.
+    if (int signal = PendingEndSignal())
+        EndBySignal(signal);
     LeaveTerminalMode();
 }
 

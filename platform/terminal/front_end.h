@@ -11,6 +11,7 @@ namespace standin::terminal {
 bool StartFrontEnd();
 
 // Releases held keys, removes the front end and gives the terminal back (as the exit paths do).
+// An end signal held meanwhile then ends the program as that signal does.
 void StopFrontEnd();
 
 } // namespace standin::terminal

@@ -26,6 +26,8 @@ const char kLeaveSequence[] = "\x1b[0m\x1b(B\x1b>\x1b[?7h\x1b[?25h\x1b[?1049l";
 
 volatile std::sig_atomic_t entered = 0;
 volatile std::sig_atomic_t repaintRequested = 0;
+volatile std::sig_atomic_t pendingEndSignal = 0;
+int wakeUp[2] = {-1, -1}; // a byte is written to [1] when an end signal is held
 struct termios savedMode;
 int savedStderr = -1; // the real stderr while messages are held back
 int heldBack = -1;    // the temporary file that takes them
@@ -109,11 +111,21 @@ void Reinstate(int signal) {
     sigaction(signal, &previousActions[signal], nullptr);
 }
 
-// SIGINT, SIGTERM, SIGHUP, SIGQUIT: give the terminal back, then end as the signal would.
+// SIGINT, SIGTERM, SIGHUP, SIGQUIT: held while the terminal is taken over (the front end
+// ends the program between two messages); otherwise the program ends as the signal says.
 void OnEndSignal(int signal) {
-    LeaveTerminalMode();
-    Reinstate(signal);
-    raise(signal);
+    if (!entered) {
+        Reinstate(signal);
+        raise(signal);
+        return;
+    }
+    if (pendingEndSignal == 0)
+        pendingEndSignal = signal;
+    int savedErrno = errno;
+    if (wakeUp[1] >= 0 && ::write(wakeUp[1], "!", 1) < 0) {
+        // full: a wake-up is waiting already
+    }
+    errno = savedErrno;
 }
 
 // A crash: give the terminal back and let the fault happen again under the handler that
@@ -161,9 +173,11 @@ void InstallHandlers() {
     handlersInstalled = true;
     struct sigaction action {};
     sigemptyset(&action.sa_mask);
+    if (pipe2(wakeUp, O_CLOEXEC | O_NONBLOCK) != 0)
+        wakeUp[0] = wakeUp[1] = -1;
     for (int signal : kEndSignals) {
         action.sa_handler = &OnEndSignal;
-        action.sa_flags = 0;
+        action.sa_flags = SA_RESTART; // a held signal lets the work in hand go on
         sigaction(signal, &action, &previousActions[signal]);
         if (previousActions[signal].sa_handler == SIG_IGN)
             Reinstate(signal); // ignored by whoever started us (nohup): it stays ignored
@@ -236,6 +250,24 @@ long HeldBackMessageBytes() {
 
 void WriteToTerminal(const std::string& bytes) {
     WriteAll(STDOUT_FILENO, bytes.data(), bytes.size());
+}
+
+int PendingEndSignal() {
+    return pendingEndSignal;
+}
+
+int EndSignalDescriptor() {
+    return wakeUp[0];
+}
+
+void EndBySignal(int signal) {
+    LeaveTerminalMode();
+    Reinstate(signal);
+    raise(signal);
+    // Still here: the handler before ours let the program go on. End as the default would.
+    std::signal(signal, SIG_DFL);
+    raise(signal);
+    _exit(128 + signal);
 }
 
 } // namespace standin::terminal

@@ -3,6 +3,10 @@
 // SIGINT, SIGTERM, SIGHUP, SIGQUIT, a crash signal, a sanitizer's report. Ctrl+Z suspends
 // with the terminal restored and takes it back on SIGCONT.
 //
+// An end signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) that comes while the terminal is taken
+// over does not end the program at once, which could cut a file in half: it is held until
+// the front end has finished the message being handled and calls EndBySignal.
+//
 // While the front end runs, stderr goes to a temporary file, so that messages do not break
 // the drawing; they are written to the real stderr when the terminal is given back.
 #pragma once
@@ -30,5 +34,14 @@ long HeldBackMessageBytes();
 
 // Writes all of `bytes` to the terminal.
 void WriteToTerminal(const std::string& bytes);
+
+// The first end signal held since the terminal was taken over; 0 when none came.
+int PendingEndSignal();
+
+// A descriptor that becomes readable when an end signal comes, for poll(); -1 when none.
+int EndSignalDescriptor();
+
+// Gives the terminal back and ends the program as `signal` would have.
+[[noreturn]] void EndBySignal(int signal);
 
 } // namespace standin::terminal

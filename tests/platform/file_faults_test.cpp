@@ -1,6 +1,11 @@
 // Injected read and write faults, counted from the call that schedules them.
 #include "platform/kernel/file_faults.h"
 
+#include <sys/time.h>
+
+#include <chrono>
+#include <csignal>
+
 #include "platform/kernel_fixture.h"
 
 namespace {
@@ -64,6 +69,26 @@ TEST_F(FileFaults, ClearedFaultsAndAResetLeaveCallsAlone) {
     std::string bytes;
     EXPECT_TRUE(Write(hFile, "B").bOk);
     EXPECT_TRUE(Read(hFile, bytes, 1).bOk);
+}
+
+TEST_F(FileFaults, SlowWritesTakeTheirTimeWhateverSignalComesAndWriteEverything) {
+    HANDLE hFile = Open("config.sav", GENERIC_WRITE, 0, CREATE_NEW);
+    SlowFileWrites(80);
+    // A signal 20 ms into the wait, handled and gone.
+    struct sigaction quiet {
+    }, before{};
+    quiet.sa_handler = [](int) {};
+    sigaction(SIGALRM, &quiet, &before);
+    itimerval alarm{};
+    alarm.it_value.tv_usec = 20 * 1000;
+    setitimer(ITIMER_REAL, &alarm, nullptr);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Write(hFile, "R8_").bOk);
+    auto waited = std::chrono::steady_clock::now() - start;
+    sigaction(SIGALRM, &before, nullptr);
+    EXPECT_GE(waited, std::chrono::milliseconds(80));
+    Close(hFile);
+    EXPECT_EQ(ReadBytes("config.sav"), "R8_");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -190,6 +191,11 @@ protected:
     // Once the program has ended: the terminal is as it was before, and what the program
     // wrote on stderr meanwhile is shown.
     void ExpectTerminalGivenBack() {
+        ExpectTerminalModesRestored();
+        EXPECT_NE(Screen().find(kNote), std::string::npos) << "stderr is written at the end";
+    }
+
+    void ExpectTerminalModesRestored() {
         ASSERT_TRUE(WaitFor([&] { return !ReadFile(folder + "/stty").empty(); }))
             << "the program did not end";
         std::string modes = " " + ReadFile(folder + "/stty");
@@ -199,7 +205,6 @@ protected:
         EXPECT_EQ(Pane("#{alternate_on}"), "0");
         EXPECT_EQ(Pane("#{cursor_flag}"), "1");
         EXPECT_EQ(Pane("#{keypad_flag}"), "0");
-        EXPECT_NE(Screen().find(kNote), std::string::npos) << "stderr is written at the end";
     }
 
     // The dialog program itself, a child of the pane's shell.
@@ -295,6 +300,41 @@ TEST_F(SampleHostSession, EightKeysPastedAtOnceFillTheEightSlots) {
     for (int scanCode : {0x2C, 0x2D, 0x2E, 0x2F, 0x30, 0x31, 0x32, 0x33})
         expected += std::string("\xFF\xFF", 2) + char(scanCode) + '\0';
     EXPECT_EQ(FolderFile("config.sav").substr(15, 32), expected);
+}
+
+TEST_F(SampleHostSession, AnEndSignalDuringASaveEndsTheProgramOnceTheWholeFileIsWritten) {
+    // Both a table slot (the second write) and a player (the last one) change: a save cut
+    // between them would leave a file that is neither the old nor the new one.
+    const std::string before = ConfigImage(kUnassigned, std::string("\0\0\0\0\x09", 5));
+    std::string after = before;
+    after.replace(15, 4, std::string("\xFF\xFF\x2C\x00", 4)); // Up: Z
+    after[307] = '\xFF'; // player 5's setting 9 is no item of the combo box: no selection
+    for (int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        Tmux("kill-server");
+        for (const char* name : {"stty", "status", "pid"})
+            std::remove((folder + "/" + name).c_str());
+        WriteFolderFile("config.sav", before);
+        struct stat written {};
+        stat((folder + "/config.sav").c_str(), &written);
+        StartHost(SLOW_SAVE_HOST_PROGRAM);
+        FocusUpSlot();
+        Keys("z");
+        ASSERT_TRUE(WaitFor([&] { return Screen().find('Z') != std::string::npos; }));
+        Keys("Enter"); // OK: seven writes of 400 ms each
+        ASSERT_TRUE(WaitFor([&] {
+            struct stat now {};
+            return stat((folder + "/config.sav").c_str(), &now) == 0 &&
+                   (now.st_mtim.tv_sec != written.st_mtim.tv_sec ||
+                    now.st_mtim.tv_nsec != written.st_mtim.tv_nsec);
+        })) << "the save did not begin";
+        ASSERT_TRUE(SignalLaunched(SLOW_SAVE_HOST_PROGRAM, signal)) << "in the middle of it";
+
+        ExpectTerminalModesRestored();
+        EXPECT_EQ(FolderFile("config.sav"), after) << "the save was finished";
+        EXPECT_EQ(FolderFile("status"), std::to_string(128 + signal) + "\n")
+            << "the program ended as the signal says";
+    }
 }
 
 TEST(TerminallessStart, SaysThatItNeedsATerminalAndEnds) {
