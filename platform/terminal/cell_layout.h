@@ -1,6 +1,9 @@
 // Dialog units to character cells. A half-width character is 4 dialog units wide and 8 high
-// by definition; terminal glyphs are wider than a proportional font's, so a cell stands for
-// 3 to 4 units across and 5 to 8 down, as fine as the terminal's size allows.
+// by definition, but templates are sized for a proportional font, whose characters are
+// narrower than a terminal's cells: a full-width character (2 cells) takes about 6 units.
+// So a cell stands for 3 units across, up to 3.1 in a terminal a little narrower (coarser,
+// texts no longer fit their controls: a 40-unit edit box holds 13 characters), and 5 to 8
+// units down, as fine as the terminal's size allows.
 #pragma once
 
 #include <vector>
@@ -18,7 +21,7 @@ struct CellRect {
 };
 
 const double kFinestColUnits = 3.0;
-const double kCoarsestColUnits = 4.0;
+const double kCoarsestColUnits = 3.1;
 const double kFinestRowUnits = 5.0;
 const double kCoarsestRowUnits = 8.0;
 

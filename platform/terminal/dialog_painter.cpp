@@ -135,20 +135,23 @@ void PaintStatic(ScreenBuffer& screen, const TextEncoder& encoder, const WindowV
                 TextOf(encoder, line, prefixes), style, align);
 }
 
+// An edit box is an underlined field (its border) with no frame characters, so that any
+// text, brackets included, reads as it is. A text longer than the field ends in a '>' of
+// the other video.
 void PaintEdit(ScreenBuffer& screen, const TextEncoder& encoder, const WindowView& view,
                const Client& client) {
     CellRect rect = CellsOf(client.scale, view.x, view.y, view.cx, view.cy);
     int col = client.col + rect.col;
     int row = client.row + LineRowOf(client.scale, view.y, view.cy);
-    unsigned style = StateStyle(view);
-    bool border = (view.style & WS_BORDER) != 0 && rect.cols > 2;
-    int inner = border ? 1 : 0;
-    if (border)
-        PutBrackets(screen, col, row, rect.cols, "[", "]", style);
-    else
-        screen.Fill(col, row, rect.cols, style);
-    PutText(screen, col + inner, row, rect.cols - 2 * inner, TextOf(encoder, view.text, false),
-            style, Align::Left);
+    unsigned style = StateStyle(view) | ((view.style & WS_BORDER) ? kUnderline : kPlain);
+    screen.Fill(col, row, rect.cols, style);
+    Text text = TextOf(encoder, view.text, false);
+    if (WidthOf(text.glyphs) <= rect.cols) {
+        PutText(screen, col, row, rect.cols, text, style, Align::Left);
+        return;
+    }
+    PutText(screen, col, row, rect.cols - 1, text, style, Align::Left);
+    screen.PutAscii(col + rect.cols - 1, row, ">", style ^ kReverse, col + rect.cols);
 }
 
 void PaintComboBox(ScreenBuffer& screen, const TextEncoder& encoder, const WindowView& view,
@@ -252,13 +255,12 @@ void PaintFrame(ScreenBuffer& screen, const TextEncoder& encoder, const WindowVi
     }
 }
 
-// False when the terminal is too small for the dialog: it is drawn at the coarsest scale,
-// cut off where the screen ends.
-bool PaintDialog(ScreenBuffer& screen, const TextEncoder& encoder, const WindowPicture& window,
+// The screen has room for the dialog at the coarsest scale at least.
+void PaintDialog(ScreenBuffer& screen, const TextEncoder& encoder, const WindowPicture& window,
                  bool bActive, int helpRow) {
     const WindowView& view = window.view;
     CellScale scale;
-    bool fits = FitScale(view.cx, view.cy, screen.Cols() - 2, helpRow - 2, scale);
+    FitScale(view.cx, view.cy, screen.Cols() - 2, helpRow - 2, scale);
     CellRect client = CellsOf(scale, 0, 0, view.cx, view.cy);
     int cols = client.cols + 2;
     int rows = client.rows + 2;
@@ -273,42 +275,89 @@ bool PaintDialog(ScreenBuffer& screen, const TextEncoder& encoder, const WindowP
     Client origin{col + 1, row + 1, scale};
     for (const ControlPicture& control : window.controls)
         PaintControl(screen, encoder, control, origin);
-    return fits;
 }
 
 // A message box is laid out in cells: the text's lines, then a row of buttons, centred.
-void PaintMessageBox(ScreenBuffer& screen, const TextEncoder& encoder, const WindowPicture& window,
-                     bool bActive, int helpRow) {
+struct MessageBoxLayout {
     std::vector<Text> lines;
     std::vector<const WindowView*> buttons;
     int buttonWidth = 0;
+    int rowWidth = 0; // of the buttons
+    int cols = 0, rows = 0;
+};
+
+MessageBoxLayout LayOutMessageBox(const TextEncoder& encoder, const WindowPicture& window) {
+    MessageBoxLayout box;
     for (const ControlPicture& control : window.controls) {
         if (control.view.kind == WindowKind::Static)
             for (const std::string& line : Lines(control.view.text))
-                lines.push_back(TextOf(encoder, line, false));
+                box.lines.push_back(TextOf(encoder, line, false));
         if (control.view.kind == WindowKind::Button) {
-            buttons.push_back(&control.view);
-            buttonWidth =
-                std::max(buttonWidth, WidthOf(TextOf(encoder, control.view.text, true).glyphs) + 6);
+            box.buttons.push_back(&control.view);
+            box.buttonWidth = std::max(
+                box.buttonWidth, WidthOf(TextOf(encoder, control.view.text, true).glyphs) + 6);
         }
     }
     int textWidth = WidthOf(TextOf(encoder, window.view.text, false).glyphs) + 2;
-    for (const Text& line : lines)
+    for (const Text& line : box.lines)
         textWidth = std::max(textWidth, WidthOf(line.glyphs));
-    int rowWidth = int(buttons.size()) * (buttonWidth + 2) - 2;
-    int cols = std::min(screen.Cols(), std::max(textWidth, rowWidth) + 6);
-    int rows = std::min(helpRow, int(lines.size()) + 5);
+    box.rowWidth = int(box.buttons.size()) * (box.buttonWidth + 2) - 2;
+    box.cols = std::max(textWidth, box.rowWidth) + 6;
+    box.rows = int(box.lines.size()) + 5;
+    return box;
+}
+
+void PaintMessageBox(ScreenBuffer& screen, const TextEncoder& encoder, const WindowPicture& window,
+                     bool bActive, int helpRow) {
+    MessageBoxLayout box = LayOutMessageBox(encoder, window);
+    int cols = box.cols;
+    int rows = box.rows;
     int col = std::max(0, (screen.Cols() - cols) / 2);
     int row = std::max(0, (helpRow - rows) / 2);
     PaintFrame(screen, encoder, window.view, col, row, cols, rows, bActive);
     int lineRow = row + 2;
-    for (const Text& line : lines)
-        if (lineRow < row + rows - 3)
-            PutText(screen, col + 3, lineRow++, cols - 6, line, kPlain, Align::Left);
-    int at = col + std::max(1, (cols - rowWidth) / 2);
-    for (const WindowView* button : buttons) {
-        PaintPushButton(screen, encoder, *button, at, row + rows - 2, buttonWidth);
-        at += buttonWidth + 2;
+    for (const Text& line : box.lines)
+        PutText(screen, col + 3, lineRow++, cols - 6, line, kPlain, Align::Left);
+    int at = col + std::max(1, (cols - box.rowWidth) / 2);
+    for (const WindowView* button : box.buttons) {
+        PaintPushButton(screen, encoder, *button, at, row + rows - 2, box.buttonWidth);
+        at += box.buttonWidth + 2;
+    }
+}
+
+// The smallest screen on which every window shown is drawn whole, its help line included.
+void NeededScreen(const TextEncoder& encoder, const std::vector<WindowPicture>& windows, int& cols,
+                  int& rows) {
+    cols = rows = 0;
+    for (const WindowPicture& window : windows) {
+        if (!window.view.bVisible)
+            continue;
+        int windowCols = 0, windowRows = 0;
+        if (window.view.kind == WindowKind::MessageBox) {
+            MessageBoxLayout box = LayOutMessageBox(encoder, window);
+            windowCols = box.cols;
+            windowRows = box.rows;
+        } else {
+            windowCols = MinimumCols(window.view.cx) + 2;
+            windowRows = MinimumRows(window.view.cy) + 2;
+        }
+        cols = std::max(cols, windowCols);
+        rows = std::max(rows, windowRows + 1);
+    }
+}
+
+// In place of windows that would be cut: what size is needed, centred, as far as it fits.
+void PaintEnlargeScreen(ScreenBuffer& screen, int cols, int rows) {
+    const std::string lines[] = {
+        "Enlarge the terminal to " + std::to_string(cols) + "x" + std::to_string(rows),
+        "(it is " + std::to_string(screen.Cols()) + "x" + std::to_string(screen.Rows()) + ")",
+        "Keys are ignored until then; Ctrl+C quits",
+    };
+    int top = std::max(0, (screen.Rows() - 3) / 2);
+    for (int i = 0; i < 3; ++i) {
+        const std::string& line = lines[i];
+        int col = std::max(0, (screen.Cols() - int(line.size())) / 2);
+        screen.PutAscii(col, top + i, line, i == 0 ? kBold : kPlain, screen.Cols());
     }
 }
 
@@ -344,11 +393,15 @@ std::string HelpLine(const WindowView* focused, int cols) {
     return line;
 }
 
-void PaintWindows(ScreenBuffer& screen, const TextEncoder& encoder,
+bool PaintWindows(ScreenBuffer& screen, const TextEncoder& encoder,
                   const std::vector<WindowPicture>& windows, const std::string& note) {
     screen.Clear();
-    if (screen.Rows() < 2 || screen.Cols() < 2)
-        return;
+    int neededCols = 0, neededRows = 0;
+    NeededScreen(encoder, windows, neededCols, neededRows);
+    if (screen.Cols() < neededCols || screen.Rows() < neededRows) {
+        PaintEnlargeScreen(screen, neededCols, neededRows);
+        return false;
+    }
     int helpRow = screen.Rows() - 1;
     std::size_t top = windows.size();
     for (std::size_t i = windows.size(); i-- > 0;)
@@ -356,21 +409,18 @@ void PaintWindows(ScreenBuffer& screen, const TextEncoder& encoder,
             top = i;
             break;
         }
-    std::string tooSmall;
     for (std::size_t i = 0; i < windows.size(); ++i) {
         const WindowView& view = windows[i].view;
         if (!view.bVisible)
             continue;
         if (view.kind == WindowKind::MessageBox)
             PaintMessageBox(screen, encoder, windows[i], i == top, helpRow);
-        else if (!PaintDialog(screen, encoder, windows[i], i == top, helpRow))
-            tooSmall = "The terminal is too small: " + std::to_string(MinimumCols(view.cx) + 2) +
-                       "x" + std::to_string(MinimumRows(view.cy) + 3) + " or more is needed";
+        else
+            PaintDialog(screen, encoder, windows[i], i == top, helpRow);
     }
-    std::string help = !note.empty()       ? note
-                       : !tooSmall.empty() ? tooSmall
-                                           : HelpLine(FocusedControl(windows), screen.Cols());
+    std::string help = !note.empty() ? note : HelpLine(FocusedControl(windows), screen.Cols());
     screen.PutAscii(0, helpRow, help, kDim, screen.Cols());
+    return true;
 }
 
 } // namespace standin::terminal

@@ -1,7 +1,7 @@
 // Draws the windows shown into a screen buffer: each dialog with its controls at their
 // template positions scaled to cells, message boxes centred over it, and a line of help at
 // the bottom. The window on top is the active one; the focus is shown in reverse video, the
-// default push button with double brackets.
+// default push button with double brackets, edit boxes as underlined fields.
 #pragma once
 
 #include <string>
@@ -27,8 +27,9 @@ struct WindowPicture {
 const int kComboFieldHeight = 12;
 
 // Paints `windows` (oldest first) over a cleared screen. `note`, when not empty, takes the
-// place of the help line.
-void PaintWindows(ScreenBuffer& screen, const TextEncoder& encoder,
+// place of the help line. A screen too small to show every window whole shows instead the
+// size needed; false then.
+bool PaintWindows(ScreenBuffer& screen, const TextEncoder& encoder,
                   const std::vector<WindowPicture>& windows, const std::string& note);
 
 // The help line for the control that has the focus (null: none), fitted to `cols` cells.

@@ -11,11 +11,11 @@
 #include "platform/user/front_end_hook.h"
 #include "platform/kernel/virtual_clock.h"
 #include "platform/user/timers.h"
-#include "platform/user/window_view.h"
 #include "platform/terminal/dialog_painter.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/key_presses.h"
 #include "platform/terminal/terminal_mode.h"
+#include "platform/terminal/window_pictures.h"
 
 namespace standin::terminal {
 namespace {
@@ -40,7 +40,8 @@ struct FrontEnd {
     ScreenBuffer shown;
     bool bShownValid = false; // what the terminal shows is `shown`
     bool bDirty = true;
-    std::string note; // replaces the help line until the next key
+    bool bWindowsShown = true; // false while the terminal is too small for them
+    std::string note;          // replaces the help line until the next key
     long heldBackBytes = 0;
     // Virtual time `virtualBase` was real time `realBase`.
     long long realBase = 0;
@@ -53,23 +54,6 @@ long long RealTimeOf(long long virtualTime) {
     return frontEnd->realBase + (virtualTime - frontEnd->virtualBase);
 }
 
-std::vector<WindowPicture> PictureWindows() {
-    std::vector<WindowPicture> pictures;
-    for (HWND hWnd : ui::TopLevelWindows()) {
-        WindowPicture picture;
-        if (!ui::ViewWindow(hWnd, picture.view))
-            continue;
-        for (HWND hControl : ui::ChildWindows(hWnd)) {
-            ControlPicture control{};
-            if (!ui::ViewWindow(hControl, control.view))
-                continue;
-            picture.controls.push_back(control);
-        }
-        pictures.push_back(picture);
-    }
-    return pictures;
-}
-
 void Paint() {
     FrontEnd& self = *frontEnd;
     int cols = 80, rows = 24;
@@ -79,7 +63,7 @@ void Paint() {
         self.note = "Messages on stderr are held back until the program ends";
     self.heldBackBytes = heldBack;
     ScreenBuffer next(cols, rows);
-    PaintWindows(next, *self.encoder, PictureWindows(), self.note);
+    self.bWindowsShown = PaintWindows(next, *self.encoder, PictureWindows(), self.note);
     bool sameSize = self.bShownValid && self.shown.Cols() == cols && self.shown.Rows() == rows;
     std::string bytes = sameSize ? Repaint(&self.shown, next) : "\x1b[2J" + Repaint(nullptr, next);
     WriteToTerminal(bytes);
@@ -154,7 +138,8 @@ bool WaitForInput() {
     }
     if (self.decoder.IsPending() && RealNow() >= self.escapeDeadline)
         self.decoder.Flush(keys);
-    QueueKeys(keys);
+    if (self.bWindowsShown)
+        QueueKeys(keys); // else nobody can see what they would do
     return true;
 }
 

@@ -52,37 +52,53 @@ protected:
     standin::DialogTemplate dialog;
 };
 
-TEST_F(KeyConfigLayout, FitsAnEightyByTwentyFourTerminalWithNoControlOverAnother) {
-    // 80 x 24 leaves 78 x 21 cells inside the frame, the caption bar and the help line.
-    CellScale scale;
-    ASSERT_TRUE(FitScale(dialog.cx, dialog.cy, 78, 21, scale));
-    CellRect client = CellsOf(scale, 0, 0, dialog.cx, dialog.cy);
-    EXPECT_LE(client.cols, 78);
-    EXPECT_LE(client.rows, 21);
+TEST_F(KeyConfigLayout, FitsEightyByEighteenAndEightyByTwentyFourWithNoControlOverAnother) {
+    // A terminal of 80 x R leaves 78 x (R - 3) cells inside the frame, the caption bar and
+    // the help line.
+    for (int rows : {15, 21}) {
+        SCOPED_TRACE(rows);
+        CellScale scale;
+        ASSERT_TRUE(FitScale(dialog.cx, dialog.cy, 78, rows, scale));
+        CellRect client = CellsOf(scale, 0, 0, dialog.cx, dialog.cy);
+        EXPECT_LE(client.cols, 78);
+        EXPECT_LE(client.rows, rows);
 
-    std::vector<Line> lines = Lines(scale);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Line& a = lines[i];
-        EXPECT_LE(a.col + a.cols, client.cols) << a.what;
-        EXPECT_LT(a.row, client.rows) << a.what;
-        for (std::size_t j = i + 1; j < lines.size(); ++j) {
-            const Line& b = lines[j];
-            bool overlap = a.row == b.row && a.col < b.col + b.cols && b.col < a.col + a.cols;
-            EXPECT_FALSE(overlap) << a.what << " and " << b.what;
+        std::vector<Line> lines = Lines(scale);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const Line& a = lines[i];
+            EXPECT_LE(a.col + a.cols, client.cols) << a.what;
+            EXPECT_LT(a.row, client.rows) << a.what;
+            for (std::size_t j = i + 1; j < lines.size(); ++j) {
+                const Line& b = lines[j];
+                bool overlap = a.row == b.row && a.col < b.col + b.cols && b.col < a.col + a.cols;
+                EXPECT_FALSE(overlap) << a.what << " and " << b.what;
+            }
         }
     }
 }
 
-TEST_F(KeyConfigLayout, LabelsHaveRoomForTheirTextsAtEightyColumns) {
-    CellScale scale;
-    FitScale(dialog.cx, dialog.cy, 78, 21, scale);
-    for (const standin::DialogItemTemplate& item : dialog.items) {
-        if (item.kind != standin::WindowKind::Static)
-            continue;
-        // A Shift-JIS character takes as many cells as it has bytes, or fewer.
-        int width = int(item.text.size());
-        EXPECT_LE(width, CellsOf(scale, item.x, item.y, item.cx, item.cy).cols)
-            << "static at " << item.x << "," << item.y;
+TEST_F(KeyConfigLayout, TextsAndTheLongestLabelsHaveRoomFromTheCoarsestScaleToTheFinest) {
+    // The coarsest scale is that of the smallest terminal the dialog fits (80 columns), the
+    // finest that of any larger one.
+    for (double colUnits :
+         {standin::terminal::kCoarsestColUnits, 239.0 / 78, standin::terminal::kFinestColUnits}) {
+        SCOPED_TRACE(colUnits);
+        CellScale scale{colUnits, 8.0};
+        for (const standin::DialogItemTemplate& item : dialog.items) {
+            // A Shift-JIS character takes as many cells as it has bytes, or fewer. An edit
+            // box shows a label of up to 13 characters ("PAD16:Btn[32]"); a button has a
+            // bracket each side.
+            int width = int(item.text.size());
+            if (item.kind == standin::WindowKind::Edit)
+                width = 13;
+            if (item.kind == standin::WindowKind::Button)
+                width += 2;
+            if (item.kind == standin::WindowKind::TabControl ||
+                item.kind == standin::WindowKind::ComboBox)
+                continue; // their own tests
+            EXPECT_LE(width, CellsOf(scale, item.x, item.y, item.cx, item.cy).cols)
+                << "control " << item.id << " at " << item.x << "," << item.y;
+        }
     }
 }
 
@@ -94,9 +110,9 @@ TEST(FitScale, UsesTheFinestScaleThatFitsAndReportsATerminalTooSmall) {
     } cases[] = {
         {200, 60, true, 3.0, 5.0},              // a big terminal: no finer than 3 x 5 units
         {78, 21, true, 239.0 / 78, 119.0 / 21}, // 80 x 24: stretched to fill it
-        {59, 21, false, 4.0, 8.0},              // 4 units per column do not fit 239 in 59
-        {78, 14, false, 4.0, 8.0},              // 8 units per row do not fit 119 in 14
-        {60, 15, true, 239.0 / 60, 119.0 / 15},
+        {77, 21, false, 3.1, 8.0},              // 3.1 units per column do not fit 239 in 77
+        {78, 14, false, 3.1, 8.0},              // 8 units per row do not fit 119 in 14
+        {78, 15, true, 239.0 / 78, 119.0 / 15},
     };
     for (const auto& c : cases) {
         CellScale scale;

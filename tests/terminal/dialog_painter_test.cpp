@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -11,6 +12,7 @@ using standin::WindowKind;
 using standin::terminal::ControlPicture;
 using standin::terminal::HelpLine;
 using standin::terminal::kReverse;
+using standin::terminal::kUnderline;
 using standin::terminal::PaintWindows;
 using standin::terminal::ScreenBuffer;
 using standin::terminal::TextEncoder;
@@ -74,6 +76,9 @@ protected:
     bool Reversed(std::pair<int, int> at) const {
         return (screen.At(at.second, at.first).style & kReverse) != 0;
     }
+    bool Underlined(std::pair<int, int> at) const {
+        return (screen.At(at.second, at.first).style & kUnderline) != 0;
+    }
 
     TextEncoder ascii{"ANSI_X3.4-1968"};
     std::vector<WindowPicture> windows;
@@ -91,10 +96,64 @@ TEST_F(DialogPainter, TheFocusIsReversedAndTheDefaultButtonHasDoubleBrackets) {
 
     EXPECT_NE(Find(WithoutSpaces(rows), "[[OK]]").first, -1);
     EXPECT_NE(Find(WithoutSpaces(rows), "[Cancel]").first, -1);
-    std::pair<int, int> field = Find(rows, "[Z");
+    std::pair<int, int> field = Find(rows, "Z");
     ASSERT_NE(field.first, -1);
     EXPECT_TRUE(Reversed(field));
     EXPECT_FALSE(Reversed(Find(rows, "OK")));
+}
+
+TEST_F(DialogPainter, AnEditBoxIsAnUnderlinedFieldThatShowsAnyTextAsItIs) {
+    // 10..70 units at 3 units a cell: cells 3..22 of the client area, 4..23 on the screen.
+    const int first = 4, last = 23;
+    for (const char* text : {"]", "[", "[]", "PAD16:Btn[32]"}) {
+        SCOPED_TRACE(text);
+        windows.clear();
+        AddDialog({View(WindowKind::Edit, text, 10, 10, 60, 14, WS_BORDER)});
+        std::vector<std::string> rows = Paint();
+        std::pair<int, int> at = Find(rows, text);
+        ASSERT_EQ(at.second, first);
+        std::string field = rows[std::size_t(at.first)].substr(first, last - first + 1);
+        EXPECT_EQ(field, text + std::string(std::size_t(last - first + 1) - strlen(text), ' '));
+        for (int col = first - 1; col <= last + 1; ++col)
+            EXPECT_EQ(Underlined({at.first, col}), col >= first && col <= last) << col;
+    }
+}
+
+TEST_F(DialogPainter, ATextLongerThanItsEditBoxEndsInAMarkOfTheOtherVideo) {
+    // 8 cells: 10..34 units.
+    WindowView edit = View(WindowKind::Edit, "PAD-1000:Btn[-999]", 10, 10, 24, 14, WS_BORDER);
+    for (bool focused : {false, true}) {
+        edit.bFocused = focused;
+        windows.clear();
+        AddDialog({edit});
+        std::vector<std::string> rows = Paint();
+        std::pair<int, int> at = Find(rows, "PAD-100>");
+        ASSERT_NE(at.first, -1) << focused;
+        EXPECT_EQ(Reversed(at), focused);
+        EXPECT_EQ(Reversed({at.first, at.second + 7}), !focused);
+    }
+}
+
+TEST_F(DialogPainter, AScreenTooSmallForAWindowSaysWhatSizeIsNeededInstead) {
+    // 200 x 100 units: 65 x 13 cells inside at the coarsest scale, with the frame 67 x 15,
+    // and the help line below.
+    AddDialog({View(WindowKind::Static, "Label", 10, 10, 60, 14)});
+    for (auto size : {std::make_pair(66, 16), std::make_pair(67, 15), std::make_pair(40, 10)}) {
+        screen = ScreenBuffer(size.first, size.second);
+        EXPECT_FALSE(PaintWindows(screen, ascii, windows, ""));
+        std::string all;
+        for (int row = 0; row < size.second; ++row)
+            all += screen.RowText(row) + "\n";
+        EXPECT_NE(all.find("Enlarge the terminal to 67x16"), std::string::npos) << all;
+        EXPECT_NE(all.find("(it is " + std::to_string(size.first) + "x" +
+                           std::to_string(size.second) + ")"),
+                  std::string::npos)
+            << all;
+        EXPECT_EQ(all.find("Label"), std::string::npos) << all;
+    }
+    screen = ScreenBuffer(67, 16);
+    EXPECT_TRUE(PaintWindows(screen, ascii, windows, ""));
+    EXPECT_NE(Find(Paint(67, 16), "Label").first, -1);
 }
 
 TEST_F(DialogPainter, TheTabStripScrollsToTheSelectedTab) {

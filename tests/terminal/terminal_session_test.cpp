@@ -232,7 +232,7 @@ TEST_F(TerminalSession, DrawsTheDialogMovesTheFocusWithTabAndClosesOnEsc) {
 
     // The key also reaches the DirectInput keyboard: the procedure shows its scan code.
     Keys("z");
-    EXPECT_TRUE(WaitFor([&] { return Screen().find("[2C") != std::string::npos; })) << Screen();
+    EXPECT_TRUE(WaitFor([&] { return Screen().find("2C") != std::string::npos; })) << Screen();
 
     Keys("Escape");
     EXPECT_TRUE(WaitFor([&] { return !ReadFile(folder + "/result").empty(); }));
@@ -300,6 +300,58 @@ TEST_F(SampleHostSession, EightKeysPastedAtOnceFillTheEightSlots) {
     for (int scanCode : {0x2C, 0x2D, 0x2E, 0x2F, 0x30, 0x31, 0x32, 0x33})
         expected += std::string("\xFF\xFF", 2) + char(scanCode) + '\0';
     EXPECT_EQ(FolderFile("config.sav").substr(15, 32), expected);
+}
+
+TEST_F(SampleHostSession, ResizedAtAnyTimeItShowsItsWindowsWholeOrTheSizeTheyNeed) {
+    // The warning for a damaged file comes before the dialog shows: a box of its 28-cell
+    // line with 3 cells each side, 6 rows high, and the help line below. The dialog needs
+    // 80 x 18.
+    const std::string box = u8"予期しないファイル形式です。";
+    const std::string boxTooSmall = "Enlarge the terminal to 34x7";
+    const std::string dialog = kPlayer1;
+    const std::string dialogTooSmall = "Enlarge the terminal to 80x18";
+    struct Step {
+        int cols, rows;
+        std::string shown;
+    };
+    auto resize = [&](const std::vector<Step>& steps) {
+        for (const Step& step : steps) {
+            std::string size = std::to_string(step.cols) + "x" + std::to_string(step.rows);
+            SCOPED_TRACE(size);
+            Tmux("resize-window -t dialog -x " + std::to_string(step.cols) + " -y " +
+                 std::to_string(step.rows));
+            EXPECT_TRUE(WaitFor([&] {
+                return Pane("#{pane_width}x#{pane_height}") == size &&
+                       Screen().find(step.shown) != std::string::npos;
+            })) << Screen();
+            ASSERT_FALSE(Ended()) << Screen();
+        }
+    };
+    WriteFolderFile("config.sav", "damaged");
+    Launch(Quote(SAMPLE_HOST_PROGRAM), 80, 24);
+    ASSERT_TRUE(WaitFor([&] { return Screen().find(box) != std::string::npos; })) << Screen();
+    resize({{100, 30, box},
+            {40, 12, box},
+            {33, 7, boxTooSmall},
+            {34, 6, boxTooSmall},
+            {20, 5, boxTooSmall.substr(0, 20)},
+            {1, 1, "E"},
+            {300, 100, box},
+            {34, 7, box}});
+
+    Keys("Enter"); // the box goes, the dialog shows the defaults
+    resize({{34, 7, dialogTooSmall.substr(0, 34)},
+            {79, 18, dialogTooSmall},
+            {80, 17, dialogTooSmall},
+            {300, 100, dialog},
+            {1, 1, "E"},
+            {80, 18, dialog},
+            {62, 18, dialogTooSmall}});
+    Keys("Escape"); // not taken: nobody can see what it would do
+    resize({{80, 24, dialog}});
+    Keys("Escape");
+    ASSERT_TRUE(WaitFor([&] { return Ended(); })) << Screen();
+    EXPECT_EQ(FolderFile("status"), "0\n");
 }
 
 TEST_F(SampleHostSession, AnEndSignalDuringASaveEndsTheProgramOnceTheWholeFileIsWritten) {

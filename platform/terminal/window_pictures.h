@@ -1,0 +1,13 @@
+// The windows shown, as the painter takes them.
+#pragma once
+
+#include <vector>
+
+#include "platform/terminal/dialog_painter.h"
+
+namespace standin::terminal {
+
+// Every top-level window with its controls, oldest window first.
+std::vector<WindowPicture> PictureWindows();
+
+} // namespace standin::terminal
