@@ -3,7 +3,9 @@
 #
 #   wine_init BUILD_DIR [PREFIX]   prefix (default BUILD_DIR/wineprefix), lock, exit trap
 #   wine_start_display             a fresh Xvfb on a free display; exports DISPLAY
-#   wine_prepare_prefix [MANAGED]  creates the prefix once (MANAGED: Y, N or empty for Wine's own)
+#   wine_prepare_prefix [MANAGED]  creates the prefix once (MANAGED: Y, N or empty for Wine's own),
+#                                  again when no program starts in it
+#   wine_prefix_works              true when a program starts in the prefix
 #   wine_run SECONDS LOG PROGRAM [ARGS...]   runs a Windows program, its output into LOG
 #   wine_background PID            a job of the caller's that the cleanup ends
 #
@@ -92,16 +94,40 @@ wine_start_display() {
     export DISPLAY=:$(head -n1 "$number_file")
 }
 
-# Creates the prefix on first use; a prefix whose set-up did not finish, or was made by an
-# older set-up, is made again.
+# True when a program starts in the prefix. A set-up cut short can leave a prefix in which
+# every program ends at once with "could not load kernel32.dll" (an empty syswow64, say).
+# The output goes to a file: a pipe would stay open as long as the prefix's server runs.
+wine_prefix_works() {
+    local log=$WINE_TMP/prefix-check.log
+    timeout -k 5 60 wine cmd /c echo keyconfig-prefix-works >"$log" 2>&1 </dev/null {WINE_LOCK_FD}>&- &&
+        grep -q keyconfig-prefix-works "$log"
+}
+
+# Creates the prefix on first use; a prefix whose set-up did not finish, was made by an older
+# set-up or starts no program is made again. A prefix is stamped as set up only once a
+# program has started in it.
 WINE_PREFIX_SETUP=3
 
 wine_prepare_prefix() {
     local managed=${1:-}
     local stamp=$WINEPREFIX/.keyconfig-setup
     local want="setup $WINE_PREFIX_SETUP managed=${managed:-default}"
-    [ "$(cat "$stamp" 2>/dev/null)" = "$want" ] && return 0
-    echo "wine: creating the prefix $WINEPREFIX" >&2
+    if [ "$(cat "$stamp" 2>/dev/null)" = "$want" ]; then
+        wine_prefix_works && return 0
+        echo "wine: the prefix $WINEPREFIX is broken (no program starts in it:" \
+            "$(tail -n 1 "$WINE_TMP/prefix-check.log")); creating it again" >&2
+        timeout 20 wineserver -k >/dev/null 2>&1 {WINE_LOCK_FD}>&- || true
+    fi
+    wine_create_prefix "$managed"
+    wine_prefix_works ||
+        wine_fail "no program starts in the new prefix $WINEPREFIX: $(tail -n 5 "$WINE_TMP/prefix-check.log")"
+    timeout 60 wineserver -w || true
+    echo "$want" >"$stamp"
+}
+
+wine_create_prefix() {
+    local managed=$1
+    echo "wine: creating the prefix $WINEPREFIX (about 15 s)" >&2
     rm -rf "$WINEPREFIX"
     local log=$WINE_TMP/wineboot.log
     # No Mono and no Gecko: nothing here needs .NET or HTML, and their installers want a network.
@@ -127,8 +153,6 @@ wine_prepare_prefix() {
             break
         fi
     done
-    timeout 60 wineserver -w || true
-    echo "$want" >"$stamp"
 }
 
 # Returns the program's exit code (124 when it ran out of time; SECONDS 0: no limit). The output
