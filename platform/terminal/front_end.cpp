@@ -64,6 +64,8 @@ void Paint() {
     self.heldBackBytes = heldBack;
     ScreenBuffer next(cols, rows);
     self.bWindowsShown = PaintWindows(next, *self.encoder, PictureWindows(), self.note);
+    if (!self.bWindowsShown)
+        ReleaseAllKeys(); // keys still in line are not taken either
     bool sameSize = self.bShownValid && self.shown.Cols() == cols && self.shown.Rows() == rows;
     std::string bytes = sameSize ? Repaint(&self.shown, next) : "\x1b[2J" + Repaint(nullptr, next);
     WriteToTerminal(bytes);

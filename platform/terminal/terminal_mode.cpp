@@ -122,8 +122,9 @@ void OnEndSignal(int signal) {
     if (pendingEndSignal == 0)
         pendingEndSignal = signal;
     int savedErrno = errno;
-    if (wakeUp[1] >= 0 && ::write(wakeUp[1], "!", 1) < 0) {
-        // full: a wake-up is waiting already
+    if (wakeUp[1] >= 0) {
+        ssize_t written = ::write(wakeUp[1], "!", 1); // a full pipe has a wake-up waiting
+        (void)written;
     }
     errno = savedErrno;
 }

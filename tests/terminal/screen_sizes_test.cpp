@@ -13,6 +13,7 @@
 #include "platform/terminal/dialog_painter.h"
 #include "platform/terminal/window_pictures.h"
 #include "res/resource.h"
+#include "tests/terminal/program/setting_controls.h"
 
 namespace {
 
@@ -25,25 +26,10 @@ using standin::terminal::TextEncoder;
 // The longest labels a capture writes, and labels of brackets.
 const char* const kLabels[8] = {"PAD16:Btn[32]", "WebFavorites", "]", "[",
                                 "UNDEF",         "PAD2:Btn[3]",  "Z", "Space"};
-const char* const kSettings[9] = {"設定１", "設定２", "設定３", "設定４", "設定５",
-                                  "設定６", "設定７", "設定８", "設定９"};
 
 INT_PTR CALLBACK Procedure(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG) {
-        TCITEMA tab{};
-        tab.mask = TCIF_TEXT;
-        for (int i = 0; i < 9; ++i) {
-            tab.pszText = const_cast<LPSTR>(kSettings[i]);
-            SendMessageA(GetDlgItem(hDlg, IDC_SETTING_TAB), TCM_INSERTITEMA, WPARAM(i),
-                         reinterpret_cast<LPARAM>(&tab));
-        }
-        for (int player = 0; player < 5; ++player) {
-            HWND hCombo = GetDlgItem(hDlg, IDC_PLAYER1_COMBO + player);
-            for (int i = 0; i < 9; ++i)
-                SendMessageA(hCombo, CB_INSERTSTRING, WPARAM(i),
-                             reinterpret_cast<LPARAM>(kSettings[i]));
-            SendMessageA(hCombo, CB_SETCURSEL, WPARAM(player), 0);
-        }
+        FillSettingControls(hDlg);
         for (int slot = 0; slot < 8; ++slot)
             SetDlgItemTextA(hDlg, IDC_ASSIGN_UP + slot, kLabels[slot]);
         return TRUE;

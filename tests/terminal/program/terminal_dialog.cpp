@@ -7,12 +7,11 @@
 
 #include "platform/seam.h"
 #include "res/resource.h"
+#include "tests/terminal/program/setting_controls.h"
 
 namespace {
 
 const UINT_PTR kPollTimer = 100;
-const char* const kSettingNames[9] = {"設定１", "設定２", "設定３", "設定４", "設定５",
-                                      "設定６", "設定７", "設定８", "設定９"};
 
 IDirectInput7A* pDirectInput = nullptr;
 IDirectInputDevice7A* pKeyboard = nullptr;
@@ -52,28 +51,11 @@ void PollKeyboard(HWND hDlg) {
     std::memcpy(previousKeys, keys, sizeof keys);
 }
 
-void FillControls(HWND hDlg) {
-    TCITEMA tab{};
-    tab.mask = TCIF_TEXT;
-    for (int i = 0; i < 9; ++i) {
-        tab.pszText = const_cast<LPSTR>(kSettingNames[i]);
-        SendMessageA(GetDlgItem(hDlg, IDC_SETTING_TAB), TCM_INSERTITEMA, WPARAM(i),
-                     reinterpret_cast<LPARAM>(&tab));
-    }
-    for (int player = 0; player < 5; ++player) {
-        HWND hCombo = GetDlgItem(hDlg, IDC_PLAYER1_COMBO + player);
-        for (int i = 0; i < 9; ++i)
-            SendMessageA(hCombo, CB_INSERTSTRING, WPARAM(i),
-                         reinterpret_cast<LPARAM>(kSettingNames[i]));
-        SendMessageA(hCombo, CB_SETCURSEL, WPARAM(player), 0);
-    }
-}
-
 INT_PTR CALLBACK Procedure(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
         std::fprintf(stderr, "terminal_dialog: a note on stderr\n");
-        FillControls(hDlg);
+        FillSettingControls(hDlg);
         SetTimer(hDlg, kPollTimer, 10, nullptr);
         return TRUE;
     case WM_TIMER:
