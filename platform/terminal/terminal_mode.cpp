@@ -111,10 +111,13 @@ void Reinstate(int signal) {
     sigaction(signal, &previousActions[signal], nullptr);
 }
 
-// SIGINT, SIGTERM, SIGHUP, SIGQUIT: held while the terminal is taken over (the front end
-// ends the program between two messages); otherwise the program ends as the signal says.
+// SIGINT, SIGTERM, SIGHUP: held while the terminal is taken over (the front end ends the
+// program between two messages). SIGQUIT (Ctrl+\) is the way out of a program that no
+// longer answers: the terminal is given back and the program ends at once, as it does for
+// every end signal while the terminal is not taken over.
 void OnEndSignal(int signal) {
-    if (!entered) {
+    if (!entered || signal == SIGQUIT) {
+        LeaveTerminalMode();
         Reinstate(signal);
         raise(signal);
         return;

@@ -3,9 +3,10 @@
 // SIGINT, SIGTERM, SIGHUP, SIGQUIT, a crash signal, a sanitizer's report. Ctrl+Z suspends
 // with the terminal restored and takes it back on SIGCONT.
 //
-// An end signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) that comes while the terminal is taken
-// over does not end the program at once, which could cut a file in half: it is held until
-// the front end has finished the message being handled and calls EndBySignal.
+// An end signal (SIGINT, SIGTERM, SIGHUP) that comes while the terminal is taken over does
+// not end the program at once, which could cut a file in half: it is held until the front
+// end has finished the message being handled and calls EndBySignal. SIGQUIT (Ctrl+\) still
+// ends it at once, for a program that no longer answers.
 //
 // While the front end runs, stderr goes to a temporary file, so that messages do not break
 // the drawing; they are written to the real stderr when the terminal is given back.

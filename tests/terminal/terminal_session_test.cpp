@@ -389,6 +389,20 @@ TEST_F(SampleHostSession, AnEndSignalDuringASaveEndsTheProgramOnceTheWholeFileIs
     }
 }
 
+TEST_F(SampleHostSession, SigquitEndsTheProgramAtOnceEvenInTheMiddleOfASave) {
+    // The way out of a program that no longer answers: it does not wait for the save, whose
+    // last write (player 5's setting, 9 becoming FF) would come 2.8 s after OK.
+    const std::string before = ConfigImage(kUnassigned, std::string("\0\0\0\0\x09", 5));
+    WriteFolderFile("config.sav", before);
+    StartHost(SLOW_SAVE_HOST_PROGRAM);
+    Keys("Enter");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // into the first write
+    ASSERT_TRUE(SignalLaunched(SLOW_SAVE_HOST_PROGRAM, SIGQUIT));
+    ExpectTerminalModesRestored();
+    EXPECT_EQ(FolderFile("status"), std::to_string(128 + SIGQUIT) + "\n");
+    EXPECT_EQ(FolderFile("config.sav").substr(303), before.substr(303)) << "the save went on";
+}
+
 TEST(TerminallessStart, SaysThatItNeedsATerminalAndEnds) {
     std::string out = "/tmp/terminal-less-" + std::to_string(getpid());
     std::string command =
