@@ -125,6 +125,7 @@ wine_prepare_prefix() {
     echo "$want" >"$stamp"
 }
 
+# Makes the prefix anew: Wine's own set-up, the window management, the fonts.
 wine_create_prefix() {
     local managed=$1
     echo "wine: creating the prefix $WINEPREFIX (about 15 s)" >&2
