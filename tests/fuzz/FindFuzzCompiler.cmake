@@ -7,7 +7,7 @@ else()
 endif()
 set(KEYCONFIG_FUZZ_CXX_WORKS OFF)
 if(_fuzz_candidate)
-    set(_fuzz_probe ${CMAKE_BINARY_DIR}/fuzz_probe)
+    set(_fuzz_probe ${CMAKE_CURRENT_BINARY_DIR}/fuzz_probe)
     file(WRITE ${_fuzz_probe}/probe.cpp
          "#include <cstddef>\n#include <cstdint>\n"
          "extern \"C\" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }\n")

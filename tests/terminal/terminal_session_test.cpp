@@ -207,11 +207,12 @@ protected:
         EXPECT_EQ(Pane("#{keypad_flag}"), "0");
     }
 
-    // The dialog program itself, a child of the pane's shell.
-    pid_t ProgramProcess() {
-        std::string shell = Pane("#{pane_pid}");
-        std::string children = ReadFile("/proc/" + shell + "/task/" + shell + "/children");
-        return pid_t(std::atoi(children.c_str()));
+    // Sends a signal to the dialog program this test started, once it runs, never to
+    // anything else.
+    void SignalProgram(int signal) {
+        ASSERT_TRUE(WaitFor([&] { return LaunchedProcess(TERMINAL_DIALOG_PROGRAM) > 1; }))
+            << "the program's process was not found";
+        ASSERT_TRUE(SignalLaunched(TERMINAL_DIALOG_PROGRAM, signal));
     }
 
     std::string folder;
@@ -246,14 +247,15 @@ TEST_F(TerminalSession, TheTerminalIsGivenBackWhenTheProgramIsInterruptedOrTermi
         std::function<void()> end;
     } ways[] = {
         {"Ctrl+C", [&] { Keys("C-c"); }},
-        {"SIGTERM", [&] { kill(ProgramProcess(), SIGTERM); }},
+        {"SIGTERM", [&] { SignalProgram(SIGTERM); }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.how);
-        std::remove((folder + "/stty").c_str());
+        for (const char* name : {"/stty", "/pid"})
+            std::remove((folder + name).c_str());
         Tmux("kill-server");
-        Start();
-        way.end();
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_NO_FATAL_FAILURE(way.end());
         ExpectTerminalGivenBack();
         EXPECT_EQ(ReadFile(folder + "/result"), ""); // ended before the dialog did
     }
