@@ -1,5 +1,6 @@
 // Creation, release and rebuilding of the DirectInput objects.
 #include <cstdio>
+#include <new>
 
 #include "app/app_message_box.h"
 #include "app/app_state.h"
@@ -58,15 +59,19 @@ bool CInput::CreateDevices(const char* pszKeyMapFile, DWORD dwCooperation, DWORD
         if (PadEnumList.bCreateFailed)
             throw "ジョイパッドデバイスの作成に失敗しました。";
 
-        padCount = PadEnumList.count;
         if (bTracePadCount) {
             char szCount[16];
-            std::snprintf(szCount, sizeof szCount, "%u", unsigned(padCount));
+            std::snprintf(szCount, sizeof szCount, "%u", unsigned(PadEnumList.count));
             OutputDebugStringA("ジョイパッドデバイス数は");
             OutputDebugStringA(szCount);
             OutputDebugStringA("本\n");
         }
-        ppPad = new IDirectInputDevice7A*[padCount]();
+        // Without room for the pads they cannot be held: their creation fails. Until the
+        // array exists the devices stay in the enumeration list, which the release empties.
+        ppPad = new (std::nothrow) IDirectInputDevice7A*[PadEnumList.count]();
+        if (ppPad == nullptr)
+            throw "ジョイパッドデバイスの作成に失敗しました。";
+        padCount = PadEnumList.count;
         for (uint32_t i = 0; i < padCount; ++i)
             ppPad[i] = PadEnumList.ppPad[i];
         ClearPadEnumList();

@@ -104,7 +104,7 @@ TEST_F(SampleHostTest, AFailedInputSystemIsReportedAndTheDialogStillRuns) {
 }
 
 TEST_F(SampleHostTest, WithoutMemoryForTheInputSystemTheHostSaysSoAndExitsWithZero) {
-    heap_hooks::FailNextNothrowNewOfSize(sizeof(CInput));
+    heap_hooks::FailNthNewOfSize(sizeof(CInput));
     scenario.AnswerMessageBox(IDOK);
     EXPECT_EQ(RunHost(), 0);
     ASSERT_EQ(driver::MessageBoxesShown().size(), 1u);

@@ -94,7 +94,7 @@ void CheckLoader(ReadFault fault, uint8_t amount, const uint8_t* file, std::size
         break;
     }
     case NO_BUFFER:
-        heap_hooks::FailNextNothrowNewOfSize(size);
+        heap_hooks::FailNthNewOfSize(size);
         bReadFails = true;
         break;
     case HELD_OPEN:
@@ -112,7 +112,7 @@ void CheckLoader(ReadFault fault, uint8_t amount, const uint8_t* file, std::size
     std::memset(&config.committedTable, 0x3C, sizeof config.committedTable);
     std::memset(&config.playerMap, 0x5A, sizeof config.playerMap);
     bool bLoaded = config.LoadConfig();
-    heap_hooks::FailNextNothrowNewOfSize(~std::size_t(0)); // disarm an unused failure
+    heap_hooks::ClearNewFailure();
 
     const auto& boxes = standin::driver::MessageBoxesShown();
     Require(Filled(&config.committedTable, sizeof config.committedTable, 0x3C),

@@ -128,42 +128,60 @@ TEST_F(CreateTest, RefusedPropertiesAndAcquisitionsDoNotFailTheCreation) {
     EXPECT_TRUE(driver::MessageBoxesShown().empty());
 }
 
-// Every check of the creation, with three pads, the second one failing where a pad fails.
+// Every check of the creation, and every allocation in it, with three pads, the second one
+// failing where a pad fails.
 struct FailingCheck {
-    DiTarget target;
-    DiMethod method;
-    HRESULT result;
+    const char* story;
+    void (*fail)();
     const char* message;
 };
+template <HRESULT result> void Fail(DiTarget target, DiMethod method) {
+    driver::InjectFault(target, method, result);
+}
+const std::size_t kPointer = sizeof(void*);
 const FailingCheck failingChecks[] = {
-    {DiTarget::DirectInput(), DiMethod::DirectInputCreateEx, DIERR_OUTOFMEMORY,
+    {"DirectInput cannot be created",
+     [] { Fail<DIERR_OUTOFMEMORY>(DiTarget::DirectInput(), DiMethod::DirectInputCreateEx); },
      "DirectInputの作成に失敗しました。"},
-    {DiTarget::Keyboard(), DiMethod::CreateDeviceEx, DIERR_GENERIC,
+    {"the keyboard cannot be created",
+     [] { Fail<DIERR_GENERIC>(DiTarget::Keyboard(), DiMethod::CreateDeviceEx); },
      "キーボードデバイスの作成に失敗しました。"},
-    {DiTarget::Keyboard(), DiMethod::CreateDeviceEx, S_FALSE,
+    {"the keyboard's creation answers a success code other than DI_OK",
+     [] { Fail<S_FALSE>(DiTarget::Keyboard(), DiMethod::CreateDeviceEx); },
      "キーボードデバイスの作成に失敗しました。"},
-    {DiTarget::Keyboard(), DiMethod::SetDataFormat, DIERR_INVALIDPARAM,
+    {"the keyboard refuses its data format",
+     [] { Fail<DIERR_INVALIDPARAM>(DiTarget::Keyboard(), DiMethod::SetDataFormat); },
      "キーボードデバイスの設定に失敗しました。"},
-    {DiTarget::Keyboard(), DiMethod::SetCooperativeLevel, E_HANDLE,
+    {"the keyboard refuses its cooperative level",
+     [] { Fail<E_HANDLE>(DiTarget::Keyboard(), DiMethod::SetCooperativeLevel); },
      "キーボードのモード設定に失敗しました。"},
-    {DiTarget::Pad(1), DiMethod::CreateDeviceEx, DIERR_OUTOFMEMORY,
+    {"the second pad cannot be created",
+     [] { Fail<DIERR_OUTOFMEMORY>(DiTarget::Pad(1), DiMethod::CreateDeviceEx); },
      "ジョイパッドデバイスの作成に失敗しました。"},
-    {DiTarget::Pad(1), DiMethod::SetDataFormat, DIERR_GENERIC,
+    {"no memory to list the second pad", [] { heap_hooks::FailNthNewOfSize(2 * kPointer); },
+     "ジョイパッドデバイスの作成に失敗しました。"},
+    {"no memory for the pad array (after the list grew to three)",
+     [] { heap_hooks::FailNthNewOfSize(3 * kPointer, 2); },
+     "ジョイパッドデバイスの作成に失敗しました。"},
+    {"the second pad refuses its data format",
+     [] { Fail<DIERR_GENERIC>(DiTarget::Pad(1), DiMethod::SetDataFormat); },
      "ジョイパッドの設定に失敗しました。"},
-    {DiTarget::Pad(1), DiMethod::SetDataFormat, S_FALSE, "ジョイパッドの設定に失敗しました。"},
-    {DiTarget::Pad(1), DiMethod::SetCooperativeLevel, DIERR_INVALIDPARAM,
+    {"the second pad's data format answers a success code other than DI_OK",
+     [] { Fail<S_FALSE>(DiTarget::Pad(1), DiMethod::SetDataFormat); },
+     "ジョイパッドの設定に失敗しました。"},
+    {"the second pad refuses its cooperative level",
+     [] { Fail<DIERR_INVALIDPARAM>(DiTarget::Pad(1), DiMethod::SetCooperativeLevel); },
      "ジョイパッドのモード設定に失敗しました。"},
 };
 
 TEST_F(CreateTest, FailedCheckReleasesEverythingThenWarns) {
     WriteBytes("sample.cfg", "[KEYBOARD]\nUp=1\n");
     for (const FailingCheck& check : failingChecks) {
-        SCOPED_TRACE(check.message);
-        SCOPED_TRACE(driver::MethodName(check.method));
+        SCOPED_TRACE(check.story);
         driver::ResetPlatform();
         driver::StartRecording();
         AddPads(3);
-        driver::InjectFault(check.target, check.method, check.result);
+        check.fail();
         size_t liveWhileWarned = 99;
         OnWarning([&] { liveWhileWarned = driver::LiveDiObjects().size(); });
         CInput input;

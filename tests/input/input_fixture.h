@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "common/heap_hooks.h"
 #include "conformance/scratch_folder.h"
 #include "input/cinput.h"
 #include "input/pad_enumeration.h"
@@ -46,6 +47,7 @@ protected:
     }
 
     void TearDown() override {
+        heap_hooks::ClearNewFailure();
         delete pInput;
         EXPECT_EQ(driver::LiveDiObjects(), std::vector<driver::LiveObject>{});
         EXPECT_EQ(PadEnumList.count, 0u);

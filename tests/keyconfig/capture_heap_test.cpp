@@ -91,7 +91,7 @@ TEST_F(KeyConfigEntryTest, PollingCallsAllocateNothingWhileRecordingIsOff) {
 // Without the memory for a model the entry runs no dialog and hands out the defaults.
 TEST_F(KeyConfigEntryTest, WithoutMemoryForTheModelTheCallerStillGetsTheDefaults) {
     standin::driver::StartRecording();
-    heap_hooks::FailNextNothrowNewOfSize(sizeof(CConfig));
+    heap_hooks::FailNthNewOfSize(sizeof(CConfig));
     RunEntry(); // no scenario step: no dialog may open
     EXPECT_TRUE(SameTable(tableOut, DefaultTable()));
     EXPECT_EQ(MapBytes(mapOut), "0 1 2 3 4");
