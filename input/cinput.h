@@ -51,6 +51,11 @@ public:
     // while the warning is up, and those reads must neither rebuild again nor stack warnings.
     bool bRebuilding;
 
+    // Set when a creation has failed and warned, cleared by one that succeeds. A creation that
+    // fails again meanwhile warns no more: the keyboard reads retry the rebuild on every tick
+    // to recover the devices, and a box per tick would keep the user from OK and Cancel.
+    bool bCreationFailed;
+
 private:
     bool CreateDevices(const char* pszKeyMapFile, DWORD dwCooperation, DWORD dwEnumFlags,
                        bool bTracePadCount);

@@ -9,7 +9,7 @@
 
 CInput::CInput()
     : pDirectInput(nullptr), pKeyboard(nullptr), ppPad(nullptr), padCount(0), keyboardKeyMap(),
-      padKeyMap(), auxValues{15, 4, 15, 4}, bRebuilding(false) {}
+      padKeyMap(), auxValues{15, 4, 15, 4}, bRebuilding(false), bCreationFailed(false) {}
 
 // The host never destroys its input system; anyone else gets the devices released.
 CInput::~CInput() {
@@ -110,9 +110,13 @@ bool CInput::CreateDevices(const char* pszKeyMapFile, DWORD dwCooperation, DWORD
             ppPad[i]->Acquire();
     } catch (const char* pszMessage) {
         ReleaseDevices(false);
-        AppMessageBox(pszMessage, nullptr, MB_ICONWARNING);
+        bool bWarnedBefore = bCreationFailed;
+        bCreationFailed = true;
+        if (!bWarnedBefore)
+            AppMessageBox(pszMessage, nullptr, MB_ICONWARNING);
         return false;
     }
+    bCreationFailed = false;
 
     if (pszKeyMapFile != nullptr)
         LoadKeyMap(pszKeyMapFile);

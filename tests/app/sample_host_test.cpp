@@ -89,8 +89,13 @@ TEST_F(SampleHostTest, KeysSavedWithOkAreThereAgainOnTheNextRun) {
 TEST_F(SampleHostTest, AFailedInputSystemIsReportedAndTheDialogStillRuns) {
     driver::InjectFault(driver::DiTarget::DirectInput(), driver::DiMethod::DirectInputCreateEx,
                         DIERR_GENERIC);
+    // Every tick retries the input system, which fails without a main window: no more boxes.
     scenario.AnswerMessageBox(IDOK)
-        .Check([](const CDialogView& dialog) { EXPECT_TRUE(dialog.IsOpen()); })
+        .Ticks(30)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_TRUE(dialog.IsOpen());
+            EXPECT_FALSE(driver::MessageBoxIsOpen());
+        })
         .Click(IDB_OK);
     EXPECT_EQ(RunHost(), 0);
     ASSERT_EQ(driver::MessageBoxesShown().size(), 1u);

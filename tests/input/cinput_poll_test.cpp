@@ -175,8 +175,35 @@ TEST_F(PollTest, WithoutAKeyboardAndAFailingRebuildTheStateIsUntouched) {
     std::memset(keys, 0xAA, sizeof keys);
     pInput->ReadKeyboard(keys);
     EXPECT_TRUE(Untouched(keys, sizeof keys));
-    EXPECT_EQ(Boxes(),
-              (Texts{"DirectInputの作成に失敗しました。", "DirectInputの作成に失敗しました。"}));
+    EXPECT_EQ(driver::DiCallTexts(DiMethod::DirectInputCreateEx).size(), 2u) << "rebuilt";
+    EXPECT_EQ(Boxes(), Texts{"DirectInputの作成に失敗しました。"}) << "warned at start-up only";
+}
+
+// A failing rebuild warns once per outage: the reads go on retrying it without a box, and
+// the first one that succeeds brings the keyboard back; a later outage warns again.
+TEST_F(PollTest, AnOutageWarnsOnceWhileEveryReadTriesToRecover) {
+    AppState.hMainWnd = MainWindow();
+    Created();
+    driver::InjectFault(DiTarget::Keyboard(), DiMethod::GetDeviceState, DIERR_GENERIC);
+    driver::InjectFault(DiTarget::Keyboard(), DiMethod::SetCooperativeLevel, E_HANDLE,
+                        driver::FaultRepeat::Always);
+    for (int tick = 0; tick < 4; ++tick)
+        pInput->ReadKeyboard(keys);
+    EXPECT_EQ(Boxes(), Texts{"キーボードのモード設定に失敗しました。"});
+    EXPECT_EQ(driver::DiCallTexts(DiMethod::DirectInputCreateEx).size(), 4u)
+        << "every read tries to rebuild";
+
+    driver::ClearFaults();
+    driver::SetKeyboardKey(DIK_J, true);
+    std::memset(keys, 0, sizeof keys);
+    pInput->ReadKeyboard(keys);
+    EXPECT_EQ(keys[DIK_J], 0x80) << "recovered";
+
+    driver::InjectFault(DiTarget::Keyboard(), DiMethod::GetDeviceState, DIERR_GENERIC);
+    driver::InjectFault(DiTarget::DirectInput(), DiMethod::DirectInputCreateEx, DIERR_GENERIC);
+    pInput->ReadKeyboard(keys);
+    EXPECT_EQ(Boxes(), (Texts{"キーボードのモード設定に失敗しました。",
+                              "DirectInputの作成に失敗しました。"}));
 }
 
 // The capture timer keeps polling while a failed rebuild's warning is up. Those reads find
@@ -210,10 +237,12 @@ TEST_F(PollTest, ReadsWhileARebuildWarnsDoNothing) {
     EXPECT_TRUE(Untouched(pad.dirFlags, 4)) << "no pads while the warning is up";
     EXPECT_FALSE(pInput->bRebuilding);
 
-    // Once the warning is gone, the next read tries again.
+    // Once the warning is gone, the next read tries again, without a second warning.
     driver::OnFlipToGDISurface(nullptr);
+    driver::ClearDiCalls();
     pInput->ReadKeyboard(keys);
-    EXPECT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(driver::DiCallTexts(DiMethod::DirectInputCreateEx).size(), 1u);
+    EXPECT_EQ(Boxes().size(), 1u);
 }
 
 } // namespace

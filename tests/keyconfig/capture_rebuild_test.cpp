@@ -42,8 +42,8 @@ TEST_F(KeyConfigEntryTest, AnUnexpectedKeyboardFailureRebuildsAndCaptureGoesOn) 
 }
 
 // Without a main window the foreground re-creation fails: one warning, however many ticks
-// pass while it is up.
-TEST_F(KeyConfigEntryTest, AFailedRebuildWarnsOnceWhileItsBoxIsUp) {
+// pass while it is up and after it is answered; the dialog answers its buttons throughout.
+TEST_F(KeyConfigEntryTest, AFailedRebuildWarnsOnceAndTheDialogStaysUsable) {
     scenario
         .Do([] {
             driver::InjectFault(DiTarget::Keyboard(), DiMethod::GetDeviceState, DIERR_GENERIC);
@@ -54,11 +54,40 @@ TEST_F(KeyConfigEntryTest, AFailedRebuildWarnsOnceWhileItsBoxIsUp) {
             ASSERT_EQ(driver::MessageBoxesShown().size(), 1u);
             EXPECT_EQ(driver::OpenMessageBoxText(), "キーボードのモード設定に失敗しました。");
         })
-        .Click(IDB_CANCEL) // the dialog stays enabled: it ends once the box is answered
-        .AnswerMessageBox(IDOK);
+        .AnswerMessageBox(IDOK)
+        .Ticks(20)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_FALSE(driver::MessageBoxIsOpen());
+            EXPECT_EQ(driver::MessageBoxesShown().size(), 1u);
+            EXPECT_EQ(dialog.FocusId(), IDB_OK);
+            EXPECT_GE(driver::DiCallTexts(DiMethod::DirectInputCreateEx).size(), 20u)
+                << "each tick tries to recover the keyboard";
+        })
+        .Click(IDB_CANCEL);
     RunEntry();
     EXPECT_EQ(driver::MessageBoxesShown().size(), 1u);
     EXPECT_TRUE(SameTable(tableOut, DefaultTable()));
+}
+
+// Once the rebuild can succeed again (here: the dialog is the main window), the next tick
+// brings the keyboard back and keys are captured again.
+TEST_F(KeyConfigEntryTest, TheKeyboardComesBackAtTheFirstTickThatCanRebuild) {
+    scenario
+        .Do([] {
+            driver::InjectFault(DiTarget::Keyboard(), DiMethod::GetDeviceState, DIERR_GENERIC);
+        })
+        .Ticks(1)
+        .AnswerMessageBox(IDOK)
+        .Ticks(5)
+        .Do([] { AppState.hMainWnd = pCConfig->hDlg; })
+        .Focus(IDC_ASSIGN_UP)
+        .TapKey(DIK_U)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(Label(dialog, 0), "U");
+            EXPECT_EQ(driver::MessageBoxesShown().size(), 1u);
+        })
+        .Click(IDB_CANCEL);
+    RunEntry();
 }
 
 } // namespace
