@@ -61,13 +61,15 @@ class AssignLabel : public ::testing::Test {
 protected:
     void SetUp() override { standin::driver::ResetPlatform(); }
 
-    // Builds into an exactly sized heap buffer that starts full of junk, so a label that
-    // does not start from the empty text or runs past the size is caught.
+    // The longest label has 21 characters: a heap buffer of exactly that and its zero,
+    // full of junk at first, so a label that does not start from the empty text or runs past
+    // the longest one is caught.
+    static constexpr std::size_t kBufferSize = 21 + 1;
     static std::string LabelOf(int16_t device, int16_t code) {
-        std::unique_ptr<char[]> buffer(new char[ASSIGN_LABEL_SIZE]);
-        std::memset(buffer.get(), 'x', ASSIGN_LABEL_SIZE);
+        std::unique_ptr<char[]> buffer(new char[kBufferSize]);
+        std::memset(buffer.get(), 'x', kBufferSize);
         BuildAssignLabel(KeyAssign{device, code}, buffer.get());
-        return std::string(buffer.get(), strnlen(buffer.get(), ASSIGN_LABEL_SIZE));
+        return std::string(buffer.get(), strnlen(buffer.get(), kBufferSize));
     }
 };
 
@@ -75,10 +77,6 @@ TEST_F(AssignLabel, EveryFormGivesItsText) {
     for (const LabelCase& c : LABEL_CASES)
         EXPECT_EQ(LabelOf(c.device, c.code), c.label)
             << "device " << c.device << " code " << c.code;
-}
-
-TEST_F(AssignLabel, LongestLabelFillsTheBuffer) {
-    EXPECT_EQ(LabelOf(-32768, -32768).size(), std::size_t(ASSIGN_LABEL_SIZE - 1));
 }
 
 // Every device that counts as a pad and every code, against "%d" itself.

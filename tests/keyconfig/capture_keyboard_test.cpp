@@ -1,4 +1,5 @@
 // Keys pressed while the dialog runs, as the capture stores them.
+#include <cctype>
 #include <vector>
 
 #include "keyconfig/entry_fixture.h"
@@ -40,8 +41,23 @@ TEST_P(CaptureKeyTest, KeyIntoUpStoresItAndMovesToDown) {
     RunEntry();
 }
 
+// A test's name from its story: letters and digits kept, every other run of characters
+// turned into one underscore.
+std::string StoryName(const char* story) {
+    std::string name;
+    for (const char* p = story; *p != '\0'; ++p) {
+        if (std::isalnum(static_cast<unsigned char>(*p)))
+            name += *p;
+        else if (!name.empty() && name.back() != '_')
+            name += '_';
+    }
+    while (!name.empty() && name.back() == '_')
+        name.pop_back();
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, CaptureKeyTest, ::testing::ValuesIn(kKeyCases),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& info) { return StoryName(info.param.story); });
 
 TEST_F(KeyConfigEntryTest, EightKeysFillTheSettingAndOkTakesTheDefaultLook) {
     const int keys[SLOT_COUNT] = {DIK_W, DIK_S, DIK_A, DIK_D, DIK_J, DIK_K, DIK_L, DIK_I};
@@ -95,22 +111,45 @@ TEST_F(KeyConfigEntryTest, TabChangesNothingAndTheDialogManagerMovesTheFocus) {
     RunEntry();
 }
 
-TEST_F(KeyConfigEntryTest, OfTwoKeysInOnePassOnlyTheLowerScanCodeCounts) {
+// Two keys that become pressed in one pass: the scan runs from scan code 0 up and ends at the
+// first new key, whatever that key does; the other key is used up.
+struct TwoKeyCase {
+    const char* story;
+    int lower, higher;
+    KeyAssign up; // slot Up afterwards
+    int focus;    // where the focus is afterwards
+};
+
+const TwoKeyCase kTwoKeyCases[] = {
+    {"Q and X: Q", DIK_Q, DIK_X, {-1, DIK_Q}, IDC_ASSIGN_DOWN},
+    {"scan code 0 and Z: 0, which has no name", 0, DIK_Z, {-1, 0}, IDC_ASSIGN_DOWN},
+    {"Esc and Z: Esc clears the slot", DIK_ESCAPE, DIK_Z, {-1, KEYASSIGN_UNDEF}, IDC_ASSIGN_DOWN},
+    {"Tab and Z: nothing, the scan ends at Tab", DIK_TAB, DIK_Z, {-1, DIK_UP}, IDC_ASSIGN_UP},
+};
+
+class CaptureTwoKeysTest : public KeyConfigEntryTest,
+                           public ::testing::WithParamInterface<TwoKeyCase> {};
+
+TEST_P(CaptureTwoKeysTest, OnlyTheLowerScanCodeCounts) {
+    const TwoKeyCase& c = GetParam();
     scenario.Focus(IDC_ASSIGN_UP)
-        .Do([] {
-            standin::driver::SetKeyboardKey(DIK_X, true); // 45
-            standin::driver::SetKeyboardKey(DIK_Q, true); // 16
+        .Do([&c] {
+            standin::driver::SetKeyboardKey(c.higher, true);
+            standin::driver::SetKeyboardKey(c.lower, true);
         })
         .Ticks(1)
         .Ticks(3)
-        .Check([](const CDialogView& dialog) {
-            EXPECT_EQ(WorkingSlot(0, 0), (KeyAssign{-1, DIK_Q}));
-            EXPECT_EQ(WorkingSlot(0, 1), (KeyAssign{-1, DIK_DOWN})); // X was used up
-            EXPECT_EQ(dialog.FocusId(), IDC_ASSIGN_DOWN);
+        .Check([&c](const CDialogView& dialog) {
+            EXPECT_EQ(WorkingSlot(0, 0), c.up);
+            EXPECT_EQ(WorkingSlot(0, 1), (KeyAssign{-1, DIK_DOWN})) << "the higher key is used up";
+            EXPECT_EQ(dialog.FocusId(), c.focus);
         })
         .Click(IDB_CANCEL);
     RunEntry();
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, CaptureTwoKeysTest, ::testing::ValuesIn(kTwoKeyCases),
+                         [](const auto& info) { return StoryName(info.param.story); });
 
 // The lowest key whose bit 7 is newly set counts, wherever it sits among held keys and bytes
 // with other bits.

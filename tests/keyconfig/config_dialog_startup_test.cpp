@@ -104,4 +104,90 @@ TEST_F(KeyConfigEntryTest, OkCommandWithAnyNotificationSavesAndCloses) {
     EXPECT_EQ(pCConfig, nullptr);
 }
 
+// The capture timer starts after the start-up work: a key pressed while the load warning is
+// up is first seen by the pass after it, and stored when an edit box has the focus then.
+TEST_F(KeyConfigEntryTest, NoPassRunsBeforeTheStartUpWorkIsDone) {
+    std::ofstream("config.sav") << "not a key configuration";
+    scenario.Do([] { standin::driver::SetKeyboardKey(DIK_K, true); })
+        .Ticks(3)
+        .AnswerMessageBox(IDOK)
+        .Focus(IDC_ASSIGN_UP)
+        .Ticks(1)
+        .Check([](const CDialogView& dialog) { EXPECT_EQ(Label(dialog, 0), "K"); })
+        .Click(IDB_CANCEL);
+    RunEntry();
+}
+
+// OK, Cancel, Esc and the close box all end the dialog with 1.
+TEST_F(KeyConfigEntryTest, EveryWayToEndTheDialogGivesResult1) {
+    struct {
+        const char* story;
+        std::function<void(CScenario&)> end;
+    } ways[] = {
+        {"OK", [](CScenario& s) { s.Click(IDB_OK); }},
+        {"Cancel", [](CScenario& s) { s.Click(IDB_CANCEL); }},
+        {"Esc", [](CScenario& s) { s.PressKey(DIK_ESCAPE, SeenFirstBy::DialogManager); }},
+        {"the close box", [](CScenario& s) { s.CloseBox(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.story);
+        CConfig model(&input);
+        pCConfig = &model;
+        CScenario ending;
+        way.end(ending);
+        EXPECT_EQ(ending.RunDialog(IDD_KEYCONFIG, ConfigDialogBox), 1);
+        pCConfig = nullptr;
+    }
+}
+
+// What the procedure answers for each message, asked directly while the dialog is open.
+TEST_F(KeyConfigEntryTest, TheProcedureAnswersAsADialogProcedure) {
+    scenario
+        .Check([](const CDialogView& dialog) {
+            HWND hDlg = dialog.Handle();
+            NMHDR tabChange = {GetDlgItem(hDlg, IDC_SETTING_TAB), IDC_SETTING_TAB,
+                               UINT(TCN_SELCHANGE)};
+            NMHDR otherNote = {GetDlgItem(hDlg, IDC_SETTING_TAB), IDC_SETTING_TAB,
+                               UINT(TCN_SELCHANGING)};
+            struct {
+                const char* story;
+                UINT message;
+                WPARAM wParam;
+                const NMHDR* pNote;
+                INT_PTR answer;
+            } cases[] = {
+                {"the reset button", WM_COMMAND, MAKEWPARAM(IDB_INIT, BN_CLICKED), nullptr, FALSE},
+                {"a combo box change", WM_COMMAND, MAKEWPARAM(IDC_PLAYER2_COMBO, CBN_SELCHANGE),
+                 nullptr, FALSE},
+                {"a tab change", WM_NOTIFY, IDC_SETTING_TAB, &tabChange, FALSE},
+                {"another notification", WM_NOTIFY, IDC_SETTING_TAB, &otherNote, FALSE},
+                {"a timer tick", WM_TIMER, IDT_CAPTURE, nullptr, FALSE},
+                {"a message it does not handle", WM_SETFONT, 0, nullptr, FALSE},
+            };
+            for (const auto& c : cases)
+                EXPECT_EQ(
+                    ConfigDialogBox(hDlg, c.message, c.wParam, reinterpret_cast<LPARAM>(c.pNote)),
+                    c.answer)
+                    << c.story;
+        })
+        .Click(IDB_CANCEL);
+    RunEntry();
+}
+
+// WM_DESTROY stops the capture timer: a key pressed afterwards into the focused slot is not
+// stored.
+TEST_F(KeyConfigEntryTest, DestroyingTheDialogStopsTheCapture) {
+    scenario.Focus(IDC_ASSIGN_UP)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(ConfigDialogBox(dialog.Handle(), WM_DESTROY, 0, 0), TRUE);
+        })
+        .TapKey(DIK_Z)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(WorkingSlot(0, 0), (KeyAssign{-1, DIK_UP}));
+            EXPECT_EQ(dialog.FocusId(), IDC_ASSIGN_UP);
+        })
+        .Click(IDB_CANCEL);
+    RunEntry();
+}
+
 } // namespace

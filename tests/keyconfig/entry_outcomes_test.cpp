@@ -41,6 +41,8 @@ TEST_F(KeyConfigEntryTest, CancelHandsOutTheSavedFileAndLosesTheCaptures) {
         })
         .Focus(IDC_ASSIGN_DOWN)
         .TapKey(DIK_V)
+        .ChooseComboItem(IDC_PLAYER2_COMBO, 0) // counts only at OK
+        .Check([](const CDialogView&) { EXPECT_EQ(MapBytes(pCConfig->playerMap), "8 7 6 5 4"); })
         .CloseBox();
     RunEntry();
     EXPECT_EQ(tableOut.setting[0].slot[0], (KeyAssign{-1, DIK_X}));

@@ -58,20 +58,23 @@ const NamedCode NAMED_CODES[] = {
 };
 // clang-format on
 
+// Callers give at least 13 bytes: the longest name, 12 characters, and its zero.
+constexpr std::size_t kNameBuffer = 13;
+
 class KeyNames : public ::testing::Test {
 protected:
     void SetUp() override { standin::driver::ResetPlatform(); }
 
     // The buffer after GetKeyName, starting from a recognisable fill.
     static std::string NameOf(int32_t code) {
-        char buffer[KEY_NAME_SIZE + 3];
+        char buffer[kNameBuffer + 3];
         std::memset(buffer, '#', sizeof(buffer));
         buffer[sizeof(buffer) - 1] = '\0';
         CConfig::GetKeyName(code, buffer);
         return std::string(buffer, sizeof(buffer));
     }
 
-    static std::string Untouched() { return std::string(KEY_NAME_SIZE + 2, '#') + '\0'; }
+    static std::string Untouched() { return std::string(kNameBuffer + 2, '#') + '\0'; }
 };
 
 TEST_F(KeyNames, EveryNamedCodeGivesItsNameAndZero) {
@@ -79,7 +82,7 @@ TEST_F(KeyNames, EveryNamedCodeGivesItsNameAndZero) {
     for (const NamedCode& entry : NAMED_CODES) {
         std::string written = NameOf(entry.code);
         std::size_t length = std::strlen(entry.name);
-        ASSERT_LT(length, std::size_t(KEY_NAME_SIZE)) << entry.code;
+        ASSERT_LT(length, kNameBuffer) << entry.code;
         EXPECT_EQ(written.substr(0, length + 1), std::string(entry.name, length + 1))
             << "code " << entry.code;
         // Nothing past the terminator is written.
