@@ -47,13 +47,19 @@ protected:
     CScenario scenario;
 };
 
+// The host clears what it shares before it fills it: the descriptor and the message record
+// start full of junk here.
 TEST_F(SampleHostTest, WithNothingAroundItTheDialogRunsAndTheHostExitsWithZero) {
+    std::memset(&AppState, 0xA5, sizeof AppState);
+    std::memset(&AppMsg, 0xA5, sizeof AppMsg);
     scenario
         .Check([](const CDialogView& dialog) {
             EXPECT_EQ(dialog.Caption(), "VQ キーコンフィグ");
             EXPECT_STREQ(AppState.pszAppName, "Quorvex");
             EXPECT_EQ(AppState.hInstance, GetModuleHandleA(nullptr));
             EXPECT_EQ(AppState.hMainWnd, nullptr);
+            EXPECT_EQ(AppState.pDirectDraw, nullptr);
+            EXPECT_EQ(AppState.bFullScreen, 0);
             EXPECT_EQ(pCInput->GetPadCount(), 0u);
         })
         .Click(IDB_CANCEL);

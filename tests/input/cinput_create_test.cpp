@@ -99,6 +99,7 @@ TEST_F(CreateTest, BothVariantsMakeTheSameCallsWithTheirOwnFlags) {
 TEST_F(CreateTest, NoPadsGiveAnEmptyPadArray) {
     ASSERT_TRUE(pInput->Create(nullptr));
     EXPECT_EQ(pInput->GetPadCount(), 0u);
+    EXPECT_NE(pInput->ppPad, nullptr) << "an array of no entries";
     EXPECT_EQ(driver::DebugTraces(), (Texts{"ジョイパッドデバイス数は", "0", "本\n"}));
     EXPECT_NE(pInput->pKeyboard, nullptr);
 }

@@ -118,12 +118,28 @@ TEST_F(PollTest, KeyboardIsReadAsItIs) {
     EXPECT_EQ(driver::DiCallTexts(), Texts{"keyboard: GetDeviceState(256)"});
 }
 
+// A keyboard without access is acquired and read once more; whatever that second read
+// answers, the call ends there: no third read, no rebuild.
 TEST_F(PollTest, KeyboardWithoutAccessIsReacquiredAndReadOnceMore) {
+    struct {
+        const char* story;
+        HRESULT first;
+        HRESULT second;
+        BYTE x;
+    } cases[] = {
+        {"input lost, then read", DIERR_INPUTLOST, DI_OK, 0x80},
+        {"not acquired, then read", DIERR_NOTACQUIRED, DI_OK, 0x80},
+        {"input lost twice", DIERR_INPUTLOST, DIERR_INPUTLOST, 0},
+        {"not acquired, then an unexpected failure", DIERR_NOTACQUIRED, DIERR_GENERIC, 0},
+    };
     Created();
     driver::SetKeyboardKey(DIK_X, true);
-    for (HRESULT lost : {DIERR_INPUTLOST, DIERR_NOTACQUIRED}) {
-        SCOPED_TRACE(driver::HResultName(lost));
-        driver::InjectFault(DiTarget::Keyboard(), DiMethod::GetDeviceState, lost);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        driver::InjectFault(DiTarget::Keyboard(), DiMethod::GetDeviceState, c.first);
+        if (c.second != DI_OK)
+            driver::InjectFault(DiTarget::Keyboard(), DiMethod::GetDeviceState, c.second);
+        IDirectInputDevice7A* pKeyboard = pInput->pKeyboard;
         driver::ClearDiCalls();
         driver::ClearDebugTraces();
         std::memset(keys, 0, sizeof keys);
@@ -132,7 +148,8 @@ TEST_F(PollTest, KeyboardWithoutAccessIsReacquiredAndReadOnceMore) {
                   (Texts{"keyboard: GetDeviceState(256)", "keyboard: Acquire()",
                          "keyboard: GetDeviceState(256)"}));
         EXPECT_EQ(driver::DebugTraces(), Texts{"入力デバイスのアクセス権を失っているので再取得\n"});
-        EXPECT_EQ(keys[DIK_X], 0x80);
+        EXPECT_EQ(keys[DIK_X], c.x);
+        EXPECT_EQ(pInput->pKeyboard, pKeyboard);
     }
 }
 

@@ -71,24 +71,19 @@ TEST_F(KeyMapTest, RelativeNameIsResolvedAgainstTheCurrentDirectory) {
     ASSERT_TRUE(SetCurrentDirectoryA(".."));
 }
 
-TEST_F(KeyMapTest, GarbageGivesWhatTheProfileReaderAnswers) {
-    std::string garbage;
-    for (int i = 0; i < 4096; ++i)
-        garbage += char((i * 7919 + 13) % 256);
-    garbage += "\n[JOYPAD]\n\x81\x40=\n1=\xff\xfe\n[KEYBOARD\nUp==5\n";
-    WriteBytes("sample.cfg", garbage);
+// A damaged file: junk before the first section, values that are not plain integers (read
+// as the profile reader reads them: leading digits, or 0 without any) and a line without "=".
+TEST_F(KeyMapTest, DamagedFileGivesWhatTheProfileReaderReads) {
+    WriteBytes("sample.cfg",
+               "\x01\x02\xff junk\n=\n[JOYPAD]\n1=\xff\xfe\n2=12abc\n4\n[KEYBOARD]\nDown=x\n");
     pInput->LoadKeyMap("sample.cfg");
-
-    char path[MAX_PATH];
-    ASSERT_GT(GetFullPathNameA("sample.cfg", MAX_PATH, path, nullptr), 0u);
-    const char* keys[] = {"Up", "Down", "Left", "Right", "1", "2", "3",
-                          "4",  "5",    "6",    "7",     "8", "9", "10"};
-    for (int n = 0; n < KEYMAP_ENTRY_COUNT; ++n) {
-        EXPECT_EQ(pInput->keyboardKeyMap[n],
-                  int16_t(GetPrivateProfileIntA("KEYBOARD", keys[n], keyboardDefaults[n], path)));
-        EXPECT_EQ(pInput->padKeyMap[n],
-                  int16_t(GetPrivateProfileIntA("JOYPAD", keys[n], padDefaults[n], path)));
-    }
+    int16_t keyboard[KEYMAP_ENTRY_COUNT], pad[KEYMAP_ENTRY_COUNT];
+    std::copy(std::begin(keyboardDefaults), std::end(keyboardDefaults), keyboard);
+    std::copy(std::begin(padDefaults), std::end(padDefaults), pad);
+    keyboard[1] = 0; // "x"
+    pad[4] = 0;      // two bytes that are no digits
+    pad[5] = 12;     // "12abc"
+    ExpectMaps(*pInput, keyboard, pad);
 }
 
 TEST_F(KeyMapTest, FailedCreationReadsNoMap) {

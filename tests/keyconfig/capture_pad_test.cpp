@@ -138,20 +138,48 @@ TEST_F(KeyConfigEntryTest, OtherButtonsAndDirectionsAtOkNeitherStoreNorConfirm) 
     EXPECT_FALSE(std::filesystem::exists("config.sav"));
 }
 
-TEST_F(KeyConfigEntryTest, WithNoPadsOnlyTheKeyboardIsCapturedAndThePadStateStaysClear) {
-    standin::driver::StartRecording();
-    scenario.Focus(IDC_ASSIGN_UP)
-        .TapKey(DIK_Y)
-        .Check([](const CDialogView& dialog) {
-            EXPECT_EQ(Label(dialog, 0), "Y");
-            BYTE clear[MAX_TRACKED_PADS][32] = {};
-            EXPECT_EQ(std::memcmp(pCConfig->prevPadButtons, clear, sizeof clear), 0);
-            EXPECT_EQ(pCConfig->trackedPadCount, 0u);
+// The capture polls the pads counted when the model was made. A rebuild that finds more
+// (here after an unexpected keyboard failure, the dialog as the main window) adds none.
+class PadsAddedByARebuildTest : public KeyConfigEntryTest,
+                                public ::testing::WithParamInterface<int> {};
+
+TEST_P(PadsAddedByARebuildTest, AreNotPolled) {
+    const int tracked = GetParam();
+    WithPads(tracked);
+    scenario
+        .Do([] {
+            AppState.hMainWnd = pCConfig->hDlg;
+            driver::AddPad();
+            driver::InjectFault(driver::DiTarget::Keyboard(), driver::DiMethod::GetDeviceState,
+                                DIERR_GENERIC);
         })
+        .Ticks(1)
+        .Check([this, tracked](const CDialogView&) {
+            ASSERT_EQ(input.GetPadCount(), uint32_t(tracked + 1));
+            EXPECT_EQ(pCConfig->trackedPadCount, uint32_t(tracked));
+        })
+        .Focus(IDC_ASSIGN_UP)
+        .SetPadButton(tracked, 2, true)
+        .SetPadAxes(tracked, kFullLeft, kCentre)
+        .Ticks(2)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(dialog.FocusId(), IDC_ASSIGN_UP);
+            EXPECT_EQ(WorkingSlot(0, 0), (KeyAssign{-1, DIK_UP}));
+            BYTE clearButtons[MAX_TRACKED_PADS][32] = {};
+            BYTE clearDirs[MAX_TRACKED_PADS][4] = {};
+            EXPECT_EQ(std::memcmp(pCConfig->prevPadButtons, clearButtons, sizeof clearButtons), 0);
+            EXPECT_EQ(std::memcmp(pCConfig->prevPadDirs, clearDirs, sizeof clearDirs), 0);
+        })
+        .TapKey(DIK_Y)
+        .Check([](const CDialogView& dialog) { EXPECT_EQ(Label(dialog, 0), "Y"); })
         .Click(IDB_CANCEL);
     RunEntry();
-    EXPECT_TRUE(driver::DiCallTexts(standin::driver::DiMethod::Poll).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Capture, PadsAddedByARebuildTest, ::testing::Values(0, 1),
+                         [](const auto& info) {
+                             return info.param == 0 ? "WithNoPadsTracked" : "WithOnePadTracked";
+                         });
 
 // The snapshot and the previous state hold 16 pads: a 17th is not polled.
 TEST_F(KeyConfigEntryTest, PadsBeyondSixteenAreNotPolled) {

@@ -63,7 +63,6 @@ TEST_F(ConfigModel, ConstructionGivesUnassignedSlotsAndTheIdentityMap) {
     CConfig config(&input);
     EXPECT_EQ(config.pInput, &input);
     EXPECT_EQ(config.hDlg, nullptr);
-    EXPECT_EQ(config.trackedPadCount, input.GetPadCount());
     EXPECT_EQ(config.currentSetting, 0);
     EXPECT_EQ(BytesOf(config.playerMap), (Bytes{0, 1, 2, 3, 4}));
     Bytes working = BytesOf(config.workingTable);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/heap_hooks.h"
 #include "keyconfig/cconfig.h"
 #include "keyconfig/config_image.h"
 #include "platform/kernel/file_faults.h"
@@ -169,18 +170,26 @@ TEST_F(ConfigLoad, BadFilesAreReportedAndDeleted) {
     }
 }
 
-TEST_F(ConfigLoad, FailedReadIsReportedAndDeleted) {
-    WriteSaveFile(SampleImage());
-    standin::driver::FailNthRead(1);
-    EXPECT_FALSE(config.LoadConfig());
-    ExpectBadFile(READ_MESSAGE);
-}
-
-TEST_F(ConfigLoad, ShortReadIsReportedAndDeleted) {
-    WriteSaveFile(SampleImage());
-    standin::driver::ShortNthRead(1, 307);
-    EXPECT_FALSE(config.LoadConfig());
-    ExpectBadFile(READ_MESSAGE);
+// A read that fails, stops short, or has no buffer to go into: the read message, the file
+// deleted, nothing changed, nothing left open.
+TEST_F(ConfigLoad, ReadsThatDoNotGetTheWholeFileAreReportedAndDeleted) {
+    struct {
+        const char* story;
+        void (*fault)();
+    } reads[] = {
+        {"the read fails", [] { standin::driver::FailNthRead(1); }},
+        {"the read stops one byte short", [] { standin::driver::ShortNthRead(1, 307); }},
+        {"no memory for the buffer", [] { heap_hooks::FailNthNewOfSize(CONFIG_FILE_SIZE); }},
+    };
+    for (const auto& read : reads) {
+        SCOPED_TRACE(read.story);
+        standin::driver::ClearMessageBoxes();
+        WriteSaveFile(SampleImage());
+        read.fault();
+        EXPECT_FALSE(config.LoadConfig());
+        ExpectBadFile(READ_MESSAGE);
+        heap_hooks::ClearNewFailure();
+    }
 }
 
 // Random and truncated files through the whole loader: every one is either loaded, exactly
