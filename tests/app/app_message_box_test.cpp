@@ -29,24 +29,29 @@ protected:
 };
 
 TEST_F(AppMessageBoxTest, WithoutAFullScreenDisplayItIsAPlainBox) {
+    // Text, caption and type go to the box as given.
     struct Case {
         bool display;
         BYTE fullScreen;
-    } cases[] = {{false, 0}, {true, 0}, {false, 1}};
+        const char* caption;
+        UINT type;
+    } cases[] = {
+        {false, 0, nullptr, MB_ICONWARNING}, {true, 0, "題", MB_OK}, {false, 1, nullptr, MB_OK}};
     for (const Case& c : cases) {
         driver::ClearMessageBoxes();
         driver::SetCursorDisplayCount(-1);
         AppState.pDirectDraw = c.display ? pDisplay : nullptr;
         AppState.bFullScreen = c.fullScreen;
 
-        EXPECT_EQ(AppMessageBox("失敗", nullptr, MB_ICONWARNING), IDCANCEL);
+        EXPECT_EQ(AppMessageBox("失敗", c.caption, c.type), IDCANCEL);
 
         ASSERT_EQ(driver::MessageBoxesShown().size(), 1u);
         const driver::MessageBoxRecord& box = driver::MessageBoxesShown()[0];
         EXPECT_EQ(box.owner, AppState.hMainWnd);
         EXPECT_EQ(box.text, "失敗");
-        EXPECT_TRUE(box.captionIsNull);
-        EXPECT_EQ(box.type, UINT(MB_ICONWARNING));
+        EXPECT_EQ(box.captionIsNull, c.caption == nullptr);
+        EXPECT_EQ(box.caption, c.caption == nullptr ? "" : c.caption);
+        EXPECT_EQ(box.type, c.type);
         EXPECT_EQ(box.cursorCountWhileShown, -1) << "ShowCursor is not called";
         EXPECT_EQ(driver::CursorDisplayCount(), -1);
         EXPECT_EQ(driver::FlipToGDISurfaceCount(), 0);

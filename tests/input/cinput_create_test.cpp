@@ -130,7 +130,7 @@ TEST_F(CreateTest, RefusedPropertiesAndAcquisitionsDoNotFailTheCreation) {
 }
 
 // Every check of the creation, and every allocation in it, with three pads, the second one
-// failing where a pad fails.
+// failing where a pad fails (and the first one once).
 struct FailingCheck {
     const char* story;
     void (*fail)();
@@ -164,6 +164,9 @@ const FailingCheck failingChecks[] = {
     {"no memory for the pad array (after the list grew to three)",
      [] { heap_hooks::FailNthNewOfSize(3 * kPointer, 2); },
      "ジョイパッドデバイスの作成に失敗しました。"},
+    {"the first pad refuses its data format",
+     [] { Fail<DIERR_GENERIC>(DiTarget::Pad(0), DiMethod::SetDataFormat); },
+     "ジョイパッドの設定に失敗しました。"},
     {"the second pad refuses its data format",
      [] { Fail<DIERR_GENERIC>(DiTarget::Pad(1), DiMethod::SetDataFormat); },
      "ジョイパッドの設定に失敗しました。"},
