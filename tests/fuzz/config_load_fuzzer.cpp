@@ -1,8 +1,8 @@
 // libFuzzer target for loading config.sav. The first byte of an input chooses what happens
 // to the read (nothing, a failed read, a short read, no memory for the buffer, the file held
-// open elsewhere), the rest is the file. Every input goes through the decoder and through
-// CConfig::LoadConfig, and both are held to what the file layout alone says: the magic text
-// in bytes 0..13, the table right after the first zero byte, the map after the table.
+// open elsewhere), the rest is the file. Every input goes through the inspection, the decoder
+// and CConfig::LoadConfig, all held to what the file layout alone says: the magic text in
+// bytes 0..13, the table right after the first zero byte, the map after the table.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,16 +27,24 @@ const char MAGIC[14] = {'R', '8', '_', 'C', 'O', 'N', 'F', 'I', 'G', '_', 'S', '
 const std::size_t TABLE_SIZE = 9 * 8 * 4;
 const std::size_t MAP_SIZE = 5;
 
-// Where the table starts in a file the loader accepts; 0 for a file it rejects.
-std::size_t AcceptedTableOffset(const uint8_t* file, std::size_t size) {
+// The first rule of the layout that the file breaks, and where its table starts when it
+// breaks none.
+struct Layout {
+    ConfigImageVerdict verdict;
+    std::size_t tableOffset;
+};
+
+Layout LayoutOf(const uint8_t* file, std::size_t size) {
     if (size < sizeof MAGIC || std::memcmp(file, MAGIC, sizeof MAGIC) != 0)
-        return 0;
+        return {CONFIG_IMAGE_WRONG_MAGIC, 0};
     std::size_t zero = sizeof MAGIC;
     while (zero < size && file[zero] != 0)
         ++zero;
-    if (zero == size || size - (zero + 1) < TABLE_SIZE + MAP_SIZE)
-        return 0;
-    return zero + 1;
+    if (zero == size)
+        return {CONFIG_IMAGE_NO_TERMINATOR, 0};
+    if (size - (zero + 1) < TABLE_SIZE + MAP_SIZE)
+        return {CONFIG_IMAGE_TOO_SHORT, 0};
+    return {CONFIG_IMAGE_VALID, zero + 1};
 }
 
 void Require(bool condition, const char* what) {
@@ -53,16 +61,24 @@ bool Filled(const void* bytes, std::size_t size, uint8_t value) {
     return true;
 }
 
-void CheckDecoder(const uint8_t* file, std::size_t size, std::size_t tableOffset) {
+void CheckDecoder(const uint8_t* file, std::size_t size, const Layout& layout) {
+    std::size_t tableOffset = 0;
+    Require(InspectConfigImage(file, size, &tableOffset) == layout.verdict,
+            "the inspection's verdict differs from the layout");
+    Require(layout.verdict != CONFIG_IMAGE_VALID || tableOffset == layout.tableOffset,
+            "the inspection's table offset");
+
     KeyAssignTable table;
     PlayerSettingMap map;
     std::memset(&table, 0xA5, sizeof table);
     std::memset(&map, 0x5A, sizeof map);
     bool bAccepted = DecodeConfigImage(file, size, &table, &map);
-    Require(bAccepted == (tableOffset != 0), "the decoder's verdict differs from the layout");
+    Require(bAccepted == (layout.verdict == CONFIG_IMAGE_VALID),
+            "the decoder's verdict differs from the layout");
     if (bAccepted) {
-        Require(std::memcmp(&table, file + tableOffset, TABLE_SIZE) == 0, "decoded table");
-        Require(std::memcmp(&map, file + tableOffset + TABLE_SIZE, MAP_SIZE) == 0, "decoded map");
+        Require(std::memcmp(&table, file + layout.tableOffset, TABLE_SIZE) == 0, "decoded table");
+        Require(std::memcmp(&map, file + layout.tableOffset + TABLE_SIZE, MAP_SIZE) == 0,
+                "decoded map");
     } else {
         Require(Filled(&table, sizeof table, 0xA5) && Filled(&map, sizeof map, 0x5A),
                 "a rejection wrote into the outputs");
@@ -75,7 +91,8 @@ bool FileExists() {
 }
 
 void CheckLoader(ReadFault fault, uint8_t amount, const uint8_t* file, std::size_t size,
-                 std::size_t tableOffset) {
+                 const Layout& layout) {
+    const std::size_t tableOffset = layout.tableOffset;
     standin::driver::ResetPlatform();
     std::ofstream("config.sav", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(file), std::streamsize(size));
@@ -155,8 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     uint8_t amount = uint8_t(data[0] / FAULT_KINDS);
     const uint8_t* file = data + 1;
     std::size_t fileSize = size - 1;
-    std::size_t tableOffset = AcceptedTableOffset(file, fileSize);
-    CheckDecoder(file, fileSize, tableOffset);
-    CheckLoader(fault, amount, file, fileSize, tableOffset);
+    Layout layout = LayoutOf(file, fileSize);
+    CheckDecoder(file, fileSize, layout);
+    CheckLoader(fault, amount, file, fileSize, layout);
     return 0;
 }
