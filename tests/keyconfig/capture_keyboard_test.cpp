@@ -196,6 +196,30 @@ TEST_F(KeyConfigEntryTest, TheLowestNewlyPressedScanCodeCounts) {
     }
 }
 
+// The previous state is read by bit 7 too: a byte without it before the pass hides no press.
+TEST_F(KeyConfigEntryTest, OnlyBit7OfThePreviousKeyByteCounts) {
+    auto keyboard = [](BYTE a, BYTE z) {
+        return [a, z] {
+            BYTE state[256] = {};
+            state[DIK_A] = a;
+            state[DIK_Z] = z;
+            standin::driver::SetKeyboardState(state);
+        };
+    };
+    scenario.Focus(IDC_ASSIGN_UP)
+        .Do(keyboard(0x7F, 0x80)) // A is not down, Z is
+        .Ticks(1)
+        .Do(keyboard(0xFF, 0x80)) // now A is
+        .Ticks(1)
+        .Check([](const CDialogView&) {
+            EXPECT_EQ(WorkingSlot(0, 0), (KeyAssign{-1, DIK_Z}));
+            EXPECT_EQ(WorkingSlot(0, 1), (KeyAssign{-1, DIK_A}));
+        })
+        .Do(keyboard(0, 0))
+        .Click(IDB_CANCEL);
+    RunEntry();
+}
+
 TEST_F(KeyConfigEntryTest, AHeldKeyCountsOnceAndAKeyHeldBeforeTheFocusNever) {
     scenario
         .PressKey(DIK_G) // while OK has the focus: used up
@@ -255,12 +279,18 @@ TEST_F(KeyConfigEntryTest, EscFirstSeenByTheDialogManagerCancelsWithoutASave) {
     EXPECT_TRUE(SameTable(tableOut, DefaultTable()));
 }
 
+// Z while no slot has the focus, Tab while one has: both are traced, neither is stored.
 TEST_F(KeyConfigEntryTest, EveryNewKeyIsTracedWhetherOrNotItIsStored) {
     standin::driver::StartRecording();
-    scenario.TapKey(DIK_Z).Ticks(1).Click(IDB_CANCEL);
+    scenario.TapKey(DIK_Z)
+        .Ticks(1)
+        .Focus(IDC_ASSIGN_UP)
+        .PressKey(DIK_TAB, SeenFirstBy::DirectInput)
+        .ReleaseKey(DIK_TAB)
+        .Click(IDB_CANCEL);
     RunEntry();
     const auto& traces = standin::driver::DebugTraces();
-    EXPECT_EQ(std::count(traces.begin(), traces.end(), "キーボード入力受け取りました\n"), 1);
+    EXPECT_EQ(std::count(traces.begin(), traces.end(), "キーボード入力受け取りました\n"), 2);
 }
 
 } // namespace

@@ -115,6 +115,17 @@ TEST_F(KeyConfigEntryTest, ButtonOneCountsOnceWhileTheSaveWarningOfItsPassIsUp) 
     EXPECT_EQ(driver::MessageBoxesShown().size(), 1u);
 }
 
+// The confirmation is sent, not posted: the save is done when the pass returns.
+TEST_F(KeyConfigEntryTest, ButtonOneSavesWithinItsPass) {
+    WithPads(1);
+    scenario.Ticks(1).Do([] {
+        driver::SetPadButton(0, 0, true);
+        pCConfig->CaptureInput();
+        EXPECT_TRUE(std::filesystem::exists("config.sav"));
+    });
+    RunEntry();
+}
+
 TEST_F(KeyConfigEntryTest, ButtonOneHeldWhenTheDialogOpensConfirmsAtTheFirstPass) {
     WithPads(1);
     driver::SetPadButton(0, 0, true);
