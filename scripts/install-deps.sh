@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make python3 libgtest-dev googletest libbenchmark-dev
+    cmake g++ make ninja-build python3 libgtest-dev googletest libbenchmark-dev
+    clang libclang-rt-dev
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
     wine wine64 xvfb xdotool x11-utils imagemagick fonts-ipafont-gothic tmux
 )
