@@ -118,6 +118,24 @@ TEST_F(KeyConfigEntryTest, NoPassRunsBeforeTheStartUpWorkIsDone) {
     RunEntry();
 }
 
+// A load that fails applies the defaults itself, whatever the model held before (here a
+// model the entry did not prepare: every slot unassigned, the players on setting 8).
+TEST_F(KeyConfigEntryTest, AFailedLoadAppliesTheDefaults) {
+    std::ofstream("config.sav") << "not a key configuration";
+    CConfig model(&input);
+    model.playerMap = PlayerSettingMap{{8, 8, 8, 8, 8}};
+    pCConfig = &model;
+    scenario.AnswerMessageBox(IDOK)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(Label(dialog, 0), "↑");
+            EXPECT_EQ(dialog.Selection(IDC_PLAYER2_COMBO), 1);
+        })
+        .Click(IDB_CANCEL);
+    scenario.RunDialog(IDD_KEYCONFIG, ConfigDialogBox);
+    pCConfig = nullptr;
+    EXPECT_TRUE(SameTable(model.committedTable, DefaultTable()));
+}
+
 // OK, Cancel, Esc and the close box all end the dialog with 1.
 TEST_F(KeyConfigEntryTest, EveryWayToEndTheDialogGivesResult1) {
     struct {
@@ -159,16 +177,21 @@ TEST_F(KeyConfigEntryTest, TheProcedureAnswersAsADialogProcedure) {
                 {"the reset button", WM_COMMAND, MAKEWPARAM(IDB_INIT, BN_CLICKED), nullptr, FALSE},
                 {"a combo box change", WM_COMMAND, MAKEWPARAM(IDC_PLAYER2_COMBO, CBN_SELCHANGE),
                  nullptr, FALSE},
-                {"a tab change", WM_NOTIFY, IDC_SETTING_TAB, &tabChange, FALSE},
                 {"another notification", WM_NOTIFY, IDC_SETTING_TAB, &otherNote, FALSE},
                 {"a timer tick", WM_TIMER, IDT_CAPTURE, nullptr, FALSE},
                 {"a message it does not handle", WM_SETFONT, 0, nullptr, FALSE},
+                {"a tab change", WM_NOTIFY, IDC_SETTING_TAB, &tabChange, FALSE},
             };
-            for (const auto& c : cases)
+            // A program selection sends no notification: the setting on screen changes only
+            // when the procedure is told of a tab change.
+            SendMessageA(GetDlgItem(hDlg, IDC_SETTING_TAB), TCM_SETCURSEL, 3, 0);
+            for (const auto& c : cases) {
                 EXPECT_EQ(
                     ConfigDialogBox(hDlg, c.message, c.wParam, reinterpret_cast<LPARAM>(c.pNote)),
                     c.answer)
                     << c.story;
+                EXPECT_EQ(pCConfig->currentSetting, c.pNote == &tabChange ? 3 : 0) << c.story;
+            }
         })
         .Click(IDB_CANCEL);
     RunEntry();

@@ -1,6 +1,7 @@
 // What the caller of the entry receives for each way the dialog can end.
 #include "keyconfig/config_image.h"
 #include "keyconfig/entry_fixture.h"
+#include "keyconfig/keyconfig_dialog_fixture.h"
 #include "platform/kernel/file_faults.h"
 
 namespace {
@@ -120,6 +121,25 @@ TEST_F(KeyConfigEntryTest, AFailedWriteWarnsAndTheDialogStillCloses) {
     RunEntry();
     EXPECT_EQ(standin::driver::MessageBoxesShown().size(), 1u);
     EXPECT_EQ(standin::driver::WriteFileRequests().size(), 2u);
+    EXPECT_TRUE(SameTable(tableOut, DefaultTable()));
+}
+
+// Called from another dialog, the entry gives its dialog that window as the owner.
+TEST_F(KeyConfigEntryTest, TheParentWindowOwnsTheDialog) {
+    HWND hParent = nullptr;
+    HWND hOwner = nullptr;
+    scenario.Check([&](const CDialogView& dialog) { hOwner = GetParent(dialog.Handle()); })
+        .Click(IDB_CANCEL);
+    input.Create(nullptr);
+    KeyConfigDialogRunner outer;
+    scenario.Run([&] {
+        EXPECT_TRUE(outer.Run([&](HWND hDlg) {
+            hParent = hDlg;
+            RunKeyConfigDialog(&tableOut, &mapOut, hDlg, &input);
+        }));
+    });
+    ASSERT_NE(hParent, nullptr);
+    EXPECT_EQ(hOwner, hParent);
     EXPECT_TRUE(SameTable(tableOut, DefaultTable()));
 }
 

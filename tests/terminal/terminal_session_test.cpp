@@ -107,7 +107,8 @@ protected:
     }
 
     std::string Tmux(const std::string& arguments) {
-        std::string command = "LC_ALL=C.UTF-8 tmux -S " + Quote(folder + "/tmux") + " -f " +
+        std::string socket = folder + "/tmux-" + std::to_string(session);
+        std::string command = "LC_ALL=C.UTF-8 tmux -S " + Quote(socket) + " -f " +
                               Quote(folder + "/tmux.conf") + " " + arguments + " 2>/dev/null";
         std::string out;
         if (FILE* pipe = popen(command.c_str(), "r")) {
@@ -133,6 +134,9 @@ protected:
     // id goes to "pid" (the shell that writes it becomes the program), its exit status to
     // "status" and the terminal's modes after it to "stty".
     void Launch(const std::string& program, int cols, int rows) {
+        // Each session gets a server of its own: one that is still going away cannot answer
+        // for the next.
+        ++session;
         std::string script =
             "trap true INT; cd " + Quote(folder) +
             " && LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c 'echo $$ > pid; exec \"$@\"' - " + program +
@@ -216,6 +220,7 @@ protected:
     }
 
     std::string folder;
+    int session = 0;
 };
 
 TEST_F(TerminalSession, DrawsTheDialogMovesTheFocusWithTabAndClosesOnEsc) {
