@@ -14,10 +14,10 @@
 #include "input/cinput.h"
 #include "keyconfig/cconfig.h"
 #include "keyconfig/config_image.h"
-#include "platform/driver/file_faults.h"
-#include "platform/driver/message_boxes.h"
-#include "platform/driver/open_files.h"
-#include "platform/driver/platform_reset.h"
+#include "platform/kernel/file_faults.h"
+#include "platform/user/message_boxes.h"
+#include "platform/kernel/open_files.h"
+#include "platform/kernel/platform_reset.h"
 
 namespace {
 

@@ -44,6 +44,7 @@ TEST_F(KeyConfigEntryTest, AnUnexpectedKeyboardFailureRebuildsAndCaptureGoesOn) 
 // Without a main window the foreground re-creation fails: one warning, however many ticks
 // pass while it is up and after it is answered; the dialog answers its buttons throughout.
 TEST_F(KeyConfigEntryTest, AFailedRebuildWarnsOnceAndTheDialogStaysUsable) {
+    driver::StartRecording();
     scenario
         .Do([] {
             driver::InjectFault(DiTarget::Keyboard(), DiMethod::GetDeviceState, DIERR_GENERIC);
