@@ -1,36 +1,58 @@
-# Compiles res/keyconfig.rc with windres in both builds. The Windows build links the
-# compiled resources into each program; the native build embeds the same .res image,
-# which the stand-in's resource functions read.
-find_program(KEYCONFIG_WINDRES NAMES x86_64-w64-mingw32-windres windres REQUIRED)
+# Compiles res/keyconfig.rc with windres in both builds and hands the result to every program
+# that links the component. The Windows build links the compiled resource object; the native
+# build embeds the same .res image, which the stand-in's resource functions read.
+#
+# A Windows game with a resource script of its own includes ours in it instead
+# (#include "keyconfig.rc"; the script's compile sees res/ on its include path) and sets the
+# property KEYCONFIG_OWN_RESOURCE_SCRIPT on its executable, so the object is not linked twice.
 
-set(KEYCONFIG_RC ${CMAKE_SOURCE_DIR}/res/keyconfig.rc)
-set(KEYCONFIG_RES ${CMAKE_BINARY_DIR}/res/keyconfig.res)
+# windres of the chosen toolchain: 32-bit and 64-bit resource objects differ.
+if(WIN32 AND CMAKE_RC_COMPILER)
+    set(KEYCONFIG_WINDRES ${CMAKE_RC_COMPILER})
+elseif(WIN32)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine
+                    OUTPUT_VARIABLE keyconfig_target OUTPUT_STRIP_TRAILING_WHITESPACE)
+    find_program(KEYCONFIG_WINDRES NAMES ${keyconfig_target}-windres windres REQUIRED)
+else()
+    find_program(KEYCONFIG_WINDRES
+                 NAMES windres x86_64-w64-mingw32-windres i686-w64-mingw32-windres REQUIRED)
+endif()
+
+set(KEYCONFIG_RES_DIR ${PROJECT_SOURCE_DIR}/res)
+set(KEYCONFIG_RES ${PROJECT_BINARY_DIR}/res/keyconfig.res)
 add_custom_command(
     OUTPUT ${KEYCONFIG_RES}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/res
-    COMMAND ${KEYCONFIG_WINDRES} -O res -I ${CMAKE_SOURCE_DIR}/res ${KEYCONFIG_RC} -o ${KEYCONFIG_RES}
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/res
-    DEPENDS ${KEYCONFIG_RC} ${CMAKE_SOURCE_DIR}/res/resource.h ${CMAKE_SOURCE_DIR}/res/app.ico
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/res
+    COMMAND ${KEYCONFIG_WINDRES} -O res -I ${KEYCONFIG_RES_DIR} ${KEYCONFIG_RES_DIR}/keyconfig.rc
+            -o ${KEYCONFIG_RES}
+    WORKING_DIRECTORY ${KEYCONFIG_RES_DIR}
+    DEPENDS ${KEYCONFIG_RES_DIR}/keyconfig.rc ${KEYCONFIG_RES_DIR}/resource.h ${KEYCONFIG_RES_DIR}/app.ico
     COMMENT "Compiling resources")
 
 if(WIN32)
-    set(KEYCONFIG_RES_OBJECT ${CMAKE_BINARY_DIR}/res/keyconfig_res.o)
+    set(KEYCONFIG_RES_OBJECT ${PROJECT_BINARY_DIR}/res/keyconfig_res.o)
     add_custom_command(
         OUTPUT ${KEYCONFIG_RES_OBJECT}
         COMMAND ${KEYCONFIG_WINDRES} -J res -O coff -i ${KEYCONFIG_RES} -o ${KEYCONFIG_RES_OBJECT}
         DEPENDS ${KEYCONFIG_RES})
+    add_custom_target(keyconfig_resources DEPENDS ${KEYCONFIG_RES_OBJECT})
+    add_dependencies(keyconfig_component keyconfig_resources)
+    # An object file on the link line is linked whole, unlike a member of the archive.
+    set(keyconfig_own_script $<BOOL:$<TARGET_PROPERTY:KEYCONFIG_OWN_RESOURCE_SCRIPT>>)
+    target_link_libraries(keyconfig_component INTERFACE
+        $<$<NOT:${keyconfig_own_script}>:$<BUILD_INTERFACE:${KEYCONFIG_RES_OBJECT}>>
+        $<$<NOT:${keyconfig_own_script}>:$<INSTALL_INTERFACE:$<INSTALL_PREFIX>/lib/keyconfig_res.o>>)
+    target_include_directories(keyconfig_component INTERFACE
+        $<BUILD_INTERFACE:$<$<COMPILE_LANGUAGE:RC>:${KEYCONFIG_RES_DIR}>>
+        $<INSTALL_INTERFACE:$<$<COMPILE_LANGUAGE:RC>:$<INSTALL_PREFIX>/res>>)
 else()
-    set(KEYCONFIG_RES_OBJECT ${CMAKE_BINARY_DIR}/res/embedded_resources.cpp)
+    set(keyconfig_embedded ${PROJECT_BINARY_DIR}/res/embedded_resources.cpp)
     add_custom_command(
-        OUTPUT ${KEYCONFIG_RES_OBJECT}
-        COMMAND ${CMAKE_COMMAND} -DINPUT=${KEYCONFIG_RES} -DOUTPUT=${KEYCONFIG_RES_OBJECT}
-                -P ${CMAKE_SOURCE_DIR}/cmake/EmbedResources.cmake
-        DEPENDS ${KEYCONFIG_RES} ${CMAKE_SOURCE_DIR}/cmake/EmbedResources.cmake)
+        OUTPUT ${keyconfig_embedded}
+        COMMAND ${CMAKE_COMMAND} -DINPUT=${KEYCONFIG_RES} -DOUTPUT=${keyconfig_embedded}
+                -P ${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake
+        DEPENDS ${KEYCONFIG_RES} ${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake)
+    add_library(keyconfig_embedded_resources OBJECT ${keyconfig_embedded})
+    target_link_libraries(keyconfig_embedded_resources PRIVATE standin)
+    target_sources(keyconfig_component INTERFACE $<TARGET_OBJECTS:keyconfig_embedded_resources>)
 endif()
-add_custom_target(keyconfig_resources DEPENDS ${KEYCONFIG_RES_OBJECT})
-
-# Gives a program the compiled resources as its own module's resources.
-function(keyconfig_add_resources target)
-    target_sources(${target} PRIVATE ${KEYCONFIG_RES_OBJECT})
-    add_dependencies(${target} keyconfig_resources)
-endfunction()

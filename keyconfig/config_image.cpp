@@ -3,6 +3,9 @@
 
 #include <cstring>
 
+// The records are copied as their memory image, which is the file's little-endian layout.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the table is stored as its memory image");
+
 void EncodeConfigImage(const KeyAssignTable& table, const PlayerSettingMap& map,
                        uint8_t (&image)[CONFIG_FILE_SIZE]) {
     std::memcpy(image, CONFIG_MAGIC, CONFIG_MAGIC_LENGTH + 1);

@@ -37,7 +37,6 @@ struct PlayerSettingMap {
     int8_t player[PLAYER_COUNT]; // setting index of player p + 1
 };
 
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the table is stored as its memory image");
 static_assert(sizeof(KeyAssign) == 4 && offsetof(KeyAssign, code) == 2, "KeyAssign is 4 bytes");
 static_assert(sizeof(KeySetting) == 32, "KeySetting is 32 bytes");
 static_assert(sizeof(KeyAssignTable) == 288, "KeyAssignTable is 288 bytes");

@@ -54,13 +54,15 @@ TEST_F(DirectInputKeyboard, UnknownDeviceIsNotRegistered) {
     EXPECT_EQ(pDevice, nullptr);
 }
 
+// A lambda is no CALLBACK function on 32-bit Windows (__stdcall there).
+BOOL CALLBACK ContinueEnumeration(LPCDIDEVICEINSTANCEA, LPVOID) {
+    return DIENUM_CONTINUE;
+}
+
 TEST_F(DirectInputKeyboard, EnumerationRefusesBadArguments) {
     EXPECT_EQ(pDirectInput->EnumDevices(DIDEVTYPE_JOYSTICK, nullptr, nullptr, DIEDFL_ALLDEVICES),
               DIERR_INVALIDPARAM);
-    EXPECT_EQ(pDirectInput->EnumDevices(
-                  DIDEVTYPE_JOYSTICK,
-                  [](LPCDIDEVICEINSTANCEA, LPVOID) -> BOOL { return DIENUM_CONTINUE; }, nullptr,
-                  0x80),
+    EXPECT_EQ(pDirectInput->EnumDevices(DIDEVTYPE_JOYSTICK, ContinueEnumeration, nullptr, 0x80),
               DIERR_INVALIDPARAM);
 }
 
