@@ -5,8 +5,8 @@ set -euo pipefail
 packages=(
     cmake g++ make ninja-build python3 libgtest-dev googletest libbenchmark-dev
     clang libclang-rt-dev
-    g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
-    wine wine64 xvfb xdotool x11-utils imagemagick fonts-ipafont-gothic tmux
+    g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-i686
+    wine wine64 wine32:i386 xvfb xdotool x11-utils imagemagick fonts-ipafont-gothic tmux
 )
 
 missing=()
@@ -19,5 +19,9 @@ fi
 echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
+# 32-bit Windows programs run under Debian's 32-bit Wine, a package of the i386 architecture.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $sudo dpkg --add-architecture i386
+fi
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

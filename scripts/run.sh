@@ -31,10 +31,10 @@ build() {
 }
 
 if [ "${1:-}" = --wine ]; then
-    build windows "25 s"
+    build windows-x64 "25 s"
     repo=$PWD
     cd "$start_dir"
-    exec "$repo/scripts/wine/run-desktop.sh" "$repo/build/windows/sample_host.exe"
+    exec "$repo/scripts/wine/run-desktop.sh" "$repo/build/windows-x64/sample_host.exe"
 fi
 build native-release "10 s"
 repo=$PWD

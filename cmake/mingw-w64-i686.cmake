@@ -1,0 +1,4 @@
+# Cross toolchain: Debian's mingw-w64 for 32-bit Windows.
+set(CMAKE_SYSTEM_PROCESSOR i686)
+set(TOOLCHAIN_PREFIX i686-w64-mingw32)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)
