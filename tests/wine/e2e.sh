@@ -140,6 +140,15 @@ e2e_field() {
         END { if (!found) exit 1 }' "$E2E_LISTING"
 }
 
+# e2e_top_field CAPTION FIELD: the handle (hwnd) or its owner's handle (owner) of the top-level
+# window with that caption, from the current listing.
+e2e_top_field() {
+    [ -n "$E2E_LISTING" ] || return 1
+    awk -F'\t' -v caption="$1" -v field="$2" '
+        $1 == "top" && $5 == caption { print (field == "owner" ? $6 : $2); found = 1; exit }
+        END { if (!found) exit 1 }' "$E2E_LISTING"
+}
+
 # e2e_shows CAPTION TEXT: whether a control of that window shows TEXT in the current listing.
 e2e_shows() {
     [ -n "$E2E_LISTING" ] || return 1

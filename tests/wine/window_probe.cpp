@@ -1,6 +1,6 @@
 // Lists the visible top-level windows of the desktop and their controls, for the end-to-end
 // scripts that watch another program from outside. One line per window, fields split by tabs:
-//   top    <hwnd> <class> <x,y,w,h> <text>
+//   top    <hwnd> <class> <x,y,w,h> <text> <owner hwnd>
 //   child  <hwnd> <parent hwnd> <id> <class> <x,y,w,h> <focus 0|1> <text>
 // Texts are the ANSI (code page 932) bytes as the windows hold them; rectangles are in screen
 // pixels. A control's text is asked for with WM_GETTEXT, which the system carries across
@@ -60,7 +60,7 @@ BOOL CALLBACK PrintTop(HWND hWnd, LPARAM) {
     PrintRect(hWnd);
     fputc('\t', stdout);
     PrintText(hWnd);
-    fputc('\n', stdout);
+    printf("\t%p\n", static_cast<void*>(GetWindow(hWnd, GW_OWNER)));
 
     TopWindow top{hWnd, nullptr};
     GUITHREADINFO info{};

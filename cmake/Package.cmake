@@ -1,0 +1,39 @@
+# Install rules and the CMake package (find_package(keyconfig CONFIG)).
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(KEYCONFIG_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/keyconfig)
+set(KEYCONFIG_RESOURCE_DIR res)
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(KEYCONFIG_ARCH x64)
+else()
+    set(KEYCONFIG_ARCH x86)
+endif()
+
+# The public headers keep their folders, so a game includes them as this tree does.
+foreach(header app/app_state.h app/app_message_box.h input/cinput.h keyconfig/key_assign.h
+               keyconfig/assign_label.h keyconfig/run_key_config_dialog.h platform/seam.h
+               res/resource.h)
+    get_filename_component(folder ${header} DIRECTORY)
+    install(FILES ${PROJECT_SOURCE_DIR}/${header}
+            DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/keyconfig/${folder})
+endforeach()
+
+install(TARGETS keyconfig_component EXPORT keyconfigTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+# Where the component's link interface names it (cmake/Resources.cmake).
+install(FILES ${KEYCONFIG_RES_OBJECT} DESTINATION lib)
+install(FILES ${KEYCONFIG_RES_DIR}/keyconfig.rc ${KEYCONFIG_RES_DIR}/resource.h
+              ${KEYCONFIG_RES_DIR}/app.ico ${KEYCONFIG_RES} DESTINATION ${KEYCONFIG_RESOURCE_DIR})
+install(TARGETS sample_host RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(EXPORT keyconfigTargets NAMESPACE keyconfig:: DESTINATION ${KEYCONFIG_CMAKE_DIR})
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/keyconfigConfig.cmake.in
+    ${PROJECT_BINARY_DIR}/keyconfigConfig.cmake INSTALL_DESTINATION ${KEYCONFIG_CMAKE_DIR}
+    PATH_VARS KEYCONFIG_RESOURCE_DIR)
+# The version file also refuses a package of the other architecture.
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/keyconfigConfigVersion.cmake
+    COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/keyconfigConfig.cmake
+              ${PROJECT_BINARY_DIR}/keyconfigConfigVersion.cmake
+        DESTINATION ${KEYCONFIG_CMAKE_DIR})

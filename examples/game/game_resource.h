@@ -1,0 +1,12 @@
+// The example game's own resource and control ids, clear of the component's (101..103, and
+// 1002..1024 inside its dialogs).
+#pragma once
+
+#define IDR_GAME_MENU 200
+
+#define IDM_KEY_CONFIG 40001
+#define IDM_EXIT 40002
+
+#define IDC_PLAYER1_SETTING 2000
+#define IDC_PLAYER1_SLOT_FIRST 2001 // eight labels: Up, Down, Left, Right, Button1..4
+#define IDC_HINT 2010

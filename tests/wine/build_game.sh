@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the example game (examples/game) against the component as a game's own build does,
+# in one of the ways in, and leaves OUT_DIR/game.exe:
+#   build_game.sh WAY SOURCE_DIR BUILD_DIR OUT_DIR TOOLCHAIN_FILE GENERATOR
+#   subdirectory  add_subdirectory of the checkout
+#   fetchcontent  FetchContent from the checkout's git repository at its current commit; the
+#                 game's resource script includes keyconfig.rc
+#   package       cmake --install of BUILD_DIR into a fresh prefix, then find_package
+set -euo pipefail
+way=$1 source_dir=$2 build_dir=$3 out=$4 toolchain=$5 generator=$6
+jobs=$(nproc 2>/dev/null || echo 2)
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+rm -rf "$out"
+mkdir -p "$out"
+args=(-DKEYCONFIG_FROM=package)
+case $way in
+subdirectory)
+    args=(-DKEYCONFIG_FROM=subdirectory "-DKEYCONFIG_SOURCE_DIR=$source_dir")
+    ;;
+fetchcontent)
+    args=(-DKEYCONFIG_FROM=fetchcontent "-DKEYCONFIG_GIT_REPOSITORY=$source_dir"
+        "-DKEYCONFIG_GIT_TAG=$(git -C "$source_dir" rev-parse HEAD)" -DKEYCONFIG_IN_GAME_SCRIPT=ON)
+    ;;
+package)
+    cmake --install "$build_dir" --prefix "$out/prefix" >"$out/install.log"
+    args+=("-DCMAKE_PREFIX_PATH=$out/prefix")
+    ;;
+*)
+    fail "no way $way"
+    ;;
+esac
+
+cmake -S "$source_dir/examples/game" -B "$out/build" -G "$generator" \
+    "-DCMAKE_TOOLCHAIN_FILE=$toolchain" -DCMAKE_BUILD_TYPE=Release "${args[@]}" >"$out/configure.log" ||
+    fail "configure: $(tail -n 30 "$out/configure.log")"
+cmake --build "$out/build" -j "$jobs" >"$out/build.log" || fail "build: $(tail -n 30 "$out/build.log")"
+# Beside the component's build tree (not in the game's own), so it runs in that tree's prefix.
+cp "$out/build/game.exe" "$out/game.exe"
+echo "built $out/game.exe ($way)"

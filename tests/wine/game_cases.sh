@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The example game as a player uses it, in a fresh folder: F1 in the game window opens the
+# key-configuration dialog owned by that window; a key bound there and confirmed with OK shows
+# in the game window as player 1's binding, and config.sav holds it.
+#   game_cases.sh WAY game.exe               (E2E_PROBE: window_probe.exe)
+set -euo pipefail
+. "$(dirname "$(realpath "$0")")/e2e.sh"
+
+game="Keyconfig example game"
+dialog="VQ キーコンフィグ"
+IDC_PLAYER1_SETTING=2000
+IDC_PLAYER1_SLOT_FIRST=2001
+IDC_ASSIGN_UP=1009
+
+e2e_init "game_$1" "$2"
+e2e_start
+e2e_wait_window "$game" >/dev/null
+e2e_expect_control "$game" $IDC_PLAYER1_SETTING text "Player 1: not configured yet"
+
+e2e_keys F1
+e2e_wait_window "$dialog" >/dev/null
+e2e_list
+e2e_expect "owner of the dialog" "$(e2e_top_field "$dialog" owner)" "$(e2e_top_field "$game" hwnd)"
+e2e_keys Tab Tab Tab z
+e2e_expect_control "$dialog" $IDC_ASSIGN_UP text Z
+e2e_keys Return
+
+e2e_wait_window "$game" >/dev/null
+e2e_expect_control "$game" $IDC_PLAYER1_SETTING text "Player 1: setting 1"
+slots=("Up: Z" "Down: ↓" "Left: ←" "Right: →" "Button1: A" "Button2: S" "Button3: D" "Button4: K")
+for k in "${!slots[@]}"; do
+    e2e_expect_control "$game" $((IDC_PLAYER1_SLOT_FIRST + k)) text "${slots[$k]}"
+done
+e2e_keys Escape
+e2e_wait_exit
+[ -f "$E2E_WORK/config.sav" ] || e2e_fail "OK wrote no config.sav"
+e2e_expect "bytes 15..18 of config.sav" "$(e2e_bytes "$E2E_WORK/config.sav" 15 4)" "FF FF 2C 00"
