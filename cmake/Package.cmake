@@ -1,4 +1,5 @@
-# Install rules and the CMake package (find_package(keyconfig CONFIG)).
+# Install rules, the CMake package (find_package(keyconfig CONFIG)) and the release archive
+# of one Windows architecture (cpack: a ZIP named after the version and the architecture).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -26,6 +27,7 @@ install(FILES ${KEYCONFIG_RES_OBJECT} DESTINATION lib)
 install(FILES ${KEYCONFIG_RES_DIR}/keyconfig.rc ${KEYCONFIG_RES_DIR}/resource.h
               ${KEYCONFIG_RES_DIR}/app.ico ${KEYCONFIG_RES} DESTINATION ${KEYCONFIG_RESOURCE_DIR})
 install(TARGETS sample_host RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/docs/USAGE.txt DESTINATION .)
 
 install(EXPORT keyconfigTargets NAMESPACE keyconfig:: DESTINATION ${KEYCONFIG_CMAKE_DIR})
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/keyconfigConfig.cmake.in
@@ -37,3 +39,11 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/keyconfigConfigVersion.cm
 install(FILES ${PROJECT_BINARY_DIR}/keyconfigConfig.cmake
               ${PROJECT_BINARY_DIR}/keyconfigConfigVersion.cmake
         DESTINATION ${KEYCONFIG_CMAKE_DIR})
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME keyconfig)
+set(CPACK_PACKAGE_VENDOR keyconfig)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "DirectInput 7 key-configuration dialog for Windows games")
+set(CPACK_PACKAGE_FILE_NAME keyconfig-${PROJECT_VERSION}-windows-${KEYCONFIG_ARCH})
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+include(CPack)

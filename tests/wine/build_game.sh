@@ -6,6 +6,8 @@
 #   fetchcontent  FetchContent from the checkout's git repository at its current commit; the
 #                 game's resource script includes keyconfig.rc
 #   package       cmake --install of BUILD_DIR into a fresh prefix, then find_package
+#   archive       the release ZIP of BUILD_DIR (cpack), checked and unpacked in a fresh
+#                 folder, then find_package
 set -euo pipefail
 way=$1 source_dir=$2 build_dir=$3 out=$4 toolchain=$5 generator=$6
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -29,6 +31,24 @@ fetchcontent)
 package)
     cmake --install "$build_dir" --prefix "$out/prefix" >"$out/install.log"
     args+=("-DCMAKE_PREFIX_PATH=$out/prefix")
+    ;;
+archive)
+    cpack --config "$build_dir/CPackConfig.cmake" -B "$out/packages" >"$out/cpack.log" ||
+        fail "cpack: $(cat "$out/cpack.log")"
+    zips=("$out"/packages/*.zip)
+    [ ${#zips[@]} -eq 1 ] && [ -f "${zips[0]}" ] || fail "cpack made no single ZIP: ${zips[*]}"
+    name=$(basename "${zips[0]}" .zip)
+    cmake -E tar tf "${zips[0]}" | sort >"$out/contents.txt"
+    for entry in lib/libkeyconfig.a lib/keyconfig_res.o bin/sample_host.exe USAGE.txt \
+        include/keyconfig/keyconfig/run_key_config_dialog.h include/keyconfig/platform/seam.h \
+        res/keyconfig.rc res/resource.h res/app.ico res/keyconfig.res \
+        lib/cmake/keyconfig/keyconfigConfig.cmake lib/cmake/keyconfig/keyconfigConfigVersion.cmake \
+        lib/cmake/keyconfig/keyconfigTargets.cmake; do
+        grep -qx "$name/$entry" "$out/contents.txt" || fail "${zips[0]} has no $entry"
+    done
+    mkdir "$out/unpacked"
+    (cd "$out/unpacked" && cmake -E tar xf "${zips[0]}")
+    args+=("-DCMAKE_PREFIX_PATH=$out/unpacked/$name")
     ;;
 *)
     fail "no way $way"
