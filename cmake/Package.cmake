@@ -12,9 +12,7 @@ else()
 endif()
 
 # The public headers keep their folders, so a game includes them as this tree does.
-foreach(header app/app_state.h app/app_message_box.h input/cinput.h keyconfig/key_assign.h
-               keyconfig/assign_label.h keyconfig/run_key_config_dialog.h platform/seam.h
-               res/resource.h)
+foreach(header ${KEYCONFIG_PUBLIC_HEADERS})
     get_filename_component(folder ${header} DIRECTORY)
     install(FILES ${PROJECT_SOURCE_DIR}/${header}
             DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/keyconfig/${folder})
