@@ -56,9 +56,27 @@ archive)
 esac
 
 cmake -S "$source_dir/examples/game" -B "$out/build" -G "$generator" \
-    "-DCMAKE_TOOLCHAIN_FILE=$toolchain" -DCMAKE_BUILD_TYPE=Release "${args[@]}" >"$out/configure.log" ||
-    fail "configure: $(tail -n 30 "$out/configure.log")"
+    "-DCMAKE_TOOLCHAIN_FILE=$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+    "${args[@]}" >"$out/configure.log" || fail "configure: $(tail -n 30 "$out/configure.log")"
 cmake --build "$out/build" -j "$jobs" >"$out/build.log" || fail "build: $(tail -n 30 "$out/build.log")"
+
+# The component's own options stay on its targets.
+game_command=$(grep '"command".*game\.cpp' "$out/build/compile_commands.json") ||
+    fail "no compile command for game.cpp"
+for option in -Werror -fexec-charset -finput-charset; do
+    case $game_command in *"$option"*) fail "game.cpp is compiled with $option: $game_command" ;; esac
+done
+# Taken in as a subproject, the component builds the library only.
+component_build=""
+case $way in
+subdirectory) component_build=$out/build/keyconfig ;;
+fetchcontent) component_build=$out/build/_deps/keyconfig-build ;;
+esac
+if [ -n "$component_build" ]; then
+    for built in tests benchmarks sample_host.exe; do
+        [ ! -e "$component_build/$built" ] || fail "the subproject built $built"
+    done
+fi
 # Beside the component's build tree (not in the game's own), so it runs in that tree's prefix.
 cp "$out/build/game.exe" "$out/game.exe"
 echo "built $out/game.exe ($way)"
