@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Builds the example game (examples/game) against the component as a game's own build does,
 # in one of the ways in, and leaves OUT_DIR/game.exe:
-#   build_game.sh WAY SOURCE_DIR BUILD_DIR OUT_DIR TOOLCHAIN_FILE GENERATOR
+#   build_game.sh WAY SOURCE_DIR BUILD_DIR OUT_DIR TOOLCHAIN_FILE GENERATOR OTHER_TOOLCHAIN_FILE
 #   subdirectory  add_subdirectory of the checkout
 #   fetchcontent  FetchContent from the checkout's git repository at its current commit; the
 #                 game's resource script includes keyconfig.rc
-#   package       cmake --install of BUILD_DIR into a fresh prefix, then find_package
+#   package       cmake --install of BUILD_DIR into a fresh prefix, then find_package; a game
+#                 of the other architecture (OTHER_TOOLCHAIN_FILE) must not find it
 #   archive       the release ZIP of BUILD_DIR (cpack), checked and unpacked in a fresh
 #                 folder, then find_package
 set -euo pipefail
-way=$1 source_dir=$2 build_dir=$3 out=$4 toolchain=$5 generator=$6
+way=$1 source_dir=$2 build_dir=$3 out=$4 toolchain=$5 generator=$6 other_toolchain=$7
 jobs=$(nproc 2>/dev/null || echo 2)
 
 fail() {
@@ -31,6 +32,12 @@ fetchcontent)
 package)
     cmake --install "$build_dir" --prefix "$out/prefix" >"$out/install.log"
     args+=("-DCMAKE_PREFIX_PATH=$out/prefix")
+    if cmake -S "$source_dir/examples/game" -B "$out/other" -G "$generator" \
+        "-DCMAKE_TOOLCHAIN_FILE=$other_toolchain" "${args[@]}" >"$out/other.log" 2>&1; then
+        fail "a game of the other architecture took the package"
+    fi
+    # CMake names the package's architecture when it turns it down.
+    grep -qE "\((32|64)bit\)" "$out/other.log" || fail "other architecture: $(tail -n 20 "$out/other.log")"
     ;;
 archive)
     cpack --config "$build_dir/CPackConfig.cmake" -B "$out/packages" >"$out/cpack.log" ||
