@@ -18,19 +18,21 @@ e2e_wait_window "$game" >/dev/null
 e2e_expect_control "$game" $IDC_PLAYER1_SETTING text "Player 1: not configured yet"
 
 e2e_keys F1
-e2e_wait_window "$dialog" >/dev/null
+dialog_window=$(e2e_wait_window "$dialog")
 e2e_list
 e2e_expect "owner of the dialog" "$(e2e_top_field "$dialog" owner)" "$(e2e_top_field "$game" hwnd)"
 e2e_keys Tab Tab Tab z
 e2e_expect_control "$dialog" $IDC_ASSIGN_UP text Z
+e2e_screenshot "$dialog_window" "$E2E_DIR/dialog.png"
 e2e_keys Return
 
-e2e_wait_window "$game" >/dev/null
+window=$(e2e_wait_window "$game")
 e2e_expect_control "$game" $IDC_PLAYER1_SETTING text "Player 1: setting 1"
 slots=("Up: Z" "Down: ↓" "Left: ←" "Right: →" "Button1: A" "Button2: S" "Button3: D" "Button4: K")
 for k in "${!slots[@]}"; do
     e2e_expect_control "$game" $((IDC_PLAYER1_SLOT_FIRST + k)) text "${slots[$k]}"
 done
+e2e_screenshot "$window" "$E2E_DIR/game.png"
 e2e_keys Escape
 e2e_wait_exit
 [ -f "$E2E_WORK/config.sav" ] || e2e_fail "OK wrote no config.sav"
