@@ -20,7 +20,9 @@ e2e_expect_control "$game" $IDC_PLAYER1_SETTING text "Player 1: not configured y
 e2e_keys F1
 dialog_window=$(e2e_wait_window "$dialog")
 e2e_list
-e2e_expect "owner of the dialog" "$(e2e_top_field "$dialog" owner)" "$(e2e_top_field "$game" hwnd)"
+owner=$(e2e_top_field "$dialog" owner) || e2e_fail "no \"$dialog\" in the listing"
+game_hwnd=$(e2e_top_field "$game" hwnd) || e2e_fail "no \"$game\" in the listing"
+e2e_expect "owner of the dialog" "$owner" "$game_hwnd"
 e2e_keys Tab Tab Tab z
 e2e_expect_control "$dialog" $IDC_ASSIGN_UP text Z
 e2e_screenshot "$dialog_window" "$E2E_DIR/dialog.png"
