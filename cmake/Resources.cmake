@@ -5,6 +5,8 @@
 # A Windows game with a resource script of its own includes ours in it instead
 # (#include "keyconfig.rc"; the script's compile sees res/ on its include path) and sets the
 # property KEYCONFIG_OWN_RESOURCE_SCRIPT on its executable, so the object is not linked twice.
+# keyconfig_add_resources(target) gives the compiled resources to a program of this tree
+# directly (one that need not link the component) and sets the same property.
 
 # windres of the chosen toolchain: 32-bit and 64-bit resource objects differ.
 if(WIN32 AND CMAKE_RC_COMPILER)
@@ -29,16 +31,14 @@ add_custom_command(
     DEPENDS ${KEYCONFIG_RES_DIR}/keyconfig.rc ${KEYCONFIG_RES_DIR}/resource.h ${KEYCONFIG_RES_DIR}/app.ico
     COMMENT "Compiling resources")
 
+set(keyconfig_own_script $<BOOL:$<TARGET_PROPERTY:KEYCONFIG_OWN_RESOURCE_SCRIPT>>)
 if(WIN32)
     set(KEYCONFIG_RES_OBJECT ${PROJECT_BINARY_DIR}/res/keyconfig_res.o)
     add_custom_command(
         OUTPUT ${KEYCONFIG_RES_OBJECT}
         COMMAND ${KEYCONFIG_WINDRES} -J res -O coff -i ${KEYCONFIG_RES} -o ${KEYCONFIG_RES_OBJECT}
         DEPENDS ${KEYCONFIG_RES})
-    add_custom_target(keyconfig_resources DEPENDS ${KEYCONFIG_RES_OBJECT})
-    add_dependencies(keyconfig_component keyconfig_resources)
     # An object file on the link line is linked whole, unlike a member of the archive.
-    set(keyconfig_own_script $<BOOL:$<TARGET_PROPERTY:KEYCONFIG_OWN_RESOURCE_SCRIPT>>)
     target_link_libraries(keyconfig_component INTERFACE
         $<$<NOT:${keyconfig_own_script}>:$<BUILD_INTERFACE:${KEYCONFIG_RES_OBJECT}>>
         $<$<NOT:${keyconfig_own_script}>:$<INSTALL_INTERFACE:$<INSTALL_PREFIX>/lib/keyconfig_res.o>>)
@@ -46,13 +46,25 @@ if(WIN32)
         $<BUILD_INTERFACE:$<$<COMPILE_LANGUAGE:RC>:${KEYCONFIG_RES_DIR}>>
         $<INSTALL_INTERFACE:$<$<COMPILE_LANGUAGE:RC>:$<INSTALL_PREFIX>/res>>)
 else()
-    set(keyconfig_embedded ${PROJECT_BINARY_DIR}/res/embedded_resources.cpp)
+    set(KEYCONFIG_RES_OBJECT ${PROJECT_BINARY_DIR}/res/embedded_resources.cpp)
     add_custom_command(
-        OUTPUT ${keyconfig_embedded}
-        COMMAND ${CMAKE_COMMAND} -DINPUT=${KEYCONFIG_RES} -DOUTPUT=${keyconfig_embedded}
+        OUTPUT ${KEYCONFIG_RES_OBJECT}
+        COMMAND ${CMAKE_COMMAND} -DINPUT=${KEYCONFIG_RES} -DOUTPUT=${KEYCONFIG_RES_OBJECT}
                 -P ${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake
         DEPENDS ${KEYCONFIG_RES} ${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake)
-    add_library(keyconfig_embedded_resources OBJECT ${keyconfig_embedded})
+    add_library(keyconfig_embedded_resources OBJECT ${KEYCONFIG_RES_OBJECT})
     target_link_libraries(keyconfig_embedded_resources PRIVATE standin)
-    target_sources(keyconfig_component INTERFACE $<TARGET_OBJECTS:keyconfig_embedded_resources>)
+    target_sources(keyconfig_component INTERFACE
+        $<$<NOT:${keyconfig_own_script}>:$<TARGET_OBJECTS:keyconfig_embedded_resources>>)
 endif()
+add_custom_target(keyconfig_resources DEPENDS ${KEYCONFIG_RES_OBJECT})
+add_dependencies(keyconfig_component keyconfig_resources)
+if(TARGET keyconfig_embedded_resources)
+    add_dependencies(keyconfig_embedded_resources keyconfig_resources) # one writer of the file
+endif()
+
+function(keyconfig_add_resources target)
+    target_sources(${target} PRIVATE ${KEYCONFIG_RES_OBJECT})
+    add_dependencies(${target} keyconfig_resources)
+    set_property(TARGET ${target} PROPERTY KEYCONFIG_OWN_RESOURCE_SCRIPT ON)
+endfunction()
