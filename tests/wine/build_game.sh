@@ -65,7 +65,11 @@ esac
 cmake -S "$source_dir/examples/game" -B "$out/build" -G "$generator" \
     "-DCMAKE_TOOLCHAIN_FILE=$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
     "${args[@]}" >"$out/configure.log" || fail "configure: $(tail -n 30 "$out/configure.log")"
-cmake --build "$out/build" -j "$jobs" >"$out/build.log" || fail "build: $(tail -n 30 "$out/build.log")"
+cmake --build "$out/build" -j "$jobs" >"$out/build.log" 2>&1 || fail "build: $(tail -n 30 "$out/build.log")"
+# ld only warns when two resource objects hold the same resource.
+if grep -q "rsrc merge failure" "$out/build.log"; then
+    fail "resources linked twice: $(grep "rsrc merge failure" "$out/build.log" | head -n 5)"
+fi
 
 # The component's own options stay on its targets.
 game_command=$(grep '"command".*game\.cpp' "$out/build/compile_commands.json") ||
