@@ -91,10 +91,10 @@ trap 'rm -rf "$work"' EXIT
     { cat "$work/native.err" >&2; exit 1; }
 
 if [ "$with_windows" = 1 ]; then
-    windows=build/windows
+    windows=build/windows-x64 # the 64-bit build, as measured before there were two
     if [ ! -f "$windows/benchmarks/windows_benchmarks.exe" ]; then
-        cmake --preset windows >/dev/null
-        cmake --build --preset windows -j "$(nproc 2>/dev/null || echo 2)" --target windows_benchmarks
+        cmake --preset windows-x64 >/dev/null
+        cmake --build --preset windows-x64 -j "$(nproc 2>/dev/null || echo 2)" --target windows_benchmarks
     fi
     scripts/wine/run-test.sh "$windows/benchmarks/windows_benchmarks.exe" >"$work/windows.out" 2>&1 ||
         { cat "$work/windows.out" >&2; exit 1; }
