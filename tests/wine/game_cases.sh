@@ -10,6 +10,7 @@ game="Keyconfig example game"
 dialog="VQ キーコンフィグ"
 IDC_PLAYER1_SETTING=2000
 IDC_PLAYER1_SLOT_FIRST=2001
+IDC_HINT=2010
 IDC_ASSIGN_UP=1009
 
 e2e_init "game_$1" "$2"
@@ -28,12 +29,16 @@ e2e_expect_control "$dialog" $IDC_ASSIGN_UP text Z
 e2e_screenshot "$dialog_window" "$E2E_DIR/dialog.png"
 e2e_keys Return
 
-window=$(e2e_wait_window "$game")
+# The game shows what the entry handed back once the dialog has ended. Where the X focus goes
+# then is up to Wine (now and then it stays nowhere), so a click gives it back to the game.
 e2e_expect_control "$game" $IDC_PLAYER1_SETTING text "Player 1: setting 1"
+! e2e_top_field "$dialog" hwnd >/dev/null || e2e_fail "\"$dialog\" is still open"
 slots=("Up: Z" "Down: ↓" "Left: ←" "Right: →" "Button1: A" "Button2: S" "Button3: D" "Button4: K")
 for k in "${!slots[@]}"; do
     e2e_expect_control "$game" $((IDC_PLAYER1_SLOT_FIRST + k)) text "${slots[$k]}"
 done
+e2e_click "$game" $IDC_HINT
+window=$(e2e_wait_window "$game")
 e2e_screenshot "$window" "$E2E_DIR/game.png"
 e2e_keys Escape
 e2e_wait_exit
