@@ -19,19 +19,13 @@ constexpr int SCAN_TAB = 15;
 // skipped, so a resumed pass never overwrites the previous state of a newer one.
 bool bCaptureRunning = false;
 
-// The slots' edit boxes, taken with GetDlgItem once a pass, when its first input looks for
-// the focused slot. A pass with many inputs then does not ask for them again per input.
-struct SlotEditBoxes {
-    HWND hEdit[SLOT_COUNT];
-    bool bTaken;
-};
-
-// The slot whose edit box has the focus, or -1. The focus is asked anew for every input.
+// The slot whose edit box has the focus, or -1. The focus is asked anew for every input;
+// the edit boxes are taken once: a dialog's controls live as long as it does.
 int FindFocusedSlot(HWND hDlg, SlotEditBoxes& boxes) {
-    if (!boxes.bTaken) {
+    if (boxes.hDlg != hDlg) {
         for (int k = 0; k < SLOT_COUNT; ++k)
             boxes.hEdit[k] = GetDlgItem(hDlg, IDC_ASSIGN_UP + k);
-        boxes.bTaken = true;
+        boxes.hDlg = hDlg;
     }
     HWND hFocus = GetFocus();
     for (int k = 0; k < SLOT_COUNT; ++k)
@@ -152,10 +146,8 @@ void CConfig::CaptureInput() {
     if (bCaptureRunning)
         return;
     bCaptureRunning = true;
-    SlotEditBoxes boxes;
-    boxes.bTaken = false;
-    CaptureKeyboard(*this, boxes);
+    CaptureKeyboard(*this, slotEditBoxes);
     if (trackedPadCount != 0)
-        CapturePads(*this, boxes);
+        CapturePads(*this, slotEditBoxes);
     bCaptureRunning = false;
 }

@@ -10,6 +10,12 @@
 
 class CInput;
 
+// The slots' edit boxes of one dialog, as the capture took them with GetDlgItem.
+struct SlotEditBoxes {
+    HWND hDlg; // the dialog they were taken from; null before the first look
+    HWND hEdit[SLOT_COUNT];
+};
+
 class CConfig {
 public:
     explicit CConfig(CInput* pInputSystem);
@@ -41,6 +47,7 @@ public:
     KeyAssignTable workingTable;
     BYTE prevPadDirs[MAX_TRACKED_PADS][4];     // left, right, up, down
     BYTE prevPadButtons[MAX_TRACKED_PADS][32]; // button 1 first
+    SlotEditBoxes slotEditBoxes;               // taken by the capture's first look for the focus
 };
 
 // The live model while a key-configuration dialog runs, else null.

@@ -28,8 +28,8 @@ void SetDefaultPlayerMap(PlayerSettingMap& map) {
 
 CConfig::CConfig(CInput* pInputSystem)
     : pInput(pInputSystem), hDlg(nullptr),
-      trackedPadCount(pInputSystem->GetPadCount()), playerMap{},
-      currentSetting(0), committedTable{}, workingTable{}, prevPadDirs{}, prevPadButtons{} {
+      trackedPadCount(pInputSystem->GetPadCount()), playerMap{}, currentSetting(0),
+      committedTable{}, workingTable{}, prevPadDirs{}, prevPadButtons{}, slotEditBoxes{} {
     SetDefaultPlayerMap(playerMap);
     for (KeySetting& setting : workingTable.setting)
         for (KeyAssign& assign : setting.slot)

@@ -254,6 +254,22 @@ TEST_F(KeyConfigEntryTest, AKeyHeldAcrossTwoDialogsIsNotCapturedInTheSecond) {
     second.Run([this] { RunKeyConfigDialog(&tableOut, &mapOut, nullptr, &input); });
 }
 
+TEST_F(KeyConfigEntryTest, TheSecondDialogOfAProcessStoresIntoItsOwnEditBoxes) {
+    scenario.Focus(IDC_ASSIGN_UP).TapKey(DIK_Z).Click(IDB_CANCEL);
+    RunEntry();
+
+    CScenario second;
+    second.Focus(IDC_ASSIGN_DOWN)
+        .TapKey(DIK_X)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(WorkingSlot(0, 1), (KeyAssign{-1, DIK_X}));
+            EXPECT_EQ(Label(dialog, 1), "X");
+            EXPECT_EQ(dialog.FocusId(), IDC_ASSIGN_LEFT);
+        })
+        .Click(IDB_CANCEL);
+    second.Run([this] { RunKeyConfigDialog(&tableOut, &mapOut, nullptr, &input); });
+}
+
 TEST_F(KeyConfigEntryTest, EnterSeenFirstByTheCaptureIsStoredAndSaved) {
     scenario.Focus(IDC_ASSIGN_UP).PressKey(DIK_RETURN, SeenFirstBy::DirectInput);
     RunEntry();
