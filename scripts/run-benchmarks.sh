@@ -87,7 +87,10 @@ if [ ! -x "$native/benchmarks/native_benchmarks" ]; then
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$native/benchmarks/native_benchmarks" --benchmark_format=json >"$work/native.json" 2>"$work/native.err" ||
+# Each capture case runs three times (a busy host slows some runs, and the store's window work
+# more than the reads); the table shows the run whose reads were fastest, the least disturbed.
+"$native/benchmarks/native_benchmarks" --benchmark_format=json --benchmark_repetitions=3 \
+    --benchmark_enable_random_interleaving=true >"$work/native.json" 2>"$work/native.err" ||
     { cat "$work/native.err" >&2; exit 1; }
 
 if [ "$with_windows" = 1 ]; then
@@ -113,16 +116,28 @@ CASES = {"NothingNew": "nothing new", "NewKey": "a new key",
          "EveryPadMoving": "every pad moving"}
 OPENINGS = {"NoConfigFile": "no config.sav", "WithConfigFile": "with config.sav"}
 
-runs = json.load(open(os.path.join(work, "native.json")))["benchmarks"]
+runs = [run for run in json.load(open(os.path.join(work, "native.json")))["benchmarks"]
+        if run.get("run_type", "iteration") == "iteration"]
 native = {"build": "native", "pads": 16, "capture": [], "open_ms": {}, "peak_MB": 0.0}
+repetitions = {}
 for run in runs:
     family, _, case = run["name"].split("/")[0].partition("_")[2].partition("_")
     if family == "Capture":
-        native["capture"].append({"case": CASES[case], "P_ns": run["P_ns"], "L_ns": run["L_ns"],
-                                  "R_ns": run["R_ns"], "reads": 17})
+        repetitions.setdefault(case, []).append(
+            {"case": CASES[case], "P_ns": run["P_ns"], "L_ns": run["L_ns"], "R_ns": run["R_ns"],
+             "reads": 17})
     elif family == "OpenDialog":
-        native["open_ms"][OPENINGS[case]] = run["open_ms"]
+        repetitions.setdefault(case, []).append(run["open_ms"])
     native["peak_MB"] = max(native["peak_MB"], run.get("peak_MB", 0.0))
+for case, name in OPENINGS.items():
+    if case in repetitions:
+        native["open_ms"][name] = min(repetitions[case])
+for case in CASES:
+    if case in repetitions:
+        chosen = dict(min(repetitions[case], key=lambda figures: figures["R_ns"]))
+        chosen["repetitions"] = [{k: r[k] for k in ("P_ns", "L_ns", "R_ns")}
+                                 for r in repetitions[case]]
+        native["capture"].append(chosen)
 
 result = {"commit": commit, "date": datetime.datetime.utcnow().strftime("%Y-%m-%d %H:%M UTC"),
           "native": native}
