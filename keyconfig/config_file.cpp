@@ -1,31 +1,11 @@
 // CConfig::LoadConfig and CConfig::SaveConfig: config.sav in the current directory.
-#include <memory>
-#include <new>
-
 #include "keyconfig/cconfig.h"
 #include "keyconfig/config_image.h"
 #include "keyconfig/config_messages.h"
+#include "keyconfig/saved_config_read.h"
 #include "res/resource.h"
 
 namespace {
-
-const char CONFIG_FILE_NAME[] = "config.sav";
-
-// Reads the whole open file and decodes it; the error text, or null when table and map
-// were filled.
-const char* ReadConfigFile(HANDLE hFile, KeyAssignTable* table, PlayerSettingMap* map) {
-    const char* pszReadFailed = CONFIG_READ_FAILED_TEXT;
-    DWORD size = GetFileSize(hFile, nullptr);
-    std::unique_ptr<uint8_t[]> pBuffer(new (std::nothrow) uint8_t[size]);
-    if (!pBuffer)
-        return pszReadFailed;
-    DWORD bytesRead = 0;
-    if (!ReadFile(hFile, pBuffer.get(), size, &bytesRead, nullptr) || bytesRead != size)
-        return pszReadFailed;
-    if (!DecodeConfigImage(pBuffer.get(), size, table, map))
-        return CONFIG_FORMAT_TEXT;
-    return nullptr;
-}
 
 bool WriteExactly(HANDLE hFile, const uint8_t* data, DWORD size) {
     DWORD written = 0;
@@ -35,15 +15,10 @@ bool WriteExactly(HANDLE hFile, const uint8_t* data, DWORD size) {
 } // namespace
 
 bool CConfig::LoadConfig() {
-    HANDLE hFile = CreateFileA(CONFIG_FILE_NAME, GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (hFile == INVALID_HANDLE_VALUE)
-        return true; // nothing to read
-    const char* pszError = ReadConfigFile(hFile, &workingTable, &playerMap);
-    CloseHandle(hFile);
-    if (pszError == nullptr)
+    KeyConfigLoad load = ReadSavedConfig(&workingTable, &playerMap);
+    if (load.status == KEYCONFIG_LOADED || load.status == KEYCONFIG_NO_FILE)
         return true;
-    MessageBoxA(nullptr, pszError, nullptr, MB_ICONWARNING);
+    MessageBoxA(nullptr, load.pszMessage, nullptr, MB_ICONWARNING);
     DeleteFileA(CONFIG_FILE_NAME);
     return false;
 }

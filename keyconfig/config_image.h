@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "keyconfig/key_assign.h"
+#include "keyconfig/load_key_config.h" // ConfigImageVerdict
 
 constexpr char CONFIG_MAGIC[] = "R8_CONFIG_SAVE";
 constexpr std::size_t CONFIG_MAGIC_LENGTH = sizeof(CONFIG_MAGIC) - 1; // 14, without the zero
@@ -17,14 +18,6 @@ static_assert(CONFIG_FILE_SIZE == 308, "config.sav is 308 bytes as written");
 // The file as SaveConfig writes it.
 void EncodeConfigImage(const KeyAssignTable& table, const PlayerSettingMap& map,
                        uint8_t (&image)[CONFIG_FILE_SIZE]);
-
-// The loader's rules for a file's bytes, the first one broken, in the order they are tested.
-enum ConfigImageVerdict {
-    CONFIG_IMAGE_VALID,
-    CONFIG_IMAGE_WRONG_MAGIC,   // the first 14 bytes are not the magic text
-    CONFIG_IMAGE_NO_TERMINATOR, // no zero byte ends the magic text
-    CONFIG_IMAGE_TOO_SHORT,     // fewer than 293 bytes follow the zero
-};
 
 // Tests the bytes as the loader does; for a valid image *pTableOffset is where the table
 // starts (15 in a file as written). Nothing outside data[0..size) is read.

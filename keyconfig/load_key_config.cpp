@@ -1,0 +1,17 @@
+// LoadKeyConfig: the defaults, overlaid with config.sav as the dialog's loader reads it.
+#include "keyconfig/load_key_config.h"
+
+#include "keyconfig/default_config.h"
+#include "keyconfig/saved_config_read.h"
+
+bool LoadKeyConfig(KeyAssignTable* pTable, PlayerSettingMap* pMap, KeyConfigLoad* pResult) {
+    KeyConfigLoad load = {KEYCONFIG_NO_BUFFERS, CONFIG_IMAGE_VALID, nullptr};
+    if (pTable != nullptr && pMap != nullptr) {
+        FillDefaultTable(pTable);
+        FillDefaultPlayerMap(pMap);
+        load = ReadSavedConfig(pTable, pMap);
+    }
+    if (pResult != nullptr)
+        *pResult = load;
+    return load.status == KEYCONFIG_LOADED || load.status == KEYCONFIG_NO_FILE;
+}

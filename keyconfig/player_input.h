@@ -1,0 +1,52 @@
+// CPlayerInput: the bindings read each frame. A game updates it once per frame with the
+// table, the map and its CInput, then asks which of each player's eight slots are held and
+// which were newly pressed.
+#pragma once
+
+#include <cstdint>
+
+#include "keyconfig/key_assign.h"
+
+class CInput;
+
+// Slot indexes of a KeySetting.
+enum KeySlot {
+    KEYSLOT_UP,
+    KEYSLOT_DOWN,
+    KEYSLOT_LEFT,
+    KEYSLOT_RIGHT,
+    KEYSLOT_BUTTON1,
+    KEYSLOT_BUTTON2,
+    KEYSLOT_BUTTON3,
+    KEYSLOT_BUTTON4,
+};
+
+constexpr int PLAYER_SETTING_NONE = -1;
+
+// The setting index 0..8 that player 0..4 uses, or PLAYER_SETTING_NONE when the map holds no
+// setting for them (a byte outside 0..8, as a combo box without a selection saves), the player
+// is no player or pMap is null. Index the table only with a setting it gives.
+int GetPlayerSetting(const PlayerSettingMap* pMap, int player);
+
+class CPlayerInput {
+public:
+    CPlayerInput();
+
+    // Reads the keyboard once and each pad that a player's setting uses once (CInput's own
+    // recovery of lost devices applies) and takes what is held. A keyboard slot is held when
+    // bit 7 of its scan code is set, a pad button or direction when its flag is 1. Never held:
+    // UNDEF, a value the dialog cannot show (a keyboard code outside 0..255, a pad code outside
+    // -4..31, a device below -1 other than UNDEF), a pad at or beyond the pad count, and every
+    // slot of a player whose map byte is no setting. Allocates nothing. False, with nothing
+    // held and nothing read, when an argument is null.
+    bool Update(const KeyAssignTable* pTable, const PlayerSettingMap* pMap, CInput* pInput);
+
+    // Player 0..4, slot 0..7 (KeySlot); false for any other.
+    bool IsHeld(int player, int slot) const;
+    // Held at the last update and not at the one before (the first update counts as after
+    // one with nothing held).
+    bool IsPressed(int player, int slot) const;
+
+    uint8_t heldSlots[PLAYER_COUNT];    // bit k: slot k held at the last update
+    uint8_t pressedSlots[PLAYER_COUNT]; // bit k: slot k newly held at the last update
+};
