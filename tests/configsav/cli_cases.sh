@@ -93,7 +93,9 @@ cmp config.sav again.sav || fail "print then write changed the bytes"
 
 run check config.sav
 expect_status 0 "check of a written file"
-[ "$(cat out)" = "config.sav: loads" ] || fail "check said: $(cat out)"
+# The defaults' one conflict: K is Button4 of setting 1 and Button2 of setting 2.
+[ "$(cat out)" = "config.sav: warning: conflict: K is Button4 of player 1 (setting 1) and Button2 of player 2 (setting 2)
+config.sav: loads, 1 warning" ] || fail "check said: $(cat out)"
 
 run print --json config.sav
 expect_status 0 "print --json"
@@ -104,6 +106,10 @@ up = doc["settings"][0]["slots"][0]
 assert up == {"slot": "Up", "device": -1, "code": 200, "label": "\u2191"}, up
 assert [p["setting"] for p in doc["players"]] == [1, 2, 3, 4, 5]
 assert len(doc["settings"]) == 9 and all(len(s["slots"]) == 8 for s in doc["settings"])
+k = {"kind": "players", "device": -1, "code": 37, "label": "K",
+     "uses": [{"player": 1, "setting": 1, "slots": ["Button4"]},
+              {"player": 2, "setting": 2, "slots": ["Button2"]}]}
+assert doc["conflicts"] == [k], doc["conflicts"]
 PY
 
 head -c 300 config.sav >short.sav

@@ -91,6 +91,52 @@ TEST_F(Commands, CheckSaysLoadsWithItsWarningsOrRejectedWithTheReason) {
     EXPECT_EQ(err.str(), "");
 }
 
+// The defaults with player 4 on setting 1 and A in three slots of setting 7: warned, in the
+// order found, and the file still loads.
+class Conflicts : public Commands {
+protected:
+    void SetUp() override {
+        Commands::SetUp();
+        conflicted = DefaultTable();
+        for (int k : {0, 3, 7})
+            conflicted.setting[6].slot[k] = KeyAssign{KEYASSIGN_KEYBOARD, 30};
+        conflictImage = ImageOf(conflicted, PlayerSettingMap{{0, 1, 2, 0, 4}});
+    }
+
+    KeyAssignTable conflicted;
+    Bytes conflictImage;
+};
+
+TEST_F(Conflicts, CheckWarnsOfEachConflictAndTheFileStillLoads) {
+    std::ostringstream out, err;
+    EXPECT_EQ(CheckCommand("config.sav", Contents(conflictImage), out, err), EXIT_LOADS);
+    EXPECT_EQ(out.str(), "config.sav: warning: conflict: setting 7: A is Up, Right and Button4\n"
+                         "config.sav: warning: conflict: K is Button4 of player 1 (setting 1) and "
+                         "Button2 of player 2 (setting 2)\n"
+                         "config.sav: warning: conflict: K is Button2 of player 2 (setting 2) and "
+                         "Button4 of player 4 (setting 1)\n"
+                         "config.sav: warning: conflict: players 1 and 4 share setting 1\n"
+                         "config.sav: loads, 4 warnings\n");
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(Conflicts, JsonCarriesEachConflict) {
+    std::ostringstream out, err;
+    ASSERT_EQ(PrintCommand("config.sav", Contents(conflictImage), true, out, err), EXIT_LOADS);
+    const char* pieces[] = {
+        "\"conflicts\": [\n",
+        "{\"kind\": \"slots\", \"device\": -1, \"code\": 30, \"label\": \"A\", \"setting\": 7, "
+        "\"slots\": [\"Up\", \"Right\", \"Button4\"]},\n",
+        "{\"kind\": \"players\", \"device\": -1, \"code\": 37, \"label\": \"K\", \"uses\": "
+        "[{\"player\": 1, \"setting\": 1, \"slots\": [\"Button4\"]}, {\"player\": 2, \"setting\": "
+        "2, "
+        "\"slots\": [\"Button2\"]}]},\n",
+        "{\"kind\": \"shared setting\", \"setting\": 1, \"players\": [1, 4]}\n  ]\n}\n",
+    };
+    for (const char* piece : pieces)
+        EXPECT_NE(out.str().find(piece), std::string::npos) << piece << "\nin\n" << out.str();
+}
+
 TEST_F(Commands, PrintOfARejectedFileSaysWhyAndPrintsNothing) {
     std::ostringstream out, err;
     EXPECT_EQ(PrintCommand("bad.sav", Contents(Bytes(10, 'x')), false, out, err), EXIT_REJECTED);

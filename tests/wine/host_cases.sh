@@ -113,7 +113,8 @@ case_configsav() {
     e2e_expect "printed Up and Down" "$(sed -n 2,3p "$E2E_DIR/print.txt" | tr -s ' ')" "$(printf ' Up Z\n Down X')"
     cp "$E2E_DIR/print.txt" "$E2E_WORK/printed.txt"
     tool check check config.sav
-    e2e_expect "check" "$(cat "$E2E_DIR/check.txt")" "config.sav: loads"
+    e2e_expect "check" "$(cat "$E2E_DIR/check.txt")" "config.sav: warning: conflict: K is Button4 of player 1 (setting 1) and Button2 of player 2 (setting 2)
+config.sav: loads, 1 warning"
     tool write write printed.txt again.sav
     cmp "$file" "$E2E_WORK/again.sav" || e2e_fail "print then write changed the bytes"
     e2e_step "ok: print, check and write gave back the dialog's bytes"

@@ -64,12 +64,14 @@ int CheckCommand(const std::string& name, const FileContents& file, std::ostream
     int status = LoadFile(name, file, out, err, &check);
     if (status != EXIT_LOADS)
         return status;
-    for (const std::string& warning : check.warnings)
+    // Conflicts are warnings too: the file loads, but a player may not get what they expect.
+    std::vector<std::string> warnings = check.warnings;
+    warnings.insert(warnings.end(), check.conflicts.begin(), check.conflicts.end());
+    for (const std::string& warning : warnings)
         out << name << ": warning: " << warning << "\n";
     out << name << ": loads";
-    if (!check.warnings.empty())
-        out << ", " << check.warnings.size()
-            << (check.warnings.size() == 1 ? " warning" : " warnings");
+    if (!warnings.empty())
+        out << ", " << warnings.size() << (warnings.size() == 1 ? " warning" : " warnings");
     out << "\n";
     return EXIT_LOADS;
 }

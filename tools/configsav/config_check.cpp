@@ -3,6 +3,7 @@
 
 #include "keyconfig/config_messages.h"
 #include "tools/configsav/config_text.h"
+#include "tools/configsav/conflict_text.h"
 #include "tools/configsav/console_text.h"
 #include "tools/configsav/slot_text.h"
 
@@ -77,6 +78,7 @@ ConfigCheck CheckConfigBytes(const std::vector<uint8_t>& bytes, bool bReadFailed
     DecodeConfigImage(bytes.data(), bytes.size(), &check.table, &check.map);
     AddValueWarnings(&check);
     AddLayoutWarnings(bytes, tableOffset, &check);
+    check.conflicts = ConflictWarnings(check.table, check.map);
     return check;
 }
 

@@ -14,6 +14,7 @@ struct ConfigCheck {
     KeyAssignTable table;       // as loaded, when the file loads
     PlayerSettingMap map;
     std::vector<std::string> warnings;
+    std::vector<std::string> conflicts; // inputs bound twice, players sharing a setting
 };
 
 ConfigCheck CheckConfigBytes(const std::vector<uint8_t>& bytes, bool bReadFailed);

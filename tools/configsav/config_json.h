@@ -2,8 +2,13 @@
 // code page carries it:
 //   {"settings": [{"setting": 1, "slots": [{"slot": "Up", "device": -1, "code": 200,
 //     "label": "\u2191"}, ...]}, ...],
-//    "players": [{"player": 1, "byte": 0, "setting": 1}, ...]}
-// "setting" of a player is null when the stored byte is no setting index 0..8.
+//    "players": [{"player": 1, "byte": 0, "setting": 1}, ...],
+//    "conflicts": [{"kind": "players", "device": -1, "code": 37, "label": "K", "uses":
+//      [{"player": 1, "setting": 1, "slots": ["Button4"]}, {"player": 2, ...}]},
+//      {"kind": "slots", "device": .., "code": .., "label": .., "setting": 7, "slots": [..]},
+//      {"kind": "shared setting", "setting": 1, "players": [1, 4]}, ...]}
+// "setting" of a player is null when the stored byte is no setting index 0..8. The conflicts
+// are FindKeyConflicts' list, players and settings counted from 1.
 #pragma once
 
 #include <string>
