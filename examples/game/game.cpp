@@ -1,15 +1,22 @@
-// A small game window that uses the key-configuration component: F1 (or Game > Key
-// configuration) opens the dialog with the game window as its parent; afterwards the window
-// shows player 1's bindings. Esc quits.
+// A small game that uses the key-configuration component. At start it loads the bindings
+// saved in an earlier run (LoadKeyConfig); every frame it reads them (CPlayerInput) and moves
+// the five players' markers while their directions are held, in another colour while Button1
+// is held. It lists player 1's bindings and warns of conflicts (FindKeyConflicts). F1 (or
+// Game > Key configuration) opens the dialog with the game window as its parent; its bindings
+// apply at once. Esc quits.
 #include <cstdio>
 #include <cstring>
 
 #include "app/app_state.h"
 #include "input/cinput.h"
 #include "keyconfig/assign_label.h"
+#include "keyconfig/key_conflicts.h"
+#include "keyconfig/load_key_config.h"
+#include "keyconfig/player_input.h"
 #include "keyconfig/run_key_config_dialog.h"
 
 #include "game_resource.h"
+#include "markers.h"
 
 // The game's own texts stay as it writes them: the component's Shift-JIS charset is an
 // option of the component's targets only.
@@ -21,20 +28,82 @@ const char kWindowClass[] = "KeyconfigExampleGame";
 const char kCaption[] = "Keyconfig example game";
 const char* const kSlotNames[SLOT_COUNT] = {"Up",      "Down",    "Left",    "Right",
                                             "Button1", "Button2", "Button3", "Button4"};
+const UINT kFrameMs = 16;
 
 CInput* pGameInput = nullptr;
 KeyAssignTable keyTable;
 PlayerSettingMap playerMap;
-bool bConfigured = false; // the tables hold what the dialog handed out
+CPlayerInput playerInput;
+MarkerField markerField;
+bool bInDialog = false; // the dialog reads the devices itself meanwhile
+
+// What the start-up load found, for the status line.
+void ShowLoadStatus(HWND hWnd, const KeyConfigLoad& load) {
+    char szText[256];
+    switch (load.status) {
+    case KEYCONFIG_LOADED:
+        std::snprintf(szText, sizeof szText, "config.sav loaded");
+        break;
+    case KEYCONFIG_NO_FILE:
+        std::snprintf(szText, sizeof szText, "No config.sav: the built-in bindings apply");
+        break;
+    default:
+        // The component's own warning (Shift-JIS, as the window shows ANSI texts). The dialog
+        // reports and deletes the file when F1 opens it.
+        std::snprintf(szText, sizeof szText,
+                      "config.sav not used: %s The built-in bindings apply until F1.",
+                      load.pszMessage != nullptr ? load.pszMessage : "");
+        break;
+    }
+    SetDlgItemTextA(hWnd, IDC_LOAD_STATUS, szText);
+}
+
+const char* FirstSlotName(uint8_t slotMask) {
+    for (int k = 0; k < SLOT_COUNT; ++k)
+        if (slotMask >> k & 1)
+            return kSlotNames[k];
+    return "";
+}
+
+// The first conflict in words, and how many more there are.
+void ShowConflicts(HWND hWnd) {
+    KeyConflictList conflicts;
+    char szText[256] = "No conflicts";
+    if (FindKeyConflicts(&keyTable, &playerMap, &conflicts) && conflicts.count > 0) {
+        const KeyConflict& first = conflicts.conflict[0];
+        char szLabel[ASSIGN_LABEL_SIZE];
+        BuildAssignLabel(first.input, szLabel);
+        int length = 0;
+        if (first.kind == KEYCONFLICT_SLOTS)
+            length =
+                std::snprintf(szText, sizeof szText, "Warning: %s is bound twice in setting %d",
+                              szLabel, first.setting[0] + 1);
+        else if (first.kind == KEYCONFLICT_PLAYERS)
+            length = std::snprintf(szText, sizeof szText,
+                                   "Warning: %s is %s of player %d and %s of player %d", szLabel,
+                                   FirstSlotName(first.slotMask[0]), first.player[0] + 1,
+                                   FirstSlotName(first.slotMask[1]), first.player[1] + 1);
+        else
+            length =
+                std::snprintf(szText, sizeof szText, "Warning: players %d and %d share setting %d",
+                              first.player[0] + 1, first.player[1] + 1, first.setting[0] + 1);
+        if (conflicts.count > 1 && length > 0 && length < int(sizeof szText))
+            std::snprintf(szText + length, sizeof szText - length, " (and %d more)",
+                          conflicts.count - 1);
+    }
+    SetDlgItemTextA(hWnd, IDC_CONFLICTS, szText);
+}
 
 // One label per slot of player 1's setting, and the setting itself.
 void ShowPlayerOneBindings(HWND hWnd) {
     char szText[64];
-    if (!bConfigured) {
-        SetDlgItemTextA(hWnd, IDC_PLAYER1_SETTING, "Player 1: not configured yet");
+    int setting = GetPlayerSetting(&playerMap, 0);
+    if (setting == PLAYER_SETTING_NONE) {
+        SetDlgItemTextA(hWnd, IDC_PLAYER1_SETTING, "Player 1: no setting");
+        for (int k = 0; k < SLOT_COUNT; ++k)
+            SetDlgItemTextA(hWnd, IDC_PLAYER1_SLOT_FIRST + k, "");
         return;
     }
-    int setting = playerMap.player[0];
     std::snprintf(szText, sizeof szText, "Player 1: setting %d", setting + 1);
     SetDlgItemTextA(hWnd, IDC_PLAYER1_SETTING, szText);
     for (int k = 0; k < SLOT_COUNT; ++k) {
@@ -45,30 +114,69 @@ void ShowPlayerOneBindings(HWND hWnd) {
     }
 }
 
+// Each marker's position as text: "Player 1: 60,110", with " Button1" while it is held.
+void ShowMarkerPositions(HWND hWnd) {
+    for (int p = 0; p < PLAYER_COUNT; ++p) {
+        const Marker& marker = markerField.marker[p];
+        char szText[64];
+        std::snprintf(szText, sizeof szText, "Player %d: %d,%d%s", p + 1, marker.x, marker.y,
+                      marker.bButton ? " Button1" : "");
+        SetDlgItemTextA(hWnd, IDC_MARKER_FIRST + p, szText);
+    }
+}
+
+void CreateLabel(HWND hWnd, int id, const char* pszText, int x, int y, int width) {
+    CreateWindowExA(0, "STATIC", pszText, WS_CHILD | WS_VISIBLE, x, y, width, 20, hWnd,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), AppState.hInstance, nullptr);
+}
+
 void CreateLabels(HWND hWnd) {
-    HINSTANCE hInstance = AppState.hInstance;
-    CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 10, 10, 300, 20, hWnd,
-                    reinterpret_cast<HMENU>(IDC_PLAYER1_SETTING), hInstance, nullptr);
+    CreateLabel(hWnd, IDC_LOAD_STATUS, "", 10, 10, 600);
+    CreateLabel(hWnd, IDC_CONFLICTS, "", 10, 35, 600);
+    CreateLabel(hWnd, IDC_PLAYER1_SETTING, "", 10, 70, 220);
     for (int k = 0; k < SLOT_COUNT; ++k)
-        CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 10, 40 + 20 * k, 300, 20, hWnd,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_PLAYER1_SLOT_FIRST + k)),
-                        hInstance, nullptr);
-    CreateWindowExA(0, "STATIC", "F1: key configuration   Esc: quit", WS_CHILD | WS_VISIBLE, 10,
-                    210, 300, 20, hWnd, reinterpret_cast<HMENU>(IDC_HINT), hInstance, nullptr);
+        CreateLabel(hWnd, IDC_PLAYER1_SLOT_FIRST + k, "", 10, 95 + 20 * k, 220);
+    for (int p = 0; p < PLAYER_COUNT; ++p)
+        CreateLabel(hWnd, IDC_MARKER_FIRST + p, "", 10 + 120 * p, 300, 120);
+    CreateLabel(hWnd, IDC_HINT, "F1: key configuration   Esc: quit", 10, 330, 300);
 }
 
 void OpenKeyConfig(HWND hWnd) {
+    bInDialog = true;
     RunKeyConfigDialog(&keyTable, &playerMap, hWnd, pGameInput);
-    bConfigured = true;
+    bInDialog = false;
+    SetDlgItemTextA(hWnd, IDC_LOAD_STATUS, "Bindings from the key configuration");
     ShowPlayerOneBindings(hWnd);
+    ShowConflicts(hWnd);
+}
+
+void PlayFrame(HWND hWnd) {
+    if (bInDialog)
+        return;
+    playerInput.Update(&keyTable, &playerMap, pGameInput);
+    if (StepMarkers(&markerField, playerInput)) {
+        ShowMarkerPositions(hWnd);
+        RECT field = {FIELD_LEFT, FIELD_TOP, FIELD_LEFT + FIELD_WIDTH, FIELD_TOP + FIELD_HEIGHT};
+        InvalidateRect(hWnd, &field, FALSE);
+    }
 }
 
 LRESULT CALLBACK GameWindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     switch (uMsg) {
     case WM_CREATE:
         CreateLabels(hWnd);
-        ShowPlayerOneBindings(hWnd);
         return 0;
+    case WM_TIMER:
+        if (wParam == IDT_FRAME)
+            PlayFrame(hWnd);
+        return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC hDC = BeginPaint(hWnd, &ps);
+        PaintMarkers(hDC, markerField);
+        EndPaint(hWnd, &ps);
+        return 0;
+    }
     case WM_KEYDOWN:
         if (wParam == VK_F1)
             OpenKeyConfig(hWnd);
@@ -82,6 +190,7 @@ LRESULT CALLBACK GameWindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
             DestroyWindow(hWnd);
         return 0;
     case WM_DESTROY:
+        KillTimer(hWnd, IDT_FRAME);
         PostQuitMessage(0);
         return 0;
     }
@@ -107,14 +216,25 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
     AppState.pszAppName = kCaption;
     AppState.hInstance = hInstance;
     HWND hWnd = CreateWindowExA(0, kWindowClass, kCaption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                CW_USEDEFAULT, 340, 300, nullptr, nullptr, hInstance, nullptr);
+                                CW_USEDEFAULT, 640, 420, nullptr, nullptr, hInstance, nullptr);
     if (hWnd == nullptr)
         return 1;
     AppState.hMainWnd = hWnd;
 
-    // One input system for the whole game; a failure has been shown, and the dialog still runs.
+    // One input system for the whole game; a failure has been shown, and the game still runs.
     pGameInput = new CInput();
     pGameInput->Create("sample.cfg");
+
+    // The bindings of the last run, or the defaults; a file the loader refuses is only told
+    // here, and left for the dialog to report and delete.
+    KeyConfigLoad load;
+    LoadKeyConfig(&keyTable, &playerMap, &load);
+    ShowLoadStatus(hWnd, load);
+    ShowPlayerOneBindings(hWnd);
+    ShowConflicts(hWnd);
+    PlaceMarkers(&markerField);
+    ShowMarkerPositions(hWnd);
+    SetTimer(hWnd, IDT_FRAME, kFrameMs, nullptr);
 
     ShowWindow(hWnd, nCmdShow);
     UpdateWindow(hWnd);

@@ -10,3 +10,8 @@
 #define IDC_PLAYER1_SETTING 2000
 #define IDC_PLAYER1_SLOT_FIRST 2001 // eight labels: Up, Down, Left, Right, Button1..4
 #define IDC_HINT 2010
+#define IDC_LOAD_STATUS 2011
+#define IDC_CONFLICTS 2012
+#define IDC_MARKER_FIRST 2020 // five labels: each player's marker position
+
+#define IDT_FRAME 1

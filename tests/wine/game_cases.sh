@@ -1,46 +1,162 @@
 #!/usr/bin/env bash
-# The example game as a player uses it, in a fresh folder: F1 in the game window opens the
-# key-configuration dialog owned by that window; a key bound there and confirmed with OK shows
-# in the game window as player 1's binding, and config.sav holds it.
-#   game_cases.sh WAY game.exe               (E2E_PROBE: window_probe.exe)
+# The example game as a player uses it, in a fresh folder, checked from outside (files, the
+# game window's texts, the exit code):
+#   game_cases.sh CASE WAY game.exe          (E2E_PROBE: window_probe.exe)
+#   configure     the game starts with the defaults and warns of their conflict; F1 opens the
+#                 dialog owned by the game window; Z bound to Up there and saved with OK shows
+#                 at once as player 1's binding, and config.sav holds it
+#   play          configure, then a second run that applies the saved binding without the
+#                 dialog: Z held moves player 1's marker up, A held is its Button1, a key
+#                 bound to nobody moves nothing
+#   damaged_file  a damaged config.sav at start: the defaults, no message box; F1 then shows
+#                 the loader's warning and deletes the file, as the dialog always has
 set -euo pipefail
 . "$(dirname "$(realpath "$0")")/e2e.sh"
 
 game="Keyconfig example game"
 dialog="VQ キーコンフィグ"
+warning_caption="エラー" # a message box without a caption
 IDC_PLAYER1_SETTING=2000
 IDC_PLAYER1_SLOT_FIRST=2001
 IDC_HINT=2010
+IDC_LOAD_STATUS=2011
+IDC_CONFLICTS=2012
+IDC_MARKER_FIRST=2020
 IDC_ASSIGN_UP=1009
+HOLD_SECONDS=0.5
 
-e2e_init "game_$1" "$2"
-e2e_start
-e2e_wait_window "$game" >/dev/null
-e2e_expect_control "$game" $IDC_PLAYER1_SETTING text "Player 1: not configured yet"
+expect_game() {
+    e2e_expect_control "$game" "$1" text "$2"
+}
 
-e2e_keys F1
-dialog_window=$(e2e_wait_window "$dialog")
-e2e_list
-owner=$(e2e_top_field "$dialog" owner) || e2e_fail "no \"$dialog\" in the listing"
-game_hwnd=$(e2e_top_field "$game" hwnd) || e2e_fail "no \"$game\" in the listing"
-e2e_expect "owner of the dialog" "$owner" "$game_hwnd"
-e2e_keys Tab Tab Tab z
-e2e_expect_control "$dialog" $IDC_ASSIGN_UP text Z
-e2e_screenshot "$dialog_window" "$E2E_DIR/dialog.png"
-e2e_keys Return
+expect_player1_slots() {
+    local k slots=("$@")
+    for k in "${!slots[@]}"; do
+        expect_game $((IDC_PLAYER1_SLOT_FIRST + k)) "${slots[$k]}"
+    done
+}
 
-# The game shows what the entry handed back once the dialog has ended. Where the X focus goes
-# then is up to Wine (now and then it stays nowhere), so a click gives it back to the game.
-e2e_expect_control "$game" $IDC_PLAYER1_SETTING text "Player 1: setting 1"
-! e2e_top_field "$dialog" hwnd >/dev/null || e2e_fail "\"$dialog\" is still open"
-slots=("Up: Z" "Down: ↓" "Left: ←" "Right: →" "Button1: A" "Button2: S" "Button3: D" "Button4: K")
-for k in "${!slots[@]}"; do
-    e2e_expect_control "$game" $((IDC_PLAYER1_SLOT_FIRST + k)) text "${slots[$k]}"
-done
-e2e_click "$game" $IDC_HINT
-window=$(e2e_wait_window "$game")
-e2e_screenshot "$window" "$E2E_DIR/game.png"
-e2e_keys Escape
-e2e_wait_exit
-[ -f "$E2E_WORK/config.sav" ] || e2e_fail "OK wrote no config.sav"
-e2e_expect "bytes 15..18 of config.sav" "$(e2e_bytes "$E2E_WORK/config.sav" 15 4)" "FF FF 2C 00"
+DEFAULT_SLOTS=("Up: ↑" "Down: ↓" "Left: ←" "Right: →" "Button1: A" "Button2: S" "Button3: D" "Button4: K")
+SAVED_SLOTS=("Up: Z" "${DEFAULT_SLOTS[@]:1}")
+
+# The five markers' texts ("Player 1: 60,110"), one per line, from a fresh listing.
+markers() {
+    local p
+    e2e_list
+    for p in 0 1 2 3 4; do
+        e2e_field "$game" $((IDC_MARKER_FIRST + p)) text || echo "(no marker $p)"
+    done
+}
+
+# hold KEY: the key down for HOLD_SECONDS, then up; the game then has a few frames to draw.
+hold() {
+    e2e_step "hold $1 for $HOLD_SECONDS s"
+    xdotool keydown "$1"
+    sleep "$HOLD_SECONDS"
+    xdotool keyup "$1"
+    sleep 0.2
+    E2E_LISTING=""
+}
+
+expect_no_warning_box() {
+    e2e_list
+    ! e2e_top_field "$warning_caption" hwnd >/dev/null || e2e_fail "a message box is up"
+    e2e_step "ok: no message box"
+}
+
+case_configure() {
+    e2e_start
+    e2e_wait_window "$game" >/dev/null
+    expect_game $IDC_LOAD_STATUS "No config.sav: the built-in bindings apply"
+    expect_game $IDC_PLAYER1_SETTING "Player 1: setting 1"
+    expect_player1_slots "${DEFAULT_SLOTS[@]}"
+    expect_game $IDC_CONFLICTS "Warning: K is Button4 of player 1 and Button2 of player 2"
+
+    e2e_keys F1
+    dialog_window=$(e2e_wait_window "$dialog")
+    e2e_list
+    owner=$(e2e_top_field "$dialog" owner) || e2e_fail "no \"$dialog\" in the listing"
+    game_hwnd=$(e2e_top_field "$game" hwnd) || e2e_fail "no \"$game\" in the listing"
+    e2e_expect "owner of the dialog" "$owner" "$game_hwnd"
+    e2e_keys Tab Tab Tab z
+    e2e_expect_control "$dialog" $IDC_ASSIGN_UP text Z
+    e2e_screenshot "$dialog_window" "$E2E_DIR/dialog.png"
+    e2e_keys Return
+
+    # The game shows what the entry handed back once the dialog has ended. Where the X focus
+    # goes then is up to Wine (now and then it stays nowhere), so a click gives it back.
+    expect_game $IDC_LOAD_STATUS "Bindings from the key configuration"
+    ! e2e_top_field "$dialog" hwnd >/dev/null || e2e_fail "\"$dialog\" is still open"
+    expect_player1_slots "${SAVED_SLOTS[@]}"
+    e2e_click "$game" $IDC_HINT
+    window=$(e2e_wait_window "$game")
+    e2e_screenshot "$window" "$E2E_DIR/game.png"
+    e2e_keys Escape
+    e2e_wait_exit
+    [ -f "$E2E_WORK/config.sav" ] || e2e_fail "OK wrote no config.sav"
+    e2e_expect "bytes 15..18 of config.sav" "$(e2e_bytes "$E2E_WORK/config.sav" 15 4)" "FF FF 2C 00"
+}
+
+case_play() {
+    local before after x y x1 y1 others
+    case_configure
+    e2e_start
+    e2e_wait_window "$game" >/dev/null
+    expect_game $IDC_LOAD_STATUS "config.sav loaded"
+    expect_player1_slots "${SAVED_SLOTS[@]}"
+
+    before=$(markers)
+    hold z
+    after=$(markers)
+    IFS=, read -r x y <<<"$(head -1 <<<"$before" | sed 's/^Player 1: //')"
+    IFS=, read -r x1 y1 <<<"$(head -1 <<<"$after" | sed 's/^Player 1: //')"
+    [ "$x1" = "$x" ] && [ "$y1" -lt "$y" ] ||
+        e2e_fail "player 1's marker went from $x,$y to $x1,$y1 while Z was held"
+    e2e_step "ok: player 1's marker moved up from $x,$y to $x1,$y1"
+    others=$(tail -n +2 <<<"$before")
+    e2e_expect "the other markers" "$(tail -n +2 <<<"$after")" "$others"
+
+    before=$after
+    hold q
+    e2e_expect "the markers after Q, bound to nobody" "$(markers)" "$before"
+
+    xdotool keydown a
+    expect_game $IDC_MARKER_FIRST "Player 1: $x1,$y1 Button1"
+    xdotool keyup a
+    expect_game $IDC_MARKER_FIRST "Player 1: $x1,$y1"
+    e2e_keys Escape
+    e2e_wait_exit
+}
+
+case_damaged_file() {
+    local box
+    printf 'not a key configuration\r\n' >"$E2E_WORK/config.sav"
+    e2e_start
+    e2e_wait_window "$game" >/dev/null
+    expect_game $IDC_LOAD_STATUS \
+        "config.sav not used: 予期しないファイル形式です。 The built-in bindings apply until F1."
+    expect_player1_slots "${DEFAULT_SLOTS[@]}"
+    expect_no_warning_box
+    [ -f "$E2E_WORK/config.sav" ] || e2e_fail "the start-up load deleted config.sav"
+
+    e2e_keys F1
+    box=$(e2e_wait_window "$warning_caption")
+    e2e_expect_shown "$warning_caption" "予期しないファイル形式です。"
+    e2e_screenshot "$box" "$E2E_DIR/warning.png"
+    e2e_keys Return
+    e2e_wait_window "$dialog" >/dev/null
+    [ ! -e "$E2E_WORK/config.sav" ] || e2e_fail "the dialog left the damaged config.sav"
+    e2e_step "ok: the dialog deleted config.sav"
+    e2e_keys Escape
+    expect_game $IDC_LOAD_STATUS "Bindings from the key configuration"
+    expect_player1_slots "${DEFAULT_SLOTS[@]}"
+    e2e_click "$game" $IDC_HINT
+    e2e_wait_window "$game" >/dev/null
+    e2e_keys Escape
+    e2e_wait_exit
+}
+
+name=$1
+declare -F "case_$name" >/dev/null || e2e_fail "no case $name"
+e2e_init "game_$2_$name" "$3"
+"case_$name"
