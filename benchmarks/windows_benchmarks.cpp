@@ -1,11 +1,13 @@
 // The benchmarks of the Windows build, run under Wine by the test command: the four capture
-// cases of capture_work.h and the opening of the dialog, timed with QueryPerformanceCounter
-// (warm-up, repeats, median). Prints the figures as one JSON object on stdout.
+// cases of capture_work.h, the two frame cases of frame_work.h and the opening of the dialog,
+// timed with QueryPerformanceCounter (warm-up, repeats, median). Prints the figures as one
+// JSON object on stdout.
 //
-// The devices are the real ones: DirectInput's system keyboard and whatever pads exist
-// (none under Wine, so the pad cases run with none). A new key is a key held down with
-// SendInput from the start, taken out of the previous states before every pass, so each
-// pass sees it newly pressed; when DirectInput never reports the key, that case is not run.
+// The devices are the real ones: DirectInput's system keyboard and whatever pads exist. A
+// case that needs pads is not run without them (under Wine there are none). A new key is a
+// key held down with SendInput from the start, taken out of the previous states before every
+// pass, so each pass sees it newly pressed; when DirectInput never reports the key, that case
+// is not run.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +18,7 @@
 #include "benchmarks/capture_work.h"
 #include "benchmarks/median.h"
 #include "benchmarks/default_config_file.h"
+#include "benchmarks/frame_work.h"
 #include "keyconfig/capture_state.h"
 #include "keyconfig/run_key_config_dialog.h"
 #include "platform/seam.h"
@@ -107,7 +110,9 @@ CaptureFigures MeasureCase(HWND hDlg, Case which, bool bKeyHeld) {
     Run& run = *pRun;
     CaptureFigures figures = {};
     figures.which = which;
-    figures.bMeasured = which != Case::NewKey || bKeyHeld;
+    const bool bNeedsPads = which == Case::NewButtonOnLastPad || which == Case::EveryPadMoving;
+    figures.bMeasured =
+        (which != Case::NewKey || bKeyHeld) && (!bNeedsPads || run.pInput->GetPadCount() > 0);
     figures.reads = 1 + int(std::min<uint32_t>(run.pInput->GetPadCount(), MAX_TRACKED_PADS));
     if (!figures.bMeasured)
         return figures;
@@ -162,6 +167,45 @@ std::vector<CaptureFigures> MeasureCapture(CInput& input) {
     pCConfig = nullptr;
     pRun = nullptr;
     return run.figures;
+}
+
+struct FrameFigures {
+    frame_work::FrameCase which;
+    bool bMeasured;
+    double uNs, rNs;
+    int reads;
+};
+
+// The frame case with the devices as they are; one that needs pads is not run without them.
+FrameFigures MeasureFrame(CInput& input, frame_work::FrameCase which) {
+    using namespace frame_work;
+    FrameFigures figures = {};
+    figures.which = which;
+    figures.bMeasured = which == KEYBOARD_PLAYERS || input.GetPadCount() > 0;
+    figures.reads = 1 + int(PadsRead(which, input));
+    if (!figures.bMeasured)
+        return figures;
+    FrameRun run{which, &input, {}, {}, {}};
+    FillFrameConfig(which, &run.table, &run.map);
+    const double perNs = 1e9 / TicksPerSecond();
+    std::vector<double> nsPerFrame[FRAME_WORK_COUNT];
+    const double budgetEnd = Ticks() + ROUND_BUDGET_SECONDS * TicksPerSecond();
+    for (int round = 0; round < WARM_UP_ROUNDS + MAX_ROUNDS; ++round) {
+        if (round >= WARM_UP_ROUNDS + 50 && Ticks() > budgetEnd)
+            break;
+        for (int i = 0; i < FRAME_WORK_COUNT; ++i) {
+            FrameWork work = FrameWork((round + i) % FRAME_WORK_COUNT);
+            double start = Ticks();
+            for (int n = 0; n < BATCH; ++n)
+                sink = sink + RunFrame(work, run);
+            double elapsed = Ticks() - start;
+            if (round >= WARM_UP_ROUNDS)
+                nsPerFrame[work].push_back(elapsed * perNs / BATCH);
+        }
+    }
+    figures.uNs = Median(nsPerFrame[FRAME_UPDATE]);
+    figures.rNs = Median(nsPerFrame[FRAME_READS]);
+    return figures;
 }
 
 // Opening: from RunKeyConfigDialog to the first capture timer message the dialog takes from
@@ -237,6 +281,9 @@ int main() {
     input.Create(nullptr);
 
     std::vector<CaptureFigures> capture = MeasureCapture(input);
+    std::vector<FrameFigures> frames;
+    for (frame_work::FrameCase which : {frame_work::KEYBOARD_PLAYERS, frame_work::PAD_PLAYERS})
+        frames.push_back(MeasureFrame(input, which));
     double openNoFile = MedianOpen(input, false);
     double openWithFile = MedianOpen(input, true);
 
@@ -248,6 +295,16 @@ int main() {
         if (c.bMeasured)
             json += ", \"P_ns\": " + Number(c.pNs) + ", \"L_ns\": " + Number(c.lNs) +
                     ", \"R_ns\": " + Number(c.rNs) + ", \"reads\": " + std::to_string(c.reads);
+        json += "}";
+    }
+    json += "], \"frame\": [";
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const FrameFigures& f = frames[i];
+        json += std::string(i ? ", " : "") + "{\"case\": \"" +
+                frame_work::FRAME_CASE_NAMES[f.which] + "\"";
+        if (f.bMeasured)
+            json += ", \"U_ns\": " + Number(f.uNs) + ", \"R_ns\": " + Number(f.rNs) +
+                    ", \"reads\": " + std::to_string(f.reads);
         json += "}";
     }
     json += "], \"open_ms\": {\"no config.sav\": " + Number(openNoFile) +

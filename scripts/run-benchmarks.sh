@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the benchmarks of both builds and prints one table: the capture pass in four cases
-# against the reads it contains (P, L, R in ns per pass, P/L, ns per device read), the
-# opening of the dialog, peak memory, and the goals. Writes the figures as JSON in the build
+# against the reads it contains (P, L, R in ns per pass, P/L, ns per device read), a game's
+# per-frame update in two cases against its reads (U, R in ns per frame, U/R), the opening of
+# the dialog, peak memory, and the goals. Writes the figures as JSON in the build
 # tree (build/benchmarks/results.json, and a copy named after the commit) so that two
 # commits can be compared:
 #   scripts/run-benchmarks.sh                   build what is missing, run, print, write
@@ -15,7 +16,7 @@ print_results() {
     python3 - "$@" <<'PY'
 import json, sys
 
-GOALS = {"P_per_L": 1.2, "read_ns": 100.0, "peak_MB": 16.0, "open_ms": 2.0}
+GOALS = {"P_per_L": 1.2, "U_per_R": 1.1, "read_ns": 100.0, "peak_MB": 16.0, "open_ms": 2.0}
 results = [json.load(open(path)) for path in sys.argv[1:]]
 
 def fmt(value, digits=0):
@@ -41,6 +42,14 @@ for result in results:
             read = case["R_ns"] / case["reads"]
             row(case["case"], [fmt(case["P_ns"]), fmt(case["L_ns"]), fmt(case["R_ns"]),
                                fmt(ratio, 2), fmt(read, 1)])
+        row("frame case", ["U ns", "R ns", "U/R", "reads"])
+        for case in figures.get("frame", []):
+            if case.get("U_ns") is None:
+                row(case["case"], ["not run"])
+                continue
+            ratio = case["U_ns"] / case["R_ns"] if case["R_ns"] else None
+            row(case["case"], [fmt(case["U_ns"]), fmt(case["R_ns"]), fmt(ratio, 2),
+                               str(case["reads"])])
         opening = figures["open_ms"]
         row("opening the dialog (ms)", [])
         for name, ms in opening.items():
@@ -51,8 +60,11 @@ for result in results:
     if native:
         ratios = [c["P_ns"] / c["L_ns"] for c in native["capture"]]
         reads = [c["R_ns"] / c["reads"] for c in native["capture"]]
+        frames = [c["U_ns"] / c["R_ns"] for c in native.get("frame", []) if c.get("R_ns")]
         checks = [
             (f"P/L at most {GOALS['P_per_L']} in every case", max(ratios), GOALS["P_per_L"]),
+            (f"U/R at most {GOALS['U_per_R']} in every case", max(frames, default=0.0),
+             GOALS["U_per_R"]),
             (f"a device read at most {GOALS['read_ns']:.0f} ns", max(reads), GOALS["read_ns"]),
             (f"peak memory at most {GOALS['peak_MB']:.0f} MB", native["peak_MB"],
              GOALS["peak_MB"]),
@@ -115,10 +127,13 @@ CASES = {"NothingNew": "nothing new", "NewKey": "a new key",
          "NewButtonOnLastPad": "a new button on the last pad",
          "EveryPadMoving": "every pad moving"}
 OPENINGS = {"NoConfigFile": "no config.sav", "WithConfigFile": "with config.sav"}
+FRAMES = {"KeyboardPlayers": "five players on the keyboard",
+          "PadPlayers": "five players on 16 pads"}
 
 runs = [run for run in json.load(open(os.path.join(work, "native.json")))["benchmarks"]
         if run.get("run_type", "iteration") == "iteration"]
-native = {"build": "native", "pads": 16, "capture": [], "open_ms": {}, "peak_MB": 0.0}
+native = {"build": "native", "pads": 16, "capture": [], "frame": [], "open_ms": {},
+          "peak_MB": 0.0}
 repetitions = {}
 for run in runs:
     family, _, case = run["name"].split("/")[0].partition("_")[2].partition("_")
@@ -126,18 +141,29 @@ for run in runs:
         repetitions.setdefault(case, []).append(
             {"case": CASES[case], "P_ns": run["P_ns"], "L_ns": run["L_ns"], "R_ns": run["R_ns"],
              "reads": 17})
+    elif family == "Frame":
+        repetitions.setdefault(case, []).append(
+            {"case": FRAMES[case], "U_ns": run["U_ns"], "R_ns": run["R_ns"],
+             "reads": int(run["reads"])})
     elif family == "OpenDialog":
         repetitions.setdefault(case, []).append(run["open_ms"])
     native["peak_MB"] = max(native["peak_MB"], run.get("peak_MB", 0.0))
 for case, name in OPENINGS.items():
     if case in repetitions:
         native["open_ms"][name] = min(repetitions[case])
+
+def least_disturbed(runs, keys):
+    """The run whose reads were fastest, with every run's figures."""
+    chosen = dict(min(runs, key=lambda figures: figures["R_ns"]))
+    chosen["repetitions"] = [{k: r[k] for k in keys} for r in runs]
+    return chosen
+
 for case in CASES:
     if case in repetitions:
-        chosen = dict(min(repetitions[case], key=lambda figures: figures["R_ns"]))
-        chosen["repetitions"] = [{k: r[k] for k in ("P_ns", "L_ns", "R_ns")}
-                                 for r in repetitions[case]]
-        native["capture"].append(chosen)
+        native["capture"].append(least_disturbed(repetitions[case], ("P_ns", "L_ns", "R_ns")))
+for case in FRAMES:
+    if case in repetitions:
+        native["frame"].append(least_disturbed(repetitions[case], ("U_ns", "R_ns")))
 
 result = {"commit": commit, "date": datetime.datetime.utcnow().strftime("%Y-%m-%d %H:%M UTC"),
           "native": native}

@@ -137,8 +137,8 @@ void CreateLabels(HWND hWnd) {
     for (int k = 0; k < SLOT_COUNT; ++k)
         CreateLabel(hWnd, IDC_PLAYER1_SLOT_FIRST + k, "", 10, 95 + 20 * k, 220);
     for (int p = 0; p < PLAYER_COUNT; ++p)
-        CreateLabel(hWnd, IDC_MARKER_FIRST + p, "", 10 + 120 * p, 300, 120);
-    CreateLabel(hWnd, IDC_HINT, "F1: key configuration   Esc: quit", 10, 330, 300);
+        CreateLabel(hWnd, IDC_MARKER_FIRST + p, "", 10 + 200 * (p % 3), 300 + 22 * (p / 3), 195);
+    CreateLabel(hWnd, IDC_HINT, "F1: key configuration   Esc: quit", 10, 354, 300);
 }
 
 void OpenKeyConfig(HWND hWnd) {
@@ -216,7 +216,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
     AppState.pszAppName = kCaption;
     AppState.hInstance = hInstance;
     HWND hWnd = CreateWindowExA(0, kWindowClass, kCaption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                CW_USEDEFAULT, 640, 420, nullptr, nullptr, hInstance, nullptr);
+                                CW_USEDEFAULT, 640, 440, nullptr, nullptr, hInstance, nullptr);
     if (hWnd == nullptr)
         return 1;
     AppState.hMainWnd = hWnd;
