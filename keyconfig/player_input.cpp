@@ -1,6 +1,7 @@
 // CPlayerInput and GetPlayerSetting: the bindings applied to one read of the devices.
 #include "keyconfig/player_input.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "input/cinput.h"
@@ -8,76 +9,22 @@
 
 namespace {
 
-// Pads below this index are collected in a bit mask, later ones (more pads than any machine
-// has) by a search; either way each is read once.
-constexpr uint32_t MASKED_PAD_COUNT = 64;
-constexpr int MAX_PADS_USED = PLAYER_COUNT * SLOT_COUNT;
+constexpr int MAX_PADS_READ = PLAYER_COUNT * SLOT_COUNT;
 
-// The pads read in one update, in the order read.
-struct PadReads {
-    int count;
-    uint32_t padIndex[MAX_PADS_USED];
-    PadState state[MAX_PADS_USED];
-    int8_t maskedPosition[MASKED_PAD_COUNT]; // where a masked pad's state is
+// One update's reads: the keyboard, the pads read in plan order, and a byte that is never
+// held, for slots that answer to nothing.
+struct DeviceSnapshot {
+    KeyboardState keys;
+    PadState pads[MAX_PADS_READ];
+    BYTE never;
 };
+static_assert(sizeof(DeviceSnapshot) <= 0xFFFF, "offsets fit in 16 bits");
+
+constexpr uint8_t KEY_DOWN = 0x80; // bit 7 of a scan code's byte
+constexpr uint8_t FLAG_SET = 1;    // a pad's button or direction flag
 
 bool IsSlotBit(uint8_t slots, int slot) {
     return slot >= 0 && slot < SLOT_COUNT && (slots >> slot & 1) != 0;
-}
-
-// A pad the slot reads: an input of a pad that exists now.
-bool ReadsPad(const KeyAssign& assign, uint32_t padCount) {
-    return IsPadInput(assign) && uint32_t(assign.device) < padCount;
-}
-
-int FindRead(const PadReads& reads, uint32_t pad) {
-    if (pad < MASKED_PAD_COUNT)
-        return reads.maskedPosition[pad];
-    for (int i = 0; i < reads.count; ++i)
-        if (reads.padIndex[i] == pad)
-            return i;
-    return -1;
-}
-
-void ReadOnePad(CInput* pInput, uint32_t pad, PadReads* pReads) {
-    int position = pReads->count++;
-    PadState& state = pReads->state[position];
-    std::memset(&state, 0, sizeof state);
-    pReads->padIndex[position] = pad;
-    if (pad < MASKED_PAD_COUNT)
-        pReads->maskedPosition[pad] = int8_t(position);
-    pInput->ReadPad(pad, state.dirFlags, state.buttonFlags);
-}
-
-// Reads every pad that some player's setting uses, each once: the masked ones in ascending
-// order, then the others in the order first used.
-void ReadUsedPads(const KeyAssignTable& table, const PlayerSettingMap& map, CInput* pInput,
-                  uint32_t padCount, PadReads* pReads) {
-    pReads->count = 0;
-    uint64_t maskedPads = 0;
-    for (int p = 0; p < PLAYER_COUNT; ++p) {
-        int setting = GetPlayerSetting(&map, p);
-        if (setting == PLAYER_SETTING_NONE)
-            continue;
-        for (const KeyAssign& assign : table.setting[setting].slot)
-            if (ReadsPad(assign, padCount) && uint32_t(assign.device) < MASKED_PAD_COUNT)
-                maskedPads |= uint64_t(1) << assign.device;
-    }
-    for (uint32_t pad = 0; maskedPads != 0; ++pad, maskedPads >>= 1)
-        if ((maskedPads & 1) != 0)
-            ReadOnePad(pInput, pad, pReads);
-    if (padCount <= MASKED_PAD_COUNT)
-        return;
-    for (int p = 0; p < PLAYER_COUNT; ++p) {
-        int setting = GetPlayerSetting(&map, p);
-        if (setting == PLAYER_SETTING_NONE)
-            continue;
-        for (const KeyAssign& assign : table.setting[setting].slot) {
-            uint32_t pad = uint32_t(assign.device);
-            if (ReadsPad(assign, padCount) && pad >= MASKED_PAD_COUNT && FindRead(*pReads, pad) < 0)
-                ReadOnePad(pInput, pad, pReads);
-        }
-    }
 }
 
 // The direction flags are ordered left, right, up, down; the codes are -1 up .. -4 right.
@@ -86,19 +33,12 @@ int DirectionFlag(int16_t code) {
     return FLAG_OF_CODE[-1 - code];
 }
 
-bool IsAssignHeld(const KeyAssign& assign, const KeyboardState& keys, const PadReads& reads,
-                  uint32_t padCount) {
-    if (IsKeyboardInput(assign))
-        return (keys[assign.code] & 0x80) != 0;
-    if (!ReadsPad(assign, padCount))
-        return false;
-    int position = FindRead(reads, uint32_t(assign.device));
-    if (position < 0)
-        return false;
-    const PadState& state = reads.state[position];
+// Where in the snapshot a pad input's flag is, the pad read at `position`.
+std::size_t PadFlagOffset(const KeyAssign& assign, int position) {
+    std::size_t pad = offsetof(DeviceSnapshot, pads) + sizeof(PadState) * std::size_t(position);
     if (assign.code < 0)
-        return state.dirFlags[DirectionFlag(assign.code)] == 1;
-    return state.buttonFlags[assign.code] == 1;
+        return pad + offsetof(PadState, dirFlags) + std::size_t(DirectionFlag(assign.code));
+    return pad + offsetof(PadState, buttonFlags) + std::size_t(assign.code);
 }
 
 } // namespace
@@ -110,7 +50,61 @@ int GetPlayerSetting(const PlayerSettingMap* pMap, int player) {
     return setting >= 0 && setting < SETTING_COUNT ? setting : PLAYER_SETTING_NONE;
 }
 
-CPlayerInput::CPlayerInput() : heldSlots{}, pressedSlots{} {}
+CPlayerInput::CPlayerInput()
+    : heldSlots{}, pressedSlots{}, bPlanned(false), plannedTable{}, plannedMap{},
+      plannedPadCount(0), padReadCount(0), padsToRead{}, slotOffset{}, slotMask{}, slotValue{} {}
+
+void CPlayerInput::PlanReads(const KeyAssignTable& table, const PlayerSettingMap& map,
+                             uint32_t padCount) {
+    std::memcpy(&plannedTable, &table, sizeof table);
+    std::memcpy(&plannedMap, &map, sizeof map);
+    plannedPadCount = padCount;
+    bPlanned = true;
+
+    // The pads some player's setting uses, each once, in ascending order.
+    padReadCount = 0;
+    for (int p = 0; p < PLAYER_COUNT; ++p) {
+        int setting = GetPlayerSetting(&map, p);
+        for (int k = 0; setting != PLAYER_SETTING_NONE && k < SLOT_COUNT; ++k) {
+            const KeyAssign& assign = table.setting[setting].slot[k];
+            if (!IsPadInput(assign) || uint32_t(assign.device) >= padCount)
+                continue;
+            uint32_t pad = uint32_t(assign.device);
+            int at = 0;
+            while (at < padReadCount && padsToRead[at] < pad)
+                ++at;
+            if (at < padReadCount && padsToRead[at] == pad)
+                continue;
+            std::memmove(padsToRead + at + 1, padsToRead + at,
+                         sizeof padsToRead[0] * std::size_t(padReadCount - at));
+            padsToRead[at] = pad;
+            ++padReadCount;
+        }
+    }
+
+    for (int p = 0; p < PLAYER_COUNT; ++p) {
+        int setting = GetPlayerSetting(&map, p);
+        for (int k = 0; k < SLOT_COUNT; ++k) {
+            std::size_t offset = offsetof(DeviceSnapshot, never);
+            uint8_t mask = 0xFF, value = FLAG_SET;
+            const KeyAssign* pAssign =
+                setting == PLAYER_SETTING_NONE ? nullptr : &table.setting[setting].slot[k];
+            if (pAssign != nullptr && IsKeyboardInput(*pAssign)) {
+                offset = offsetof(DeviceSnapshot, keys) + std::size_t(pAssign->code);
+                mask = value = KEY_DOWN;
+            } else if (pAssign != nullptr && IsPadInput(*pAssign) &&
+                       uint32_t(pAssign->device) < padCount) {
+                int position = 0;
+                while (padsToRead[position] != uint32_t(pAssign->device))
+                    ++position;
+                offset = PadFlagOffset(*pAssign, position);
+            }
+            slotOffset[p][k] = uint16_t(offset);
+            slotMask[p][k] = mask;
+            slotValue[p][k] = value;
+        }
+    }
+}
 
 bool CPlayerInput::Update(const KeyAssignTable* pTable, const PlayerSettingMap* pMap,
                           CInput* pInput) {
@@ -121,23 +115,29 @@ bool CPlayerInput::Update(const KeyAssignTable* pTable, const PlayerSettingMap* 
     if (pTable == nullptr || pMap == nullptr || pInput == nullptr)
         return false;
 
-    KeyboardState keys;
-    std::memset(keys, 0, sizeof keys);
-    pInput->ReadKeyboard(keys);
+    DeviceSnapshot snapshot;
+    std::memset(snapshot.keys, 0, sizeof snapshot.keys);
+    snapshot.never = 0;
+    pInput->ReadKeyboard(snapshot.keys);
     // After the keyboard read, which may have rebuilt the devices.
     uint32_t padCount = pInput->GetPadCount();
-    PadReads reads;
-    ReadUsedPads(*pTable, *pMap, pInput, padCount, &reads);
+    if (!bPlanned || padCount != plannedPadCount ||
+        std::memcmp(pTable, &plannedTable, sizeof plannedTable) != 0 ||
+        std::memcmp(pMap, &plannedMap, sizeof plannedMap) != 0)
+        PlanReads(*pTable, *pMap, padCount);
+    for (int i = 0; i < padReadCount; ++i) {
+        PadState& pad = snapshot.pads[i];
+        std::memset(&pad, 0, sizeof pad);
+        pInput->ReadPad(padsToRead[i], pad.dirFlags, pad.buttonFlags);
+    }
 
+    const BYTE* pBytes = reinterpret_cast<const BYTE*>(&snapshot);
     for (int p = 0; p < PLAYER_COUNT; ++p) {
-        int setting = GetPlayerSetting(pMap, p);
-        if (setting == PLAYER_SETTING_NONE)
-            continue;
-        const KeySetting& slots = pTable->setting[setting];
+        unsigned held = 0;
         for (int k = 0; k < SLOT_COUNT; ++k)
-            if (IsAssignHeld(slots.slot[k], keys, reads, padCount))
-                heldSlots[p] = uint8_t(heldSlots[p] | 1 << k);
-        pressedSlots[p] = uint8_t(heldSlots[p] & ~previous[p]);
+            held |= unsigned((pBytes[slotOffset[p][k]] & slotMask[p][k]) == slotValue[p][k]) << k;
+        heldSlots[p] = uint8_t(held);
+        pressedSlots[p] = uint8_t(held & ~unsigned(previous[p]));
     }
     return true;
 }

@@ -49,4 +49,21 @@ public:
 
     uint8_t heldSlots[PLAYER_COUNT];    // bit k: slot k held at the last update
     uint8_t pressedSlots[PLAYER_COUNT]; // bit k: slot k newly held at the last update
+
+private:
+    // Works out what an update reads and where each slot finds its byte; done again whenever
+    // the table, the map or the pad count differs from the last update's.
+    void PlanReads(const KeyAssignTable& table, const PlayerSettingMap& map, uint32_t padCount);
+
+    bool bPlanned;
+    KeyAssignTable plannedTable;
+    PlayerSettingMap plannedMap;
+    uint32_t plannedPadCount;
+    int padReadCount;
+    uint32_t padsToRead[PLAYER_COUNT * SLOT_COUNT]; // each used pad once, ascending
+    // Slot k of player p is held when (byte & slotMask) == slotValue, the byte taken at
+    // slotOffset in the update's device snapshot.
+    uint16_t slotOffset[PLAYER_COUNT][SLOT_COUNT];
+    uint8_t slotMask[PLAYER_COUNT][SLOT_COUNT];
+    uint8_t slotValue[PLAYER_COUNT][SLOT_COUNT];
 };

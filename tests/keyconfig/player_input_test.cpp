@@ -195,12 +195,14 @@ TEST_F(PlayerInputTest, EachUpdateReadsTheKeyboardAndEachUsedPadOnce) {
 }
 
 // A keyboard read that fails unexpectedly rebuilds the input system, which finds a pad
-// attached meanwhile; the pad count is taken after that read, so the new pad is read at once.
+// attached since the last update; the pad count is taken after that read, so the new pad is
+// read at once.
 TEST_F(PlayerInputTest, ThePadCountIsTakenAfterTheKeyboardReadRebuilt) {
     CreatedWithPads(1);
+    map.player[0] = 3; // setting 3 is pad index 1
+    ASSERT_TRUE(Update());
     int newPad = driver::AddPad();
     driver::SetPadButton(newPad, 0, true);
-    map.player[0] = 3; // setting 3 is pad index 1
     driver::InjectFault(DiTarget::Keyboard(), DiMethod::GetDeviceState, DIERR_GENERIC);
     ASSERT_TRUE(Update());
     EXPECT_EQ(pInput->GetPadCount(), 2u);
