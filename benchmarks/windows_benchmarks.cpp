@@ -106,6 +106,34 @@ void Stimulate(Case which, Snapshots& previous) {
 
 volatile int sink = 0; // keeps the compiler from dropping the work
 
+// Batches of BATCH units of each of `kinds` kinds in turn, the order turning from round to
+// round, after a warm-up and within the round budget: the median ns per unit of each kind.
+// `prepare(kind)` runs before a batch, outside its time.
+template <typename Prepare, typename Unit>
+std::vector<double> TimeInTurn(int kinds, Prepare prepare, Unit unit) {
+    const double perNs = 1e9 / TicksPerSecond();
+    std::vector<std::vector<double>> nsPerUnit(static_cast<std::size_t>(kinds));
+    const double budgetEnd = Ticks() + ROUND_BUDGET_SECONDS * TicksPerSecond();
+    for (int round = 0; round < WARM_UP_ROUNDS + MAX_ROUNDS; ++round) {
+        if (round >= WARM_UP_ROUNDS + 50 && Ticks() > budgetEnd)
+            break;
+        for (int i = 0; i < kinds; ++i) {
+            int kind = (round + i) % kinds;
+            prepare(kind);
+            double start = Ticks();
+            for (int n = 0; n < BATCH; ++n)
+                unit(kind);
+            double elapsed = Ticks() - start;
+            if (round >= WARM_UP_ROUNDS)
+                nsPerUnit[std::size_t(kind)].push_back(elapsed * perNs / BATCH);
+        }
+    }
+    std::vector<double> medians;
+    for (const std::vector<double>& values : nsPerUnit)
+        medians.push_back(Median(values));
+    return medians;
+}
+
 CaptureFigures MeasureCase(HWND hDlg, Case which, bool bKeyHeld) {
     Run& run = *pRun;
     CaptureFigures figures = {};
@@ -117,29 +145,16 @@ CaptureFigures MeasureCase(HWND hDlg, Case which, bool bKeyHeld) {
     if (!figures.bMeasured)
         return figures;
     HWND hUp = GetDlgItem(hDlg, IDC_ASSIGN_UP);
-    const double perNs = 1e9 / TicksPerSecond();
     Snapshots previous = {};
-    std::vector<double> nsPerPass[WORK_COUNT];
-    const double budgetEnd = Ticks() + ROUND_BUDGET_SECONDS * TicksPerSecond();
-    for (int round = 0; round < WARM_UP_ROUNDS + MAX_ROUNDS; ++round) {
-        if (round >= WARM_UP_ROUNDS + 50 && Ticks() > budgetEnd)
-            break;
-        for (int i = 0; i < WORK_COUNT; ++i) {
-            Work work = Work((round + i) % WORK_COUNT);
-            SetFocus(hUp);
-            double start = Ticks();
-            for (int n = 0; n < BATCH; ++n) {
-                Stimulate(which, previous);
-                sink = sink + RunOne(work, *run.pInput, *run.pConfig, previous);
-            }
-            double elapsed = Ticks() - start;
-            if (round >= WARM_UP_ROUNDS)
-                nsPerPass[work].push_back(elapsed * perNs / BATCH);
-        }
-    }
-    figures.pNs = Median(nsPerPass[PASS]);
-    figures.lNs = Median(nsPerPass[LEAST]);
-    figures.rNs = Median(nsPerPass[READS]);
+    std::vector<double> nsPerPass = TimeInTurn(
+        WORK_COUNT, [&](int) { SetFocus(hUp); },
+        [&](int work) {
+            Stimulate(which, previous);
+            sink = sink + RunOne(Work(work), *run.pInput, *run.pConfig, previous);
+        });
+    figures.pNs = nsPerPass[PASS];
+    figures.lNs = nsPerPass[LEAST];
+    figures.rNs = nsPerPass[READS];
     return figures;
 }
 
@@ -187,24 +202,11 @@ FrameFigures MeasureFrame(CInput& input, frame_work::FrameCase which) {
         return figures;
     FrameRun run{which, &input, {}, {}, {}};
     FillFrameConfig(which, &run.table, &run.map);
-    const double perNs = 1e9 / TicksPerSecond();
-    std::vector<double> nsPerFrame[FRAME_WORK_COUNT];
-    const double budgetEnd = Ticks() + ROUND_BUDGET_SECONDS * TicksPerSecond();
-    for (int round = 0; round < WARM_UP_ROUNDS + MAX_ROUNDS; ++round) {
-        if (round >= WARM_UP_ROUNDS + 50 && Ticks() > budgetEnd)
-            break;
-        for (int i = 0; i < FRAME_WORK_COUNT; ++i) {
-            FrameWork work = FrameWork((round + i) % FRAME_WORK_COUNT);
-            double start = Ticks();
-            for (int n = 0; n < BATCH; ++n)
-                sink = sink + RunFrame(work, run);
-            double elapsed = Ticks() - start;
-            if (round >= WARM_UP_ROUNDS)
-                nsPerFrame[work].push_back(elapsed * perNs / BATCH);
-        }
-    }
-    figures.uNs = Median(nsPerFrame[FRAME_UPDATE]);
-    figures.rNs = Median(nsPerFrame[FRAME_READS]);
+    std::vector<double> nsPerFrame = TimeInTurn(
+        FRAME_WORK_COUNT, [](int) {},
+        [&](int work) { sink = sink + RunFrame(FrameWork(work), run); });
+    figures.uNs = nsPerFrame[FRAME_UPDATE];
+    figures.rNs = nsPerFrame[FRAME_READS];
     return figures;
 }
 

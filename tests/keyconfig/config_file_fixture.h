@@ -13,9 +13,14 @@
 #include "conformance/scratch_folder.h"
 #include "input/cinput.h"
 #include "keyconfig/cconfig.h"
+#include "keyconfig/config_image.h"
 #include "platform/kernel/platform_reset.h"
 
 using Bytes = std::vector<uint8_t>;
+
+// The loader's warnings, as the user reads them.
+inline constexpr char FORMAT_MESSAGE[] = "予期しないファイル形式です。";
+inline constexpr char READ_MESSAGE[] = "セーブファイルの読み込みに失敗しました。";
 
 template <typename T> Bytes BytesOf(const T& value) {
     const uint8_t* p = reinterpret_cast<const uint8_t*>(&value);
@@ -58,6 +63,17 @@ protected:
         return table;
     }
 
+    // A file with the given table and map as SaveConfig writes it.
+    static Bytes GoodImage(const KeyAssignTable& table, const PlayerSettingMap& map) {
+        uint8_t image[CONFIG_FILE_SIZE];
+        EncodeConfigImage(table, map, image);
+        return Bytes(image, image + CONFIG_FILE_SIZE);
+    }
+
+    Bytes SampleImage() const { return GoodImage(sampleTable, samplePlayers); }
+
     CInput input;
     CConfig config{&input};
+    KeyAssignTable sampleTable = SampleTable();
+    PlayerSettingMap samplePlayers{{4, 0, 8, -1, 9}}; // taken as stored, out of range too
 };

@@ -19,9 +19,6 @@ namespace {
 
 using standin::driver::MessageBoxesShown;
 
-const char FORMAT_MESSAGE[] = "予期しないファイル形式です。";
-const char READ_MESSAGE[] = "セーブファイルの読み込みに失敗しました。";
-
 class ConfigLoad : public ConfigFileFixture {
 protected:
     void SetUp() override {
@@ -30,15 +27,6 @@ protected:
         config.playerMap = PlayerSettingMap{{3, 1, 4, 1, 5}};
         before = config;
     }
-
-    // A file with the given table and map as SaveConfig writes it.
-    static Bytes GoodImage(const KeyAssignTable& table, const PlayerSettingMap& map) {
-        uint8_t image[CONFIG_FILE_SIZE];
-        EncodeConfigImage(table, map, image);
-        return Bytes(image, image + CONFIG_FILE_SIZE);
-    }
-
-    Bytes SampleImage() const { return GoodImage(sampleTable, samplePlayers); }
 
     void ExpectLoadedSample() {
         EXPECT_EQ(BytesOf(config.workingTable), BytesOf(sampleTable));
@@ -70,8 +58,6 @@ protected:
     }
 
     CConfig before{&input};
-    KeyAssignTable sampleTable = SampleTable();
-    PlayerSettingMap samplePlayers{{4, 0, 8, -1, 9}}; // taken as stored, out of range too
 };
 
 TEST_F(ConfigLoad, NoFileIsNothingToRead) {

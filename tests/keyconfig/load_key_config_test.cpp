@@ -17,9 +17,6 @@ namespace {
 
 using standin::driver::MessageBoxesShown;
 
-const char FORMAT_MESSAGE[] = "予期しないファイル形式です。";
-const char READ_MESSAGE[] = "セーブファイルの読み込みに失敗しました。";
-
 class LoadKeyConfigTest : public ConfigFileFixture {
 protected:
     void SetUp() override {
@@ -29,12 +26,6 @@ protected:
         std::memset(&table, 0xCC, sizeof table);
         std::memset(&map, 0xCC, sizeof map);
         std::memset(&load, 0xCC, sizeof load);
-    }
-
-    Bytes SampleImage() const {
-        uint8_t image[CONFIG_FILE_SIZE];
-        EncodeConfigImage(sampleTable, samplePlayers, image);
-        return Bytes(image, image + CONFIG_FILE_SIZE);
     }
 
     void ExpectDefaults() {
@@ -54,8 +45,6 @@ protected:
         EXPECT_EQ(standin::driver::OpenFileHandleCount(), 0u);
     }
 
-    KeyAssignTable sampleTable = SampleTable();
-    PlayerSettingMap samplePlayers{{4, 0, 8, -1, 9}}; // taken as stored, out of range too
     KeyAssignTable table;
     PlayerSettingMap map;
     KeyConfigLoad load;
