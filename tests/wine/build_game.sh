@@ -48,6 +48,8 @@ archive)
     cmake -E tar tf "${zips[0]}" | sort >"$out/contents.txt"
     for entry in lib/libkeyconfig.a lib/keyconfig_res.o bin/sample_host.exe USAGE.txt \
         include/keyconfig/keyconfig/run_key_config_dialog.h include/keyconfig/platform/seam.h \
+        include/keyconfig/keyconfig/load_key_config.h include/keyconfig/keyconfig/player_input.h \
+        include/keyconfig/keyconfig/key_conflicts.h \
         res/keyconfig.rc res/resource.h res/app.ico res/keyconfig.res \
         lib/cmake/keyconfig/keyconfigConfig.cmake lib/cmake/keyconfig/keyconfigConfigVersion.cmake \
         lib/cmake/keyconfig/keyconfigTargets.cmake; do

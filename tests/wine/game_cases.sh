@@ -122,6 +122,7 @@ case_play() {
 
     xdotool keydown a
     expect_game $IDC_MARKER_FIRST "Player 1: $x1,$y1 Button1"
+    e2e_screenshot "$(e2e_find_window "$game")" "$E2E_DIR/played.png"
     xdotool keyup a
     expect_game $IDC_MARKER_FIRST "Player 1: $x1,$y1"
     e2e_keys Escape
