@@ -10,10 +10,12 @@
 #include <iterator>
 #include <vector>
 
+#include "common/heap_hooks.h"
 #include "conformance/scratch_folder.h"
 #include "input/cinput.h"
 #include "keyconfig/cconfig.h"
 #include "keyconfig/config_image.h"
+#include "platform/kernel/file_faults.h"
 #include "platform/kernel/platform_reset.h"
 
 using Bytes = std::vector<uint8_t>;
@@ -21,6 +23,18 @@ using Bytes = std::vector<uint8_t>;
 // The loader's warnings, as the user reads them.
 inline constexpr char FORMAT_MESSAGE[] = "予期しないファイル形式です。";
 inline constexpr char READ_MESSAGE[] = "セーブファイルの読み込みに失敗しました。";
+
+// Reads of a 308-byte config.sav that do not get the whole file; heap_hooks::ClearNewFailure
+// drops the last one if it was not reached.
+struct ReadFault {
+    const char* story;
+    void (*fault)();
+};
+inline const ReadFault READ_FAULTS[] = {
+    {"the read fails", [] { standin::driver::FailNthRead(1); }},
+    {"the read stops one byte short", [] { standin::driver::ShortNthRead(1, 307); }},
+    {"no memory for the buffer", [] { heap_hooks::FailNthNewOfSize(CONFIG_FILE_SIZE); }},
+};
 
 template <typename T> Bytes BytesOf(const T& value) {
     const uint8_t* p = reinterpret_cast<const uint8_t*>(&value);

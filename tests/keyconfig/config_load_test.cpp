@@ -159,15 +159,7 @@ TEST_F(ConfigLoad, BadFilesAreReportedAndDeleted) {
 // A read that fails, stops short, or has no buffer to go into: the read message, the file
 // deleted, nothing changed, nothing left open.
 TEST_F(ConfigLoad, ReadsThatDoNotGetTheWholeFileAreReportedAndDeleted) {
-    struct {
-        const char* story;
-        void (*fault)();
-    } reads[] = {
-        {"the read fails", [] { standin::driver::FailNthRead(1); }},
-        {"the read stops one byte short", [] { standin::driver::ShortNthRead(1, 307); }},
-        {"no memory for the buffer", [] { heap_hooks::FailNthNewOfSize(CONFIG_FILE_SIZE); }},
-    };
-    for (const auto& read : reads) {
+    for (const ReadFault& read : READ_FAULTS) {
         SCOPED_TRACE(read.story);
         standin::driver::ClearMessageBoxes();
         WriteSaveFile(SampleImage());

@@ -103,15 +103,7 @@ TEST_F(LoadKeyConfigTest, ARejectedFileNamesTheRuleAndKeepsTheLoadersMessage) {
 }
 
 TEST_F(LoadKeyConfigTest, AFileNotReadWholeIsAReadFailureWithTheLoadersMessage) {
-    struct {
-        const char* story;
-        void (*fault)();
-    } reads[] = {
-        {"the read fails", [] { standin::driver::FailNthRead(1); }},
-        {"the read stops one byte short", [] { standin::driver::ShortNthRead(1, 307); }},
-        {"no memory for the buffer", [] { heap_hooks::FailNthNewOfSize(CONFIG_FILE_SIZE); }},
-    };
-    for (const auto& read : reads) {
+    for (const ReadFault& read : READ_FAULTS) {
         SCOPED_TRACE(read.story);
         WriteSaveFile(SampleImage());
         read.fault();
