@@ -56,6 +56,11 @@ public:
     // to recover the devices, and a box per tick would keep the user from OK and Cancel.
     bool bCreationFailed;
 
+    // Off unless the game turns it on, before Create: ReadPad then also reads hat 0, the
+    // point-of-view hat through which many pads report their D-pad, into the same four
+    // direction flags (so a binding of the pad's up answers to the stick and to the D-pad).
+    bool bReadHat;
+
 private:
     bool CreateDevices(const char* pszKeyMapFile, DWORD dwCooperation, DWORD dwEnumFlags,
                        bool bTracePadCount);

@@ -9,7 +9,8 @@
 
 CInput::CInput()
     : pDirectInput(nullptr), pKeyboard(nullptr), ppPad(nullptr), padCount(0), keyboardKeyMap(),
-      padKeyMap(), auxValues{15, 4, 15, 4}, bRebuilding(false), bCreationFailed(false) {}
+      padKeyMap(), auxValues{15, 4, 15, 4}, bRebuilding(false), bCreationFailed(false),
+      bReadHat(false) {}
 
 // The host never destroys its input system; anyone else gets the devices released.
 CInput::~CInput() {

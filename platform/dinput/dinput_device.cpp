@@ -251,7 +251,8 @@ public:
             report.lX = ScaleAxis(latched.rawX, rangeMin[0], rangeMax[0]);
             report.lY = ScaleAxis(latched.rawY, rangeMin[1], rangeMax[1]);
             for (DWORD& pov : report.rgdwPOV)
-                pov = 0xFFFFFFFF; // no hats: centred
+                pov = kPadHatCentred; // hats 1..3 are not there: centred
+            report.rgdwPOV[0] = latched.hat;
             std::memcpy(report.rgbButtons, latched.buttons, sizeof report.rgbButtons);
             std::memcpy(lpvData, &report, sizeof report);
         } else {

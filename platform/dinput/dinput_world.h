@@ -81,6 +81,9 @@ constexpr LONG kPadAxisRawMin = 0;
 constexpr LONG kPadAxisRawMax = 65535;
 constexpr LONG kPadAxisRawCentre = 32767;
 
+// A hat reports hundredths of a degree clockwise from north; this is its centre.
+constexpr DWORD kPadHatCentred = 0xFFFFFFFF;
+
 // A raw position scaled into the range [lMin, lMax], rounded to the nearest value.
 LONG ScaleAxis(LONG raw, LONG lMin, LONG lMax);
 
@@ -89,6 +92,7 @@ struct VirtualPad {
     bool attached = true;
     LONG rawX = kPadAxisRawCentre;
     LONG rawY = kPadAxisRawCentre;
+    DWORD hat = kPadHatCentred; // hat 0
     BYTE buttons[32] = {};
 };
 

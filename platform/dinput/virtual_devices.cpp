@@ -67,6 +67,10 @@ void SetPadAxes(int pad, LONG rawX, LONG rawY) {
     record.rawY = CheckedRaw(rawY);
 }
 
+void SetPadHat(int pad, DWORD value) {
+    PadAt(pad).hat = value;
+}
+
 void SetPadButton(int pad, int button, bool down) {
     ButtonAt(pad, button) = down ? 0x80 : 0x00;
 }

@@ -9,7 +9,9 @@
 //   installed pads in that order (only the attached ones with DIEDFL_ATTACHEDONLY), each with
 //   the instance GUID PadInstanceGuid(i). A pad reports raw X and Y positions in
 //   kPadAxisRawMin..kPadAxisRawMax (centre kPadAxisRawCentre), scaled into the range set with
-//   DIPROP_RANGE and rounded to the nearest value, and 32 button bytes.
+//   DIPROP_RANGE and rounded to the nearest value, one hat (rgdwPOV[0]: hundredths of a
+//   degree clockwise from north, kPadHatCentred when centred, as at the start; hats 1..3
+//   always read centred), and 32 button bytes.
 // - A pad is polled: GetDeviceState reports what the last Acquire or Poll latched.
 // - Detaching a pad makes every device acquired on it lose its access: reads answer
 //   DIERR_INPUTLOST until the device is acquired again, and Acquire answers DIERR_NOTFOUND
@@ -43,6 +45,7 @@ using standin::dinput::HResultName;
 using standin::dinput::kPadAxisRawCentre;
 using standin::dinput::kPadAxisRawMax;
 using standin::dinput::kPadAxisRawMin;
+using standin::dinput::kPadHatCentred;
 using standin::dinput::LiveObject;
 using standin::dinput::MethodName;
 
@@ -56,6 +59,9 @@ int AddPad(bool installed = true, bool attached = true);
 void AttachPad(int pad);
 void DetachPad(int pad);
 void SetPadAxes(int pad, LONG rawX, LONG rawY);
+// Any value a driver may report: 0..35999, kPadHatCentred, or what some drivers give for
+// the centre (0xFFFF) and beyond a full turn.
+void SetPadHat(int pad, DWORD value);
 void SetPadButton(int pad, int button, bool down); // the byte reads 0x80 or 0
 void SetPadButtonByte(int pad, int button, BYTE value);
 GUID PadInstanceGuid(int pad);

@@ -26,6 +26,10 @@ protected:
         return true;
     }
 
+    // The direction flags: left, right, up, down.
+    using Flags = std::vector<int>;
+    Flags DirFlags() const { return Flags(pad.dirFlags, pad.dirFlags + 4); }
+
     PadState pad;
     KeyboardState keys;
 };
@@ -48,6 +52,73 @@ TEST_F(PollTest, AxesCountFromHalfWay) {
         EXPECT_EQ(pad.dirFlags[1], c.right) << c.x << "," << c.y;
         EXPECT_EQ(pad.dirFlags[2], c.up) << c.x << "," << c.y;
         EXPECT_EQ(pad.dirFlags[3], c.down) << c.x << "," << c.y;
+    }
+}
+
+// A D-pad reported as hat 0, read into the direction flags once the game asks for it.
+struct HatCase {
+    DWORD pov;
+    BYTE left, right, up, down;
+};
+const HatCase kHatCases[] = {
+    {0, 0, 0, 1, 0},          {4500, 0, 1, 1, 0},   {9000, 0, 1, 0, 0},       {13500, 0, 1, 0, 1},
+    {18000, 0, 0, 0, 1},      {22500, 1, 0, 0, 1},  {27000, 1, 0, 0, 0},      {31500, 1, 0, 1, 0},
+    {2249, 0, 0, 1, 0},       {2250, 0, 1, 1, 0},   {6749, 0, 1, 1, 0},       {6750, 0, 1, 0, 0},
+    {20249, 0, 0, 0, 1},      {20250, 1, 0, 0, 1},  {33749, 1, 0, 1, 0},      {33750, 0, 0, 1, 0},
+    {35999, 0, 0, 1, 0},      {0xFFFF, 0, 0, 0, 0}, {0xFFFFFFFF, 0, 0, 0, 0}, {36000, 0, 0, 0, 0},
+    {0x0001FFFF, 0, 0, 0, 0},
+};
+
+TEST_F(PollTest, HatSectorsSetTheirDirectionsBesideTheAxes) {
+    int index = AddPads(1);
+    pInput->bReadHat = true;
+    Created();
+    for (const HatCase& c : kHatCases) {
+        driver::SetPadHat(index, c.pov);
+        driver::SetPadAxes(index, driver::kPadAxisRawCentre, driver::kPadAxisRawCentre);
+        ReadPad(0);
+        EXPECT_EQ(DirFlags(), (Flags{c.left, c.right, c.up, c.down})) << c.pov;
+        // The stick pushed right: its flag joins the hat's, each flag still 1 or 0.
+        driver::SetPadAxes(index, driver::PadAxisRawFor(100), driver::kPadAxisRawCentre);
+        ReadPad(0);
+        EXPECT_EQ(DirFlags(), (Flags{c.left, 1, c.up, c.down})) << c.pov;
+    }
+}
+
+TEST_F(PollTest, HatMovesNothingUnlessTheGameAsksForIt) {
+    int index = AddPads(1);
+    Created();
+    for (const HatCase& c : kHatCases) {
+        driver::SetPadHat(index, c.pov);
+        ReadPad(0);
+        EXPECT_EQ(DirFlags(), (Flags{0, 0, 0, 0})) << c.pov;
+    }
+}
+
+// A failed read leaves the record cleared, whose hat would read north: it counts as no hat.
+TEST_F(PollTest, HatCountsOnlyFromAReadThatWorked) {
+    struct {
+        const char* story;
+        HRESULT first;
+        HRESULT second;
+        BYTE right;
+    } cases[] = {
+        {"an unexpected failure", DIERR_GENERIC, DI_OK, 0},
+        {"not acquired", DIERR_NOTACQUIRED, DI_OK, 0},
+        {"input lost twice", DIERR_INPUTLOST, DIERR_INPUTLOST, 0},
+        {"input lost, then read", DIERR_INPUTLOST, DI_OK, 1},
+    };
+    int index = AddPads(1);
+    pInput->bReadHat = true;
+    Created();
+    driver::SetPadHat(index, 9000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        driver::InjectFault(DiTarget::Pad(index), DiMethod::GetDeviceState, c.first);
+        if (c.second != DI_OK)
+            driver::InjectFault(DiTarget::Pad(index), DiMethod::GetDeviceState, c.second);
+        ReadPad(0);
+        EXPECT_EQ(DirFlags(), (Flags{0, c.right, 0, 0}));
     }
 }
 

@@ -43,6 +43,31 @@ TEST_F(KeyConfigEntryTest, LeftAndUpInOnePassFillTwoSlotsInThatOrder) {
     RunEntry();
 }
 
+// A pad whose D-pad is a hat, in a game that reads hats: D-pad up is the pad's up. Rolling
+// on to north-east adds right as a newly active direction; up, still held, counts no more.
+TEST_F(KeyConfigEntryTest, DpadOfAHatPadIsThePadsDirections) {
+    WithPads(1);
+    input.bReadHat = true;
+    scenario.Focus(IDC_ASSIGN_UP)
+        .Do([] { driver::SetPadHat(0, 0); })
+        .Ticks(1)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(WorkingSlot(0, 0), (KeyAssign{0, PAD_DIR_UP}));
+            EXPECT_EQ(Label(dialog, 0), "PAD1:↑");
+            EXPECT_EQ(dialog.FocusId(), IDC_ASSIGN_DOWN);
+        })
+        .Do([] { driver::SetPadHat(0, 4500); })
+        .Ticks(2)
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(WorkingSlot(0, 1), (KeyAssign{0, PAD_DIR_RIGHT}));
+            EXPECT_EQ(Label(dialog, 1), "PAD1:→");
+            EXPECT_EQ(dialog.FocusId(), IDC_ASSIGN_LEFT);
+        })
+        .Click(IDB_OK);
+    RunEntry();
+    EXPECT_EQ(tableOut.setting[0].slot[0], (KeyAssign{0, PAD_DIR_UP}));
+}
+
 // Keyboard first, then per pad its first new button and its new directions.
 TEST_F(KeyConfigEntryTest, KeyButtonsAndDirectionsOfOnePassFillSuccessiveSlots) {
     standin::driver::StartRecording();

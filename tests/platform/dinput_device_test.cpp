@@ -152,6 +152,26 @@ TEST_F(DeviceTest, PadReportsButtonBytesAndWhatPollLatched) {
     EXPECT_EQ(pPad->GetDeviceState(sizeof(DIJOYSTATE) - 1, &state), DIERR_INVALIDPARAM);
 }
 
+// One hat, reported as set and latched like the rest; the other three hats read centred.
+TEST_F(DeviceTest, PadHatStartsCentredAndReportsWhatPollLatched) {
+    int pad = driver::AddPad();
+    IDirectInputDevice7A* pPad = AcquiredPad(pad);
+    DIJOYSTATE state = ReadPad(pPad);
+    for (DWORD pov : state.rgdwPOV)
+        EXPECT_EQ(pov, 0xFFFFFFFFu);
+
+    driver::SetPadHat(pad, 13500);
+    ASSERT_EQ(pPad->GetDeviceState(sizeof state, &state), DI_OK);
+    EXPECT_EQ(state.rgdwPOV[0], 0xFFFFFFFFu) << "not polled since the move";
+    for (DWORD value : {DWORD(0), DWORD(13500), DWORD(0xFFFF), DWORD(36000)}) {
+        driver::SetPadHat(pad, value);
+        state = ReadPad(pPad);
+        EXPECT_EQ(state.rgdwPOV[0], value);
+        EXPECT_EQ(state.rgdwPOV[1], 0xFFFFFFFFu);
+        EXPECT_EQ(state.lX, driver::kPadAxisRawCentre) << "the hat moves no axis";
+    }
+}
+
 TEST_F(DeviceTest, LostAccessLastsUntilReacquired) {
     IDirectInputDevice7A* pKeyboard = AcquiredKeyboard();
     IDirectInputDevice7A* pOther = AcquiredKeyboard();
