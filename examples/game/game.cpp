@@ -222,7 +222,9 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
     AppState.hMainWnd = hWnd;
 
     // One input system for the whole game; a failure has been shown, and the game still runs.
+    // Many pads report their D-pad as a hat; it then answers to the pad's directions.
     pGameInput = new CInput();
+    pGameInput->bReadHat = true;
     pGameInput->Create("sample.cfg");
 
     // The bindings of the last run, or the defaults; a file the loader refuses is only told

@@ -19,12 +19,40 @@ const GUID STANDIN_DIPROP_AXISMODE = {2, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
 const GUID STANDIN_DIPROP_RANGE = {4, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
 const GUID STANDIN_DIPROP_DEADZONE = {5, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
 
-// The predefined formats are recognised by identity; the stand-in takes no custom format,
-// so their object lists are left out.
+// The predefined formats are recognised by identity; the stand-in takes no custom format.
+// The keyboard's object list is left out; the joystick's says where each object of the
+// record lies (a null GUID takes any object of the type).
+namespace {
+
+constexpr DWORD kJoystickObjectCount = 8 + 4 + 32; // axes and sliders, hats, buttons
+
+struct JoystickObjects {
+    DIOBJECTDATAFORMAT object[kJoystickObjectCount];
+};
+
+constexpr JoystickObjects ListJoystickObjects() {
+    JoystickObjects list{};
+    DWORD n = 0;
+    for (DWORD axis = 0; axis < 8; ++axis)
+        list.object[n++] = {nullptr, 4 * axis, DIDFT_AXIS | DIDFT_ANYINSTANCE | DIDFT_OPTIONAL, 0};
+    for (DWORD hat = 0; hat < 4; ++hat)
+        list.object[n++] = {nullptr, DIJOFS_POV(hat),
+                            DIDFT_POV | DIDFT_ANYINSTANCE | DIDFT_OPTIONAL, 0};
+    for (DWORD button = 0; button < 32; ++button)
+        list.object[n++] = {nullptr, DIJOFS_BUTTON(button),
+                            DIDFT_BUTTON | DIDFT_ANYINSTANCE | DIDFT_OPTIONAL, 0};
+    return list;
+}
+
+JoystickObjects joystickObjects = ListJoystickObjects();
+
+} // namespace
+
 const DIDATAFORMAT c_dfDIKeyboard = {
     sizeof(DIDATAFORMAT), sizeof(DIOBJECTDATAFORMAT), DIDF_RELAXIS, 256, 0, nullptr};
-const DIDATAFORMAT c_dfDIJoystick = {
-    sizeof(DIDATAFORMAT), sizeof(DIOBJECTDATAFORMAT), DIDF_ABSAXIS, sizeof(DIJOYSTATE), 0, nullptr};
+const DIDATAFORMAT c_dfDIJoystick = {sizeof(DIDATAFORMAT), sizeof(DIOBJECTDATAFORMAT),
+                                     DIDF_ABSAXIS,         sizeof(DIJOYSTATE),
+                                     kJoystickObjectCount, joystickObjects.object};
 
 namespace standin::dinput {
 

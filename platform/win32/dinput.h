@@ -125,7 +125,16 @@ typedef DIJOYSTATE* LPDIJOYSTATE;
 #define DIJOFS_X 0
 #define DIJOFS_Y 4
 #define DIJOFS_Z 8
+#define DIJOFS_POV(n) (32 + 4 * (n))
 #define DIJOFS_BUTTON(n) (48 + (n))
+
+// Object types in a data format's object list.
+#define DIDFT_AXIS 0x00000003
+#define DIDFT_BUTTON 0x0000000C
+#define DIDFT_POV 0x00000010
+#define DIDFT_ANYINSTANCE 0x00FFFF00
+#define DIDFT_OPTIONAL 0x80000000
+#define DIDFT_GETTYPE(n) ((n)&0xFF)
 
 struct DIDEVICEINSTANCEA {
     DWORD dwSize;
@@ -292,5 +301,6 @@ static_assert(sizeof(DIPROPHEADER) == 16, "DIPROPHEADER is 16 bytes");
 static_assert(sizeof(DIPROPDWORD) == 20, "DIPROPDWORD is 20 bytes");
 static_assert(sizeof(DIPROPRANGE) == 24, "DIPROPRANGE is 24 bytes");
 static_assert(offsetof(DIJOYSTATE, lY) == DIJOFS_Y, "lY offset");
+static_assert(offsetof(DIJOYSTATE, rgdwPOV) == DIJOFS_POV(0), "rgdwPOV offset");
 static_assert(offsetof(DIJOYSTATE, rgbButtons) == 48, "rgbButtons offset");
 static_assert(sizeof(DIDEVICEINSTANCEA) == 580, "DIDEVICEINSTANCEA is 580 bytes");
