@@ -26,6 +26,19 @@ protected:
         return true;
     }
 
+    // A device read whose state read answers `first` and, when retried, `second`.
+    struct ReadFaults {
+        const char* story;
+        HRESULT first;
+        HRESULT second;
+        BYTE expected;
+    };
+    static void InjectReadFaults(DiTarget target, const ReadFaults& faults) {
+        driver::InjectFault(target, DiMethod::GetDeviceState, faults.first);
+        if (faults.second != DI_OK)
+            driver::InjectFault(target, DiMethod::GetDeviceState, faults.second);
+    }
+
     // The direction flags: left, right, up, down.
     using Flags = std::vector<int>;
     Flags DirFlags() const { return Flags(pad.dirFlags, pad.dirFlags + 4); }
@@ -97,12 +110,7 @@ TEST_F(PollTest, HatMovesNothingUnlessTheGameAsksForIt) {
 
 // A failed read leaves the record cleared, whose hat would read north: it counts as no hat.
 TEST_F(PollTest, HatCountsOnlyFromAReadThatWorked) {
-    struct {
-        const char* story;
-        HRESULT first;
-        HRESULT second;
-        BYTE right;
-    } cases[] = {
+    const ReadFaults cases[] = {
         {"an unexpected failure", DIERR_GENERIC, DI_OK, 0},
         {"not acquired", DIERR_NOTACQUIRED, DI_OK, 0},
         {"input lost twice", DIERR_INPUTLOST, DIERR_INPUTLOST, 0},
@@ -114,11 +122,9 @@ TEST_F(PollTest, HatCountsOnlyFromAReadThatWorked) {
     driver::SetPadHat(index, 9000);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story);
-        driver::InjectFault(DiTarget::Pad(index), DiMethod::GetDeviceState, c.first);
-        if (c.second != DI_OK)
-            driver::InjectFault(DiTarget::Pad(index), DiMethod::GetDeviceState, c.second);
+        InjectReadFaults(DiTarget::Pad(index), c);
         ReadPad(0);
-        EXPECT_EQ(DirFlags(), (Flags{0, c.right, 0, 0}));
+        EXPECT_EQ(DirFlags(), (Flags{0, c.expected, 0, 0})) << "right";
     }
 }
 
@@ -192,12 +198,7 @@ TEST_F(PollTest, KeyboardIsReadAsItIs) {
 // A keyboard without access is acquired and read once more; whatever that second read
 // answers, the call ends there: no third read, no rebuild.
 TEST_F(PollTest, KeyboardWithoutAccessIsReacquiredAndReadOnceMore) {
-    struct {
-        const char* story;
-        HRESULT first;
-        HRESULT second;
-        BYTE x;
-    } cases[] = {
+    const ReadFaults cases[] = {
         {"input lost, then read", DIERR_INPUTLOST, DI_OK, 0x80},
         {"not acquired, then read", DIERR_NOTACQUIRED, DI_OK, 0x80},
         {"input lost twice", DIERR_INPUTLOST, DIERR_INPUTLOST, 0},
@@ -207,9 +208,7 @@ TEST_F(PollTest, KeyboardWithoutAccessIsReacquiredAndReadOnceMore) {
     driver::SetKeyboardKey(DIK_X, true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story);
-        driver::InjectFault(DiTarget::Keyboard(), DiMethod::GetDeviceState, c.first);
-        if (c.second != DI_OK)
-            driver::InjectFault(DiTarget::Keyboard(), DiMethod::GetDeviceState, c.second);
+        InjectReadFaults(DiTarget::Keyboard(), c);
         IDirectInputDevice7A* pKeyboard = pInput->pKeyboard;
         driver::ClearDiCalls();
         driver::ClearDebugTraces();
@@ -219,7 +218,7 @@ TEST_F(PollTest, KeyboardWithoutAccessIsReacquiredAndReadOnceMore) {
                   (Texts{"keyboard: GetDeviceState(256)", "keyboard: Acquire()",
                          "keyboard: GetDeviceState(256)"}));
         EXPECT_EQ(driver::DebugTraces(), Texts{"入力デバイスのアクセス権を失っているので再取得\n"});
-        EXPECT_EQ(keys[DIK_X], c.x);
+        EXPECT_EQ(keys[DIK_X], c.expected);
         EXPECT_EQ(pInput->pKeyboard, pKeyboard);
     }
 }
