@@ -114,6 +114,32 @@ TEST_F(PlayerInputTest, PadDirectionsAndButtonsHoldTheirOwnSlots) {
     }
 }
 
+// A pad whose D-pad is a hat, in a game that reads hats: the D-pad holds the pad's direction
+// slots for as long as it is held, the diagonals two at once.
+TEST_F(PlayerInputTest, AHeldDpadOfAHatPadHoldsItsDirections) {
+    pInput->bReadHat = true;
+    CreatedWithPads(1); // player 3's setting 2 is pad 1
+    struct {
+        const char* story;
+        DWORD hat;
+        uint8_t held;
+        bool bUpPressed;
+    } frames[] = {
+        {"D-pad up", 0, 1 << KEYSLOT_UP, true},
+        {"still up", 0, 1 << KEYSLOT_UP, false},
+        {"rolled on to up-left", 31500, 1 << KEYSLOT_UP | 1 << KEYSLOT_LEFT, false},
+        {"down-right", 13500, 1 << KEYSLOT_DOWN | 1 << KEYSLOT_RIGHT, false},
+        {"released", driver::kPadHatCentred, 0, false},
+    };
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.story);
+        driver::SetPadHat(0, frame.hat);
+        ASSERT_TRUE(Update());
+        EXPECT_EQ(Held(PLAYER3), frame.held);
+        EXPECT_EQ(players.IsPressed(PLAYER3, KEYSLOT_UP), frame.bUpPressed);
+    }
+}
+
 // Every key and every pad button down, each pad pushed up and left: a slot is held only when
 // its value is one the dialog shows, for a pad that is there.
 TEST_F(PlayerInputTest, OnlyValuesTheDialogCanShowAreEverHeld) {
