@@ -7,5 +7,4 @@
 // Cleared at start; its wParam is the process's exit code (0: no message loop fills it).
 extern MSG AppMsg;
 
-// The input system; it lives, devices open, until the process ends.
-extern CInput* pCInput;
+// The input system is pCInput (input/cinput.h); it lives, devices open, until the process ends.

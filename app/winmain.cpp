@@ -9,7 +9,6 @@
 #include "keyconfig/run_key_config_dialog.h"
 
 MSG AppMsg;
-CInput* pCInput = nullptr;
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int) {
     std::memset(&AppState, 0, sizeof AppState);

@@ -18,7 +18,7 @@ foreach(header ${KEYCONFIG_PUBLIC_HEADERS})
             DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/keyconfig/${folder})
 endforeach()
 
-install(TARGETS keyconfig_component EXPORT keyconfigTargets
+install(TARGETS keyconfig_shipped EXPORT keyconfigTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 # Where the component's link interface names it (cmake/Resources.cmake).
 install(FILES ${KEYCONFIG_RES_OBJECT} DESTINATION lib)

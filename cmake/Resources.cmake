@@ -38,13 +38,16 @@ if(WIN32)
         OUTPUT ${KEYCONFIG_RES_OBJECT}
         COMMAND ${KEYCONFIG_WINDRES} -J res -O coff -i ${KEYCONFIG_RES} -o ${KEYCONFIG_RES_OBJECT}
         DEPENDS ${KEYCONFIG_RES})
-    # An object file on the link line is linked whole, unlike a member of the archive.
-    target_link_libraries(keyconfig_component INTERFACE
-        $<$<NOT:${keyconfig_own_script}>:$<BUILD_INTERFACE:${KEYCONFIG_RES_OBJECT}>>
-        $<$<NOT:${keyconfig_own_script}>:$<INSTALL_INTERFACE:$<INSTALL_PREFIX>/lib/keyconfig_res.o>>)
-    target_include_directories(keyconfig_component INTERFACE
-        $<BUILD_INTERFACE:$<$<COMPILE_LANGUAGE:RC>:${KEYCONFIG_RES_DIR}>>
-        $<INSTALL_INTERFACE:$<$<COMPILE_LANGUAGE:RC>:$<INSTALL_PREFIX>/res>>)
+    foreach(library ${KEYCONFIG_LIBRARIES})
+        # An object file on the link line is linked whole, unlike a member of the archive.
+        target_link_libraries(${library} INTERFACE
+            $<$<NOT:${keyconfig_own_script}>:$<BUILD_INTERFACE:${KEYCONFIG_RES_OBJECT}>>
+            $<$<NOT:${keyconfig_own_script}>:$<INSTALL_INTERFACE:$<INSTALL_PREFIX>/lib/keyconfig_res.o>>)
+        target_include_directories(${library} INTERFACE
+            $<BUILD_INTERFACE:$<$<COMPILE_LANGUAGE:RC>:${KEYCONFIG_RES_DIR}>>
+            $<INSTALL_INTERFACE:$<$<COMPILE_LANGUAGE:RC>:$<INSTALL_PREFIX>/res>>)
+        add_dependencies(${library} keyconfig_resources)
+    endforeach()
 else()
     set(KEYCONFIG_RES_OBJECT ${PROJECT_BINARY_DIR}/res/embedded_resources.cpp)
     add_custom_command(

@@ -66,3 +66,7 @@ private:
                        bool bTracePadCount);
     void ReleaseDevices(bool bUnacquire);
 };
+
+// The program's one input system, for a program that keeps it here (the sample host does).
+// The component itself uses only the CInput it is handed.
+extern CInput* pCInput;

@@ -1,0 +1,19 @@
+# keyconfig_shipped, the library a game links (keyconfig::keyconfig, libkeyconfig.a): the
+# objects of keyconfig_component linked into one, in which only the names of README's table
+# of names stay global (LocalizeSymbols.cmake).
+set(keyconfig_shipped_object ${PROJECT_BINARY_DIR}/shipped/keyconfig.o)
+add_custom_command(
+    OUTPUT ${keyconfig_shipped_object}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/shipped
+    COMMAND ${CMAKE_COMMAND} -DLD=${CMAKE_LINKER} -DOBJCOPY=${CMAKE_OBJCOPY} -DNM=${CMAKE_NM}
+            -DOBJDUMP=${CMAKE_OBJDUMP} -DARCHIVE=$<TARGET_FILE:keyconfig_component>
+            -DREADME=${PROJECT_SOURCE_DIR}/README.md -DOUTPUT=${keyconfig_shipped_object}
+            -P ${PROJECT_SOURCE_DIR}/cmake/LocalizeSymbols.cmake
+    DEPENDS keyconfig_component ${PROJECT_SOURCE_DIR}/README.md
+            ${PROJECT_SOURCE_DIR}/cmake/LocalizeSymbols.cmake ${PROJECT_SOURCE_DIR}/cmake/LibraryNames.cmake
+    COMMENT "Linking the shipped library's object")
+set_source_files_properties(${keyconfig_shipped_object} PROPERTIES EXTERNAL_OBJECT ON GENERATED ON)
+add_library(keyconfig_shipped STATIC ${keyconfig_shipped_object})
+add_library(keyconfig::keyconfig ALIAS keyconfig_shipped)
+set_target_properties(keyconfig_shipped PROPERTIES
+    LINKER_LANGUAGE CXX OUTPUT_NAME keyconfig EXPORT_NAME keyconfig)

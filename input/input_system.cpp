@@ -1,0 +1,3 @@
+#include "input/cinput.h"
+
+CInput* pCInput = nullptr;
