@@ -7,8 +7,10 @@ set(KEYCONFIG_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/keyconfig)
 set(KEYCONFIG_RESOURCE_DIR res)
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
     set(KEYCONFIG_ARCH x64)
+    set(KEYCONFIG_TOOLCHAIN mingw-w64-x86_64.cmake)
 else()
     set(KEYCONFIG_ARCH x86)
+    set(KEYCONFIG_TOOLCHAIN mingw-w64-i686.cmake)
 endif()
 
 # The public headers keep their folders, so a game includes them as this tree does.
@@ -25,7 +27,20 @@ install(FILES ${KEYCONFIG_RES_OBJECT} DESTINATION lib)
 install(FILES ${KEYCONFIG_RES_DIR}/keyconfig.rc ${KEYCONFIG_RES_DIR}/resource.h
               ${KEYCONFIG_RES_DIR}/app.ico ${KEYCONFIG_RES} DESTINATION ${KEYCONFIG_RESOURCE_DIR})
 install(TARGETS sample_host RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/docs/USAGE.txt DESTINATION .)
+if(TARGET configsav)
+    install(TARGETS configsav RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+# The toolchain file of this architecture, so a game builds from the unpacked folder alone.
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/mingw-w64-common.cmake
+              ${PROJECT_SOURCE_DIR}/cmake/${KEYCONFIG_TOOLCHAIN}
+        DESTINATION toolchain)
+# The folder's README names the library's global names as README.md's table lists them.
+include(${PROJECT_SOURCE_DIR}/cmake/LibraryNames.cmake)
+keyconfig_read_library_names(${PROJECT_SOURCE_DIR}/README.md kinds names)
+list(JOIN names ", " KEYCONFIG_LIBRARY_NAMES)
+configure_file(${PROJECT_SOURCE_DIR}/docs/README.txt.in ${PROJECT_BINARY_DIR}/README.txt @ONLY)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
+install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
 
 install(EXPORT keyconfigTargets NAMESPACE keyconfig:: DESTINATION ${KEYCONFIG_CMAKE_DIR})
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/keyconfigConfig.cmake.in
@@ -44,4 +59,5 @@ set(CPACK_PACKAGE_VENDOR keyconfig)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "DirectInput 7 key-configuration dialog for Windows games")
 set(CPACK_PACKAGE_FILE_NAME keyconfig-${PROJECT_VERSION}-windows-${KEYCONFIG_ARCH})
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 include(CPack)

@@ -7,8 +7,8 @@
 #                 game's resource script includes keyconfig.rc
 #   package       cmake --install of BUILD_DIR into a fresh prefix, then find_package; a game
 #                 of the other architecture (OTHER_TOOLCHAIN_FILE) must not find it
-#   archive       the release ZIP of BUILD_DIR (cpack), checked and unpacked in a fresh
-#                 folder, then find_package
+#   archive       the release ZIP of BUILD_DIR (cpack), its contents and version checked,
+#                 unpacked in a fresh folder, then find_package with the ZIP's toolchain file
 set -euo pipefail
 way=$1 source_dir=$2 build_dir=$3 out=$4 toolchain=$5 generator=$6 other_toolchain=$7
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -46,18 +46,34 @@ archive)
     [ ${#zips[@]} -eq 1 ] && [ -f "${zips[0]}" ] || fail "cpack made no single ZIP: ${zips[*]}"
     name=$(basename "${zips[0]}" .zip)
     cmake -E tar tf "${zips[0]}" | sort >"$out/contents.txt"
-    for entry in lib/libkeyconfig.a lib/keyconfig_res.o bin/sample_host.exe USAGE.txt \
-        include/keyconfig/keyconfig/run_key_config_dialog.h include/keyconfig/platform/seam.h \
+    for entry in lib/libkeyconfig.a lib/keyconfig_res.o bin/sample_host.exe bin/configsav.exe \
+        README.txt LICENSE include/keyconfig/keyconfig/run_key_config_dialog.h \
         include/keyconfig/keyconfig/load_key_config.h include/keyconfig/keyconfig/player_input.h \
-        include/keyconfig/keyconfig/key_conflicts.h \
+        include/keyconfig/keyconfig/key_conflicts.h include/keyconfig/keyconfig/version.h \
+        include/keyconfig/platform/seam.h \
         res/keyconfig.rc res/resource.h res/app.ico res/keyconfig.res \
         lib/cmake/keyconfig/keyconfigConfig.cmake lib/cmake/keyconfig/keyconfigConfigVersion.cmake \
-        lib/cmake/keyconfig/keyconfigTargets.cmake; do
+        lib/cmake/keyconfig/keyconfigTargets.cmake \
+        "toolchain/$(basename "$toolchain")" toolchain/mingw-w64-common.cmake; do
         grep -qx "$name/$entry" "$out/contents.txt" || fail "${zips[0]} has no $entry"
     done
     mkdir "$out/unpacked"
     (cd "$out/unpacked" && cmake -E tar xf "${zips[0]}")
-    args+=("-DCMAKE_PREFIX_PATH=$out/unpacked/$name")
+    unpacked=$out/unpacked/$name
+    # The version macros a game tests are the package's version.
+    package_version=$(sed -n 's/^set(PACKAGE_VERSION "\(.*\)")$/\1/p' \
+        "$unpacked/lib/cmake/keyconfig/keyconfigConfigVersion.cmake")
+    header_version=$(awk '$1 == "#define" && $2 ~ /^KEYCONFIG_VERSION_(MAJOR|MINOR|PATCH)$/ { v = v (v == "" ? "" : ".") $3 }
+        END { print v }' "$unpacked/include/keyconfig/keyconfig/version.h")
+    grep -qx "#define KEYCONFIG_VERSION_STRING \"$package_version\"" \
+        "$unpacked/include/keyconfig/keyconfig/version.h" ||
+        fail "version.h: no KEYCONFIG_VERSION_STRING \"$package_version\""
+    [ -n "$package_version" ] && [ "$header_version" = "$package_version" ] ||
+        fail "version.h says $header_version, the package $package_version"
+    grep -q "zlib License" "$unpacked/LICENSE" || fail "LICENSE is not the zlib licence"
+    # Built with the archive's own toolchain file, as from the unpacked folder alone.
+    toolchain=$unpacked/toolchain/$(basename "$toolchain")
+    args+=("-DCMAKE_PREFIX_PATH=$unpacked")
     ;;
 *)
     fail "no way $way"
