@@ -2,6 +2,7 @@
 #pragma once
 
 #include "keyconfig/key_assign.h"
+#include "platform/seam.h"
 
 // Room for the longest key name (12 characters) and for the longest label (21) with the zero.
 constexpr int KEY_NAME_SIZE = 13;
@@ -10,3 +11,9 @@ constexpr int ASSIGN_LABEL_SIZE = 22;
 // Writes the label of an assignment into a buffer of at least ASSIGN_LABEL_SIZE bytes.
 // Allocates nothing.
 void BuildAssignLabel(const KeyAssign& assign, char* pszLabel);
+
+// The label as UTF-16, for a game that shows it in a window of its own through the W
+// functions (SetWindowTextW): labels are code page 932 (Shift-JIS) bytes, which the A functions
+// would read in the system's code page. A label of ASSIGN_LABEL_SIZE bytes takes at most
+// ASSIGN_LABEL_SIZE units. False, and an empty text, for bytes that are not code page 932.
+bool WidenAssignLabel(const char* pszLabel, WCHAR (&szWide)[ASSIGN_LABEL_SIZE]);

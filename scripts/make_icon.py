@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes res/app.ico: one 32x32 image, 8 bits per pixel (256-colour palette).
 
-The picture is a game pad on a blue tile. Run it again only to change the picture;
-the icon it writes is committed.
+The picture is a game pad on a blue tile. With --game it writes examples/game/game.ico
+instead, the example game's own icon: a yellow star on a red tile. Run it again only to
+change a picture; the icons it writes are committed.
 """
 import struct
 import sys
@@ -45,9 +46,29 @@ def picture():
     return px
 
 
-def main(path):
+def game_picture():
+    px = [[4] * W for _ in range(H)]
+    for y in range(H):
+        for x in range(W):
+            if x in (0, W - 1) or y in (0, H - 1):
+                px[y][x] = 3
+    # a five-pointed star: inside when the point is within the star's radius at its angle
+    import math
+    for y in range(H):
+        for x in range(W):
+            dx, dy = x - 15.5, y - 16.5
+            r = math.hypot(dx, dy)
+            a = math.atan2(dy, dx) + math.pi / 2 + math.pi / 5
+            k = (a % (2 * math.pi / 5)) / (2 * math.pi / 5)  # 0..1 within one point
+            limit = 5 + 8 * abs(1 - 2 * k)
+            if r < 13 - limit + 5:
+                px[y][x] = 6
+    return px
+
+
+def main(path, game):
     pal = palette()
-    px = picture()
+    px = game_picture() if game else picture()
     xor = b"".join(bytes(px[H - 1 - y]) for y in range(H))  # bottom-up rows
     and_row = b"\x00" * 4  # 32 bits, padded to 4 bytes: all opaque
     mask = and_row * H
@@ -61,4 +82,7 @@ def main(path):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else "res/app.ico")
+    if sys.argv[1:] == ["--game"]:
+        main("examples/game/game.ico", True)
+    else:
+        main(sys.argv[1] if len(sys.argv) > 1 else "res/app.ico", False)

@@ -6,6 +6,7 @@
 // apply at once. Esc quits.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/app_state.h"
 #include "input/cinput.h"
@@ -26,6 +27,7 @@ namespace {
 
 const char kWindowClass[] = "KeyconfigExampleGame";
 const char kCaption[] = "Keyconfig example game";
+const char kIconName[] = "GAME_ICON"; // game.rc: named, so before the component's icon 101
 const char* const kSlotNames[SLOT_COUNT] = {"Up",      "Down",    "Left",    "Right",
                                             "Button1", "Button2", "Button3", "Button4"};
 const UINT kFrameMs = 16;
@@ -94,6 +96,19 @@ void ShowConflicts(HWND hWnd) {
     SetDlgItemTextA(hWnd, IDC_CONFLICTS, szText);
 }
 
+// "Up: ↑": the slot's name and its label. Labels are code page 932 (Shift-JIS) whatever the
+// system's code page, so the game shows them as UTF-16 through the W call.
+void ShowSlot(HWND hWnd, int k, const KeyAssign& assign) {
+    char szLabel[ASSIGN_LABEL_SIZE];
+    WCHAR szWideLabel[ASSIGN_LABEL_SIZE];
+    BuildAssignLabel(assign, szLabel);
+    WidenAssignLabel(szLabel, szWideLabel);
+    std::wstring text(kSlotNames[k], kSlotNames[k] + std::strlen(kSlotNames[k]));
+    text += L": ";
+    text += szWideLabel;
+    SetDlgItemTextW(hWnd, IDC_PLAYER1_SLOT_FIRST + k, text.c_str());
+}
+
 // One label per slot of player 1's setting, and the setting itself.
 void ShowPlayerOneBindings(HWND hWnd) {
     char szText[64];
@@ -106,12 +121,8 @@ void ShowPlayerOneBindings(HWND hWnd) {
     }
     std::snprintf(szText, sizeof szText, "Player 1: setting %d", setting + 1);
     SetDlgItemTextA(hWnd, IDC_PLAYER1_SETTING, szText);
-    for (int k = 0; k < SLOT_COUNT; ++k) {
-        char szLabel[ASSIGN_LABEL_SIZE];
-        BuildAssignLabel(keyTable.setting[setting].slot[k], szLabel);
-        std::snprintf(szText, sizeof szText, "%s: %s", kSlotNames[k], szLabel);
-        SetDlgItemTextA(hWnd, IDC_PLAYER1_SLOT_FIRST + k, szText);
-    }
+    for (int k = 0; k < SLOT_COUNT; ++k)
+        ShowSlot(hWnd, k, keyTable.setting[setting].slot[k]);
 }
 
 // Each marker's position as text: "Player 1: 60,110", with " Button1" while it is held.
@@ -203,6 +214,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
     WNDCLASSA wc{};
     wc.lpfnWndProc = GameWindowProc;
     wc.hInstance = hInstance;
+    wc.hIcon = LoadIconA(hInstance, kIconName);
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     wc.lpszMenuName = MAKEINTRESOURCEA(IDR_GAME_MENU);

@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
 
 namespace standin {
 namespace {
@@ -48,6 +49,25 @@ std::string Utf16ToCp932(const char16_t* text, std::size_t length) {
 
 std::string Cp932ToUtf8(const std::string& text) {
     return Convert("UTF-8", "CP932", text.data(), text.size(), 1);
+}
+
+bool Cp932ToUtf16(const char* text, std::size_t size, std::u16string* units) {
+    iconv_t cd = iconv_open("UTF-16LE", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return false;
+    std::string bytes(size * 2 + 2, '\0'); // a character takes at most two units per byte
+    char* in = const_cast<char*>(text);
+    std::size_t inLeft = size;
+    char* out = &bytes[0];
+    std::size_t outLeft = bytes.size();
+    bool bWhole = iconv(cd, &in, &inLeft, &out, &outLeft) != std::size_t(-1) && inLeft == 0;
+    iconv_close(cd);
+    if (!bWhole)
+        return false;
+    units->clear();
+    for (const char* p = bytes.data(); p + 1 < out; p += 2)
+        units->push_back(char16_t(uint8_t(p[0]) | uint8_t(p[1]) << 8));
+    return true;
 }
 
 } // namespace standin

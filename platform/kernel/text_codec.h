@@ -11,4 +11,8 @@ std::string Utf16ToCp932(const char16_t* text, std::size_t length);
 // Code page 932 bytes to UTF-8 (for messages and the terminal); undecodable bytes become '?'.
 std::string Cp932ToUtf8(const std::string& text);
 
+// Code page 932 bytes to UTF-16 code units; false (and *units untouched) when the bytes are
+// not whole code page 932 characters.
+bool Cp932ToUtf16(const char* text, std::size_t size, std::u16string* units);
+
 } // namespace standin

@@ -162,8 +162,9 @@ wine_create_prefix() {
 wine_run() {
     local seconds=$1 log=$2
     shift 2
-    # LC_ALL=ja_JP.UTF-8 gives the ANSI code page 932 (glibc need not have the locale).
-    env LC_ALL=ja_JP.UTF-8 timeout -k 5 "$seconds" wine "$@" >"$log" 2>&1 {WINE_LOCK_FD}>&- &
+    # LC_ALL=ja_JP.UTF-8 gives the ANSI code page 932 (glibc need not have the locale);
+    # WINE_LOCALE runs a program under another one.
+    env LC_ALL="${WINE_LOCALE:-ja_JP.UTF-8}" timeout -k 5 "$seconds" wine "$@" >"$log" 2>&1 {WINE_LOCK_FD}>&- &
     local pid=$!
     wine_background "$pid"
     wait "$pid"

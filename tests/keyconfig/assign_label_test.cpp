@@ -95,4 +95,33 @@ TEST_F(AssignLabel, PadNumbersAreWrittenAsPrintfWrites) {
     }
 }
 
+// A game shows labels in its own window as UTF-16, converted from code page 932.
+TEST_F(AssignLabel, WidensToUtf16) {
+    struct WideCase {
+        KeyAssign assign;
+        std::u16string wide;
+    };
+    const WideCase cases[] = {
+        {{-1, 200}, u"\u2191"},                       // the default Up: ↑
+        {{0, -3}, u"PAD1:\u2190"},                    // PAD1:←
+        {{-1, 121}, u"\u5909\u63DB"},                 // 変換
+        {{-1, 125}, u"\\"},                           // code page 932's 0x5C
+        {{-32768, -32768}, u"PAD-32767:Btn[-32767]"}, // the longest label fills the buffer
+    };
+    for (const WideCase& c : cases) {
+        char szLabel[ASSIGN_LABEL_SIZE];
+        BuildAssignLabel(c.assign, szLabel);
+        WCHAR szWide[ASSIGN_LABEL_SIZE];
+        std::memset(szWide, 0xEE, sizeof szWide);
+        ASSERT_TRUE(WidenAssignLabel(szLabel, szWide)) << szLabel;
+        EXPECT_EQ(std::u16string(szWide), c.wide) << szLabel;
+    }
+}
+
+TEST_F(AssignLabel, BytesThatAreNoLabelWidenToTheEmptyText) {
+    WCHAR szWide[ASSIGN_LABEL_SIZE] = {'x', 0};
+    EXPECT_FALSE(WidenAssignLabel("PAD1:\x81", szWide)); // a lead byte without its trail byte
+    EXPECT_EQ(szWide[0], 0);
+}
+
 } // namespace

@@ -106,6 +106,16 @@ e2e_wait_window() {
     e2e_fail "no focused window \"$name\" within $seconds s"
 }
 
+# e2e_icon_groups: the program's icon groups as window_probe lists them, first the one
+# Windows shows, on one line.
+e2e_icon_groups() {
+    local out=$E2E_DIR/icon-groups.txt
+    (cd "$(dirname "$E2E_PROGRAM")" &&
+        wine_run 30 "$out" "$E2E_PROBE" --icon-groups "$(basename "$E2E_PROGRAM")") ||
+        e2e_fail "window_probe --icon-groups failed: $(cat "$out")"
+    tr -d '\r' <"$out" | tr '\n' ' ' | sed 's/ $//'
+}
+
 # e2e_keys KEY...: X key presses (xdotool key names), each held long enough for a 10 ms poll.
 e2e_keys() {
     e2e_step "keys: $*"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The example game as a player uses it, in a fresh folder, checked from outside (files, the
-# game window's texts, the exit code):
+# game window's texts, the exit code). In every case the exe's first icon group, the one
+# Windows shows, is the game's own:
 #   game_cases.sh CASE WAY game.exe          (E2E_PROBE: window_probe.exe)
 #   configure     the game starts with the defaults and warns of their conflict; F1 opens the
 #                 dialog owned by the game window; Z bound to Up there and saved with OK shows
@@ -10,6 +11,8 @@
 #                 bound to nobody moves nothing
 #   damaged_file  a damaged config.sav at start: the defaults, no message box; F1 then shows
 #                 the loader's warning and deletes the file, as the dialog always has
+#   latin_locale  under a locale whose ANSI code page is not 932 (WINE_LOCALE), player 1's
+#                 labels read as the game set them ("Up: ↑")
 set -euo pipefail
 . "$(dirname "$(realpath "$0")")/e2e.sh"
 
@@ -157,7 +160,17 @@ case_damaged_file() {
     e2e_wait_exit
 }
 
+case_latin_locale() {
+    e2e_start
+    e2e_wait_window "$game" >/dev/null
+    expect_player1_slots "${DEFAULT_SLOTS[@]}"
+    e2e_keys Escape
+    e2e_wait_exit
+}
+
 name=$1
 declare -F "case_$name" >/dev/null || e2e_fail "no case $name"
 e2e_init "game_$2_$name" "$3"
+# Windows takes the first icon group: the game's named one sorts before the component's 101.
+e2e_expect "icon groups of $(basename "$3")" "$(e2e_icon_groups)" "GAME_ICON #101"
 "case_$name"

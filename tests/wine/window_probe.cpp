@@ -2,14 +2,19 @@
 // scripts that watch another program from outside. One line per window, fields split by tabs:
 //   top    <hwnd> <class> <x,y,w,h> <text> <owner hwnd>
 //   child  <hwnd> <parent hwnd> <id> <class> <x,y,w,h> <focus 0|1> <text>
-// Texts are the ANSI (code page 932) bytes as the windows hold them; rectangles are in screen
-// pixels. A control's text is asked for with WM_GETTEXT, which the system carries across
+// Texts are code page 932 bytes, converted from the windows' own (UTF-16) texts; rectangles
+// are in screen pixels. A control's text is asked for with WM_GETTEXT, which the system carries across
 // processes (GetWindowText only reads captions of other processes' windows).
+//
+// window_probe.exe --icon-groups PROGRAM.exe lists the program's icon groups instead, one a
+// line, in the order of its resource directory, the first being the one Windows shows: a
+// named group by its name, a numbered one as #id.
 #include <windows.h>
 
 #include <fcntl.h>
 #include <io.h>
 #include <stdio.h>
+#include <string.h>
 
 namespace {
 
@@ -21,11 +26,15 @@ void PrintRect(HWND hWnd) {
     printf("%ld,%ld,%ld,%ld", rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
 }
 
+// The text in code page 932 whatever the system's code page, so that a window that set its
+// text through the W functions reads the same under any locale.
 void PrintText(HWND hWnd) {
-    char szText[512] = "";
+    WCHAR szWide[512] = L"";
+    char szText[1024] = "";
     DWORD_PTR copied = 0;
-    if (SendMessageTimeoutA(hWnd, WM_GETTEXT, sizeof szText, reinterpret_cast<LPARAM>(szText),
-                            SMTO_ABORTIFHUNG, kTextTimeoutMs, &copied) == 0)
+    if (SendMessageTimeoutW(hWnd, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(szWide),
+                            SMTO_ABORTIFHUNG, kTextTimeoutMs, &copied) == 0 ||
+        WideCharToMultiByte(932, 0, szWide, -1, szText, sizeof szText, nullptr, nullptr) == 0)
         szText[0] = '\0';
     for (char* p = szText; *p; ++p) // keep one window on one line
         if (*p == '\t' || *p == '\r' || *p == '\n')
@@ -71,10 +80,31 @@ BOOL CALLBACK PrintTop(HWND hWnd, LPARAM) {
     return TRUE;
 }
 
+BOOL CALLBACK PrintIconGroup(HMODULE, LPCSTR, LPSTR pszName, LONG_PTR) {
+    if (IS_INTRESOURCE(pszName))
+        printf("#%u\n", unsigned(reinterpret_cast<ULONG_PTR>(pszName)));
+    else
+        printf("%s\n", pszName);
+    return TRUE;
+}
+
+int PrintIconGroups(const char* pszProgram) {
+    HMODULE hModule = LoadLibraryExA(pszProgram, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (hModule == nullptr) {
+        fprintf(stderr, "cannot load %s\n", pszProgram);
+        return 1;
+    }
+    EnumResourceNamesA(hModule, RT_GROUP_ICON, PrintIconGroup, 0);
+    FreeLibrary(hModule);
+    return 0;
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY); // plain \n line ends
+    if (argc == 3 && strcmp(argv[1], "--icon-groups") == 0)
+        return PrintIconGroups(argv[2]);
     EnumWindows(PrintTop, 0);
     fflush(stdout);
     return 0;
