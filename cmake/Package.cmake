@@ -51,6 +51,7 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/keyconfigConfigVersion.cm
     COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/keyconfigConfig.cmake
               ${PROJECT_BINARY_DIR}/keyconfigConfigVersion.cmake
+              ${PROJECT_SOURCE_DIR}/cmake/ResourceScriptCheck.cmake
         DESTINATION ${KEYCONFIG_CMAKE_DIR})
 
 set(CPACK_GENERATOR ZIP)

@@ -66,6 +66,10 @@ if(TARGET keyconfig_embedded_resources)
     add_dependencies(keyconfig_embedded_resources keyconfig_resources) # one writer of the file
 endif()
 
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/ResourceScriptCheck.cmake)
+endif()
+
 function(keyconfig_add_resources target)
     target_sources(${target} PRIVATE ${KEYCONFIG_RES_OBJECT})
     add_dependencies(${target} keyconfig_resources)

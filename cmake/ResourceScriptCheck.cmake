@@ -1,0 +1,47 @@
+# A game whose resource script includes keyconfig.rc sets KEYCONFIG_OWN_RESOURCE_SCRIPT on its
+# executable; without it the component's compiled resources are linked too, and the linker
+# only warns (".rsrc merge failure: duplicate leaf"). At the end of the game's configure this
+# reads the resource scripts of every executable that links keyconfig::keyconfig and stops,
+# naming the property, at one that includes keyconfig.rc without it.
+function(keyconfig_check_resource_scripts_in dir)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        get_target_property(libraries ${target} LINK_LIBRARIES)
+        get_target_property(own_script ${target} KEYCONFIG_OWN_RESOURCE_SCRIPT)
+        if(NOT type STREQUAL "EXECUTABLE" OR NOT "keyconfig::keyconfig" IN_LIST libraries OR own_script)
+            continue()
+        endif()
+        get_target_property(sources ${target} SOURCES)
+        get_target_property(source_dir ${target} SOURCE_DIR)
+        foreach(script IN LISTS sources)
+            if(NOT script MATCHES "\\.rc$")
+                continue()
+            endif()
+            get_filename_component(script ${script} ABSOLUTE BASE_DIR ${source_dir})
+            if(EXISTS ${script})
+                file(STRINGS ${script} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]keyconfig\\.rc[>\"]")
+                if(includes)
+                    message(FATAL_ERROR "${target}: ${script} includes keyconfig.rc, so the "
+                        "component's compiled resources must not be linked as well (the linker "
+                        "would report \".rsrc merge failure: duplicate leaf\"). Add "
+                        "set_target_properties(${target} PROPERTIES KEYCONFIG_OWN_RESOURCE_SCRIPT ON)")
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+    get_property(subdirectories DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        keyconfig_check_resource_scripts_in(${subdirectory})
+    endforeach()
+endfunction()
+
+function(keyconfig_check_resource_scripts)
+    keyconfig_check_resource_scripts_in(${CMAKE_SOURCE_DIR})
+endfunction()
+
+get_property(keyconfig_check_deferred GLOBAL PROPERTY KEYCONFIG_RESOURCE_SCRIPT_CHECK)
+if(NOT keyconfig_check_deferred)
+    set_property(GLOBAL PROPERTY KEYCONFIG_RESOURCE_SCRIPT_CHECK ON)
+    cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL keyconfig_check_resource_scripts)
+endif()
