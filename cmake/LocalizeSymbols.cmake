@@ -1,10 +1,10 @@
 # Makes the shipped library's one object: every member of ARCHIVE linked into a single
-# relocatable object, in which only the names of NAMES_FILE stay global. A game that links the
-# library therefore pulls in all of it, so a game's own definition of one of those names fails
-# with "multiple definition"; every other name is local and cannot meet a game's.
+# relocatable object, in which only the names of README's table of names stay global. A game
+# that links the library therefore pulls in all of it, so a game's own definition of one of
+# those names fails with "multiple definition"; every other name is local and cannot meet a
+# game's.
 #   cmake -DLD= -DOBJCOPY= -DNM= -DOBJDUMP= -DARCHIVE=lib.a -DREADME=README.md
 #         -DOUTPUT=keyconfig.o -P LocalizeSymbols.cmake
-# The names are those of README's table of names (LibraryNames.cmake).
 cmake_minimum_required(VERSION 3.22)
 include(${CMAKE_CURRENT_LIST_DIR}/LibraryNames.cmake)
 
@@ -42,6 +42,7 @@ file(WRITE ${OUTPUT}.keep.txt "${keep}")
 run(${OBJDUMP} -h ${partial})
 string(REGEX MATCHALL "[^\n]+\n[^\n]+" sections "${run_output}")
 set(renames "")
+set(private_keys "")
 foreach(section IN LISTS sections)
     if(section MATCHES "^ *[0-9]+ ([^ ]+) .*\\(COMDAT ([^ ]+) [0-9]+\\)")
         set(key ${CMAKE_MATCH_2})

@@ -46,7 +46,6 @@ if(WIN32)
         target_include_directories(${library} INTERFACE
             $<BUILD_INTERFACE:$<$<COMPILE_LANGUAGE:RC>:${KEYCONFIG_RES_DIR}>>
             $<INSTALL_INTERFACE:$<$<COMPILE_LANGUAGE:RC>:$<INSTALL_PREFIX>/res>>)
-        add_dependencies(${library} keyconfig_resources)
     endforeach()
 else()
     set(KEYCONFIG_RES_OBJECT ${PROJECT_BINARY_DIR}/res/embedded_resources.cpp)
@@ -61,7 +60,9 @@ else()
         $<$<NOT:${keyconfig_own_script}>:$<TARGET_OBJECTS:keyconfig_embedded_resources>>)
 endif()
 add_custom_target(keyconfig_resources DEPENDS ${KEYCONFIG_RES_OBJECT})
-add_dependencies(keyconfig_component keyconfig_resources)
+foreach(library ${KEYCONFIG_LIBRARIES})
+    add_dependencies(${library} keyconfig_resources)
+endforeach()
 if(TARGET keyconfig_embedded_resources)
     add_dependencies(keyconfig_embedded_resources keyconfig_resources) # one writer of the file
 endif()

@@ -7,6 +7,9 @@
 #include "input/cinput.h"
 #include "input/pad_enumeration.h"
 
+// The version this file asks DirectInput for; a game's own choice stays on the game's sources.
+static_assert(DIRECTINPUT_VERSION == 0x0700, "the component is built for DirectInput 7");
+
 CInput::CInput()
     : pDirectInput(nullptr), pKeyboard(nullptr), ppPad(nullptr), padCount(0), keyboardKeyMap(),
       padKeyMap(), auxValues{15, 4, 15, 4}, bRebuilding(false), bCreationFailed(false),
