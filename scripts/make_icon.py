@@ -5,6 +5,7 @@ The picture is a game pad on a blue tile. With --game it writes examples/game/ga
 instead, the example game's own icon: a yellow star on a red tile. Run it again only to
 change a picture; the icons it writes are committed.
 """
+import math
 import struct
 import sys
 
@@ -21,12 +22,18 @@ def palette():
     return colours
 
 
-def picture():
-    px = [[1] * W for _ in range(H)]
+def tile(fill, border):
+    """A W x H picture of colour fill with a one-pixel frame of colour border."""
+    px = [[fill] * W for _ in range(H)]
     for y in range(H):
         for x in range(W):
             if x in (0, W - 1) or y in (0, H - 1):
-                px[y][x] = 7
+                px[y][x] = border
+    return px
+
+
+def picture():
+    px = tile(1, 7)
     # pad body
     for y in range(10, 23):
         for x in range(4, 28):
@@ -47,21 +54,16 @@ def picture():
 
 
 def game_picture():
-    px = [[4] * W for _ in range(H)]
-    for y in range(H):
-        for x in range(W):
-            if x in (0, W - 1) or y in (0, H - 1):
-                px[y][x] = 3
-    # a five-pointed star: inside when the point is within the star's radius at its angle
-    import math
+    px = tile(4, 3)
+    # a five-pointed star: a pixel is inside when nearer the centre than the star's edge at
+    # its angle (13 pixels at a point, 5 between two)
     for y in range(H):
         for x in range(W):
             dx, dy = x - 15.5, y - 16.5
             r = math.hypot(dx, dy)
             a = math.atan2(dy, dx) + math.pi / 2 + math.pi / 5
             k = (a % (2 * math.pi / 5)) / (2 * math.pi / 5)  # 0..1 within one point
-            limit = 5 + 8 * abs(1 - 2 * k)
-            if r < 13 - limit + 5:
+            if r < 5 + 8 * (1 - abs(1 - 2 * k)):
                 px[y][x] = 6
     return px
 
