@@ -1,6 +1,12 @@
 # keyconfig_shipped, the library a game links (keyconfig::keyconfig, libkeyconfig.a): the
 # objects of keyconfig_component linked into one, in which only the names of README's table
 # of names stay global (LocalizeSymbols.cmake).
+foreach(tool CMAKE_LINKER CMAKE_OBJCOPY CMAKE_NM CMAKE_OBJDUMP)
+    if(NOT ${tool})
+        message(FATAL_ERROR "keyconfig: the toolchain gives no ${tool}; the library is made with "
+                            "GNU binutils of the mingw-w64 toolchain (ld -r, objcopy, nm, objdump)")
+    endif()
+endforeach()
 set(keyconfig_shipped_object ${PROJECT_BINARY_DIR}/shipped/keyconfig.o)
 add_custom_command(
     OUTPUT ${keyconfig_shipped_object}
