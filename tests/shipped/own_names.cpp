@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "keyconfig/key_assign.h"
+#include "keyconfig/load_key_config.h"
 #include "own_names.h"
 
 int ownNameCalls = 0;
@@ -40,4 +41,17 @@ int InspectConfigImage(const uint8_t*, std::size_t, std::size_t*) {
 bool DecodeConfigImage(const uint8_t*, std::size_t, KeyAssignTable*, PlayerSettingMap*) {
     ++ownNameCalls;
     return false;
+}
+
+void FillDefaultTable(KeyAssignTable*) {
+    ++ownNameCalls;
+}
+
+void FillDefaultPlayerMap(PlayerSettingMap*) {
+    ++ownNameCalls;
+}
+
+KeyConfigLoad ReadSavedConfig(KeyAssignTable*, PlayerSettingMap*) {
+    ++ownNameCalls;
+    return KeyConfigLoad{KEYCONFIG_NO_FILE, CONFIG_IMAGE_VALID, nullptr};
 }

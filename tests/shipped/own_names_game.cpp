@@ -1,13 +1,15 @@
 // A game that defines, in its own sources, every name the component exported before its
-// library kept only the names of its table global (own_names.cpp). It links, and the dialog
-// runs on the component's own functions: it loads a config.sav with Z on Up, OK (pushed by a
-// timer of the game) saves it again, and the game's definitions are neither called nor
-// written. Exit code 0 when all of this holds; the failures are printed.
+// library kept only the names of its table global (own_names.cpp). It links, and the
+// component runs on its own functions: the start-up load and the dialog read a config.sav
+// with Z on Up, OK (pushed by a timer of the game) saves it again, and the game's definitions
+// are neither called nor written. Exit code 0 when all of this holds; the failures are
+// printed.
 #include <cstdio>
 #include <cstring>
 
 #include "app/app_state.h"
 #include "input/cinput.h"
+#include "keyconfig/load_key_config.h"
 #include "keyconfig/run_key_config_dialog.h"
 #include "res/resource.h"
 
@@ -48,6 +50,10 @@ void CALLBACK PushOk(HWND, UINT, UINT_PTR idTimer, DWORD) {
     }
 }
 
+bool IsZ(const KeyAssign& assign) {
+    return assign.device == KEYASSIGN_KEYBOARD && assign.code == 0x2C;
+}
+
 bool WriteConfigZOnUp() {
     unsigned char image[308] = "R8_CONFIG_SAVE";
     for (int i = 15; i < 303; i += 4)
@@ -83,11 +89,14 @@ int main() {
 
     KeyAssignTable table;
     PlayerSettingMap map;
+    KeyConfigLoad load;
+    Expect(LoadKeyConfig(&table, &map, &load) && load.status == KEYCONFIG_LOADED &&
+               IsZ(table.setting[map.player[0]].slot[0]),
+           "the start-up load read Z on Up");
+
     SetTimer(nullptr, 0, 100, PushOk);
     RunKeyConfigDialog(&table, &map, nullptr, &input);
-
-    KeyAssign up = table.setting[map.player[0]].slot[0];
-    Expect(up.device == KEYASSIGN_KEYBOARD && up.code == 0x2C, "the dialog loaded Z on Up");
+    Expect(IsZ(table.setting[map.player[0]].slot[0]), "the dialog loaded Z on Up");
     Expect(ConfigStillHasZOnUp(), "OK saved config.sav with Z on Up");
     Expect(ownNameCalls == 0, "the component called none of the game's functions");
     Expect(PadEnumList[0] == 11 && PadEnumList[1] == 22 && PadEnumList[2] == 33,
