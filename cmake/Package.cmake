@@ -1,6 +1,5 @@
 # Install rules, the CMake package (find_package(keyconfig CONFIG)) and the release archive
 # of one Windows architecture (cpack: a ZIP named after the version and the architecture).
-include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(KEYCONFIG_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/keyconfig)
@@ -13,17 +12,13 @@ else()
     set(KEYCONFIG_TOOLCHAIN mingw-w64-i686.cmake)
 endif()
 
-# The public headers keep their folders, so a game includes them as this tree does.
-foreach(header ${KEYCONFIG_PUBLIC_HEADERS})
-    get_filename_component(folder ${header} DIRECTORY)
-    install(FILES ${PROJECT_SOURCE_DIR}/${header}
-            DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/keyconfig/${folder})
-endforeach()
-
+# The public headers keep their folders, so a game includes them as this tree does; the
+# installed target's include directory is the file set's destination.
 install(TARGETS keyconfig_shipped EXPORT keyconfigTargets
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/keyconfig)
 # Where the component's link interface names it (cmake/Resources.cmake).
-install(FILES ${KEYCONFIG_RES_OBJECT} DESTINATION lib)
+install(FILES ${KEYCONFIG_RES_OBJECT} DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(FILES ${KEYCONFIG_RES_DIR}/keyconfig.rc ${KEYCONFIG_RES_DIR}/resource.h
               ${KEYCONFIG_RES_DIR}/app.ico ${KEYCONFIG_RES} DESTINATION ${KEYCONFIG_RESOURCE_DIR})
 install(TARGETS sample_host RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

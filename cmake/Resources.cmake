@@ -42,7 +42,7 @@ if(WIN32)
         # An object file on the link line is linked whole, unlike a member of the archive.
         target_link_libraries(${library} INTERFACE
             $<$<NOT:${keyconfig_own_script}>:$<BUILD_INTERFACE:${KEYCONFIG_RES_OBJECT}>>
-            $<$<NOT:${keyconfig_own_script}>:$<INSTALL_INTERFACE:$<INSTALL_PREFIX>/lib/keyconfig_res.o>>)
+            $<$<NOT:${keyconfig_own_script}>:$<INSTALL_INTERFACE:$<INSTALL_PREFIX>/${CMAKE_INSTALL_LIBDIR}/keyconfig_res.o>>)
         target_include_directories(${library} INTERFACE
             $<BUILD_INTERFACE:$<$<COMPILE_LANGUAGE:RC>:${KEYCONFIG_RES_DIR}>>
             $<INSTALL_INTERFACE:$<$<COMPILE_LANGUAGE:RC>:$<INSTALL_PREFIX>/res>>)
@@ -56,6 +56,7 @@ else()
         DEPENDS ${KEYCONFIG_RES} ${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake)
     add_library(keyconfig_embedded_resources OBJECT ${KEYCONFIG_RES_OBJECT})
     target_link_libraries(keyconfig_embedded_resources PRIVATE standin)
+    keyconfig_build_options(keyconfig_embedded_resources)
     target_sources(keyconfig_component INTERFACE
         $<$<NOT:${keyconfig_own_script}>:$<TARGET_OBJECTS:keyconfig_embedded_resources>>)
 endif()

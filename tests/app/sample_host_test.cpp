@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "app/app_state.h"
-#include "app/sample_host.h"
+#include "sample_host/sample_host.h"
 #include "common/heap_hooks.h"
 #include "conformance/scratch_folder.h"
 #include "keyconfig/capture_state.h"

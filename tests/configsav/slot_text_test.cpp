@@ -1,6 +1,7 @@
 // One slot in the text form: the dialog's label, with the stored values beside it wherever
 // the label alone would name another value, and read back to the same value.
 #include "configsav/configsav_fixture.h"
+#include "tests/common/bytes.h"
 #include "tools/configsav/slot_text.h"
 
 namespace {
@@ -43,7 +44,7 @@ const SlotCase SLOT_CASES[] = {
 };
 
 void PrintTo(const SlotCase& c, std::ostream* out) {
-    *out << c.assign << " " << c.pszText;
+    *out << c.assign << " " << AsciiBytes(c.pszText);
 }
 
 class SlotText : public ::testing::TestWithParam<SlotCase> {};

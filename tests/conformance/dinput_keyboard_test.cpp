@@ -34,7 +34,7 @@ TEST(DirectInputValues, PredefinedFormatsAndGuids) {
     EXPECT_EQ(IID_IDirectInputDevice7A.Data1, 0x57D7C6BCu);
 }
 
-TEST(DirectInputCreate, WantsAnInstanceAndAVersionItKnows) {
+TEST(DirectInputCreateEx, WantsAnInstanceAndAVersionItKnows) {
     IDirectInput7A* pDirectInput = reinterpret_cast<IDirectInput7A*>(1);
     EXPECT_EQ(DirectInputCreateEx(nullptr, 0x0700, IID_IDirectInput7A,
                                   reinterpret_cast<LPVOID*>(&pDirectInput), nullptr),

@@ -5,7 +5,7 @@
 
 #include "app/app_message_box.h"
 #include "app/app_state.h"
-#include "app/sample_host.h"
+#include "sample_host/sample_host.h"
 #include "keyconfig/run_key_config_dialog.h"
 
 MSG AppMsg;

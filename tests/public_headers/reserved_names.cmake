@@ -1,10 +1,10 @@
 # Fails when a public header uses a name reserved to the implementation (two leading
 # underscores, or one and a capital letter), which another compiler need not know. _WIN32 is
 # the one every Windows compiler defines.
-#   cmake -DROOT=<source dir> -DHEADERS=<header;...> -P public_headers.cmake
+#   cmake "-DHEADERS=<path;...>" -P reserved_names.cmake
 set(found "")
 foreach(header ${HEADERS})
-    file(STRINGS ${ROOT}/${header} lines)
+    file(STRINGS ${header} lines)
     foreach(line IN LISTS lines)
         string(REGEX REPLACE "//.*" "" code "${line}")
         string(REGEX MATCHALL "(^|[^A-Za-z0-9_])(__[A-Za-z0-9_]*|_[A-Z][A-Za-z0-9_]*)" names "${code}")
