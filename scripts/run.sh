@@ -1,30 +1,38 @@
 #!/usr/bin/env bash
 # Builds and runs the sample host in this terminal (native build), or with --wine the Windows
-# build under Wine on this display ($DISPLAY), in the directory it was started from. The build
-# shows its progress on one line; its whole output only when it fails.
+# build under Wine on this display ($DISPLAY), in the directory it was started from. It also
+# builds the configsav tool beside it. The build shows its progress on one line, its whole
+# output only when it fails, and says so only when it compiles something.
 set -euo pipefail
 start_dir=$PWD
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
-# The latest line of a command's output, over and over on one line of the terminal.
+# show_progress MESSAGE: the latest line of a command's output, over and over on one line of
+# the terminal; MESSAGE once, before the first line that compiles, links or generates.
 show_progress() {
-    local width line
+    local width line said=""
     width=$(tput cols 2>/dev/null || echo 80)
     while IFS= read -r line; do
+        if [ -z "$said" ] && [[ $line =~ ^\[[^]]*\]\ (Building|Linking|Compiling|Generating) ]]; then
+            [ -t 2 ] && printf '\r\033[K' >&2
+            echo "$1" >&2
+            said=yes
+        fi
         [ -t 2 ] && printf '\r\033[K%.*s' "$((width - 1))" "$line" >&2
     done
     [ -t 2 ] && printf '\r\033[K' >&2
     return 0
 }
 
-# build PRESET TIME: configures and builds the sample host; TIME: how long a first build takes.
+# build PRESET TIME: configures and builds the sample host and configsav; TIME: how long a
+# first build takes.
 build() {
-    local log status=0
+    local log status=0 message="run.sh: building the sample host and configsav ($1)"
+    [ -f "build/$1/CMakeCache.txt" ] || message="run.sh: building the sample host and configsav ($1; a first build takes about $2)"
     log=$(mktemp "${TMPDIR:-/tmp}/run-sh.XXXXXX")
-    echo "run.sh: building the sample host ($1; a first build takes about $2)" >&2
     { cmake --preset "$1" && cmake --build --preset "$1" -j "$(nproc 2>/dev/null || echo 2)" \
-        --target sample_host; } 2>&1 | tee "$log" | show_progress || status=$?
+        --target sample_host configsav; } 2>&1 | tee "$log" | show_progress "$message" || status=$?
     [ "$status" -eq 0 ] || cat "$log" >&2
     rm -f "$log"
     return "$status"

@@ -135,6 +135,14 @@ expect_status 2 "write into a missing folder"
 run frobnicate
 expect_status 2 "an unknown command"
 grep -q '^usage: configsav' err || fail "no usage"
+[ ! -s out ] || fail "an unknown command printed on stdout"
+run --help
+expect_status 0 "--help"
+grep -q '^usage: configsav' out || fail "--help printed no usage on stdout"
+[ ! -s err ] || fail "--help wrote on stderr"
+run keys
+expect_status 0 "keys"
+grep -q '^   42  L-Shift$' out || fail "keys lists no L-Shift: $(head -3 out)"
 
 leftover=$(ls -A | grep -v -x -e config.sav -e again.sav -e short.sav -e kept.sav \
     -e defaults.txt -e printed.txt -e broken.txt -e out -e err || true)

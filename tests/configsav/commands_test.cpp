@@ -6,6 +6,7 @@
 #include "keyconfig/config_messages.h"
 #include "tools/configsav/commands.h"
 #include "tools/configsav/config_text.h"
+#include "tools/configsav/slot_text.h"
 
 namespace {
 
@@ -194,6 +195,31 @@ TEST_F(Commands, JsonEscapesTheBackslashKey) {
     ASSERT_EQ(PrintCommand("config.sav", Contents(ImageOf(yen, DEFAULT_MAP)), true, out, err),
               EXIT_LOADS);
     EXPECT_NE(out.str().find("\"code\": 125, \"label\": \"\\\\\"}"), std::string::npos);
+}
+
+TEST(KeysCommand, ListsEveryNamedKeyAsWriteReadsItBack) {
+    std::ostringstream out;
+    ASSERT_EQ(KeysCommand(out), EXIT_LOADS);
+    std::istringstream lines(out.str());
+    std::string line;
+    int keys = 0;
+    while (std::getline(lines, line)) {
+        int code = -1;
+        int end = 0;
+        if (std::sscanf(line.c_str(), "%d  %n", &code, &end) != 1)
+            continue;
+        ++keys;
+        KeyAssign read{};
+        std::string error;
+        ASSERT_TRUE(ParseSlotText(line.substr(end), &read, &error)) << line << ": " << error;
+        EXPECT_EQ(read, (KeyAssign{KEYASSIGN_KEYBOARD, int16_t(code)})) << line;
+    }
+    EXPECT_EQ(keys, 144) << "every scan code with a name";
+    EXPECT_NE(out.str().find("   42  L-Shift\n"), std::string::npos);
+    EXPECT_NE(out.str().find("  146  :  (-1 146)\n"), std::string::npos) << "a shared name";
+    KeyAssign read{};
+    std::string error;
+    EXPECT_FALSE(ParseSlotText("l-shift", &read, &error)) << "names are case-sensitive";
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "tools/configsav/config_check.h"
 #include "tools/configsav/config_json.h"
 #include "tools/configsav/config_text.h"
+#include "tools/configsav/console_text.h"
 #include "tools/configsav/file_replace.h"
+#include "tools/configsav/slot_text.h"
 
 namespace {
 
@@ -93,5 +95,25 @@ int WriteCommand(const std::string& textName, const std::string& text, const std
         err << outPath << ": cannot write: " << reason << "\n";
         return EXIT_TROUBLE;
     }
+    return EXIT_LOADS;
+}
+
+int KeysCommand(std::ostream& out) {
+    out << "Keys by scan code, as print writes them and write reads them (names are "
+           "case-sensitive):\n";
+    for (int16_t code = 0; code < 256; ++code) {
+        KeyAssign key{KEYASSIGN_KEYBOARD, code};
+        if (!ConsoleLabel(key).empty()) {
+            char number[8];
+            std::snprintf(number, sizeof number, "%5d  ", code);
+            out << number << FormatSlotText(key) << "\n";
+        }
+    }
+    out << "Other slot texts:\n"
+           "  UNDEF            unassigned\n"
+           "  PADn:Btn[m]      button m (1..32) of pad n\n"
+        << "  " << ShiftJisToConsole("PADn:↑ PADn:↓ PADn:← PADn:→")
+        << "  up, down, left, right of pad n\n"
+        << "  (device code)    any stored value, alone or after its label\n";
     return EXIT_LOADS;
 }

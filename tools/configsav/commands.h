@@ -30,3 +30,6 @@ int CheckCommand(const std::string& name, const FileContents& file, std::ostream
 // Makes outPath from the text form; errors as "textName:line: message" on err.
 int WriteCommand(const std::string& textName, const std::string& text, const std::string& outPath,
                  std::ostream& err);
+
+// The slot texts write takes: every key by scan code as print writes it, then the other forms.
+int KeysCommand(std::ostream& out);

@@ -2,6 +2,8 @@
 //   configsav print [--json] FILE
 //   configsav check FILE
 //   configsav write TEXT OUT
+//   configsav keys
+//   configsav --help
 #include <iostream>
 #include <string>
 
@@ -9,18 +11,25 @@
 
 namespace {
 
-int Usage() {
-    std::cerr
-        << "usage: configsav print [--json] FILE   the settings and the player map\n"
-           "       configsav check FILE            whether the dialog loads FILE\n"
-           "       configsav write TEXT OUT        OUT from the text form that print writes\n";
-    return EXIT_TROUBLE;
-}
+const char USAGE[] =
+    "usage: configsav print [--json] FILE   the settings and the player map\n"
+    "       configsav check FILE            whether the dialog loads FILE\n"
+    "       configsav write TEXT OUT        OUT from the text form that print writes\n"
+    "       configsav keys                  the key names and slot texts write takes\n"
+    "       configsav --help                this text\n"
+    "exit codes: 0 done, 1 a file the dialog rejects or a text with an error, 2 usage or a\n"
+    "file that cannot be opened or written\n";
 
 } // namespace
 
 int main(int argc, char** argv) {
     std::string command = argc > 1 ? argv[1] : "";
+    if ((command == "--help" || command == "-h" || command == "help") && argc == 2) {
+        std::cout << USAGE;
+        return EXIT_LOADS;
+    }
+    if (command == "keys" && argc == 2)
+        return KeysCommand(std::cout);
     if (command == "print" && argc == 3)
         return PrintCommand(argv[2], ReadWholeFile(argv[2]), false, std::cout, std::cerr);
     if (command == "print" && argc == 4 && std::string(argv[2]) == "--json")
@@ -36,5 +45,6 @@ int main(int argc, char** argv) {
         return WriteCommand(argv[2], std::string(text.bytes.begin(), text.bytes.end()), argv[3],
                             std::cerr);
     }
-    return Usage();
+    std::cerr << USAGE;
+    return EXIT_TROUBLE;
 }
