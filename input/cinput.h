@@ -45,6 +45,9 @@ public:
     uint32_t padCount;
     int16_t keyboardKeyMap[KEYMAP_ENTRY_COUNT]; // scan codes
     int16_t padKeyMap[KEYMAP_ENTRY_COUNT];      // pad codes: -1..-4 directions, 0..31 buttons
+    // Nothing in the component reads or changes these: they hold 15, 4, 15, 4 from the
+    // construction on and keep their place, so the class keeps the layout and the values a
+    // game built against it may read.
     uint16_t auxValues[4];
 
     // Set while Rebuild runs, its failure warning included: the capture timer keeps polling

@@ -8,10 +8,10 @@ namespace {
 const char* const keyNames[KEYMAP_ENTRY_COUNT] = {"Up", "Down", "Left", "Right", "1", "2", "3",
                                                   "4",  "5",    "6",    "7",     "8", "9", "10"};
 
-// Arrows, then Z X C V A S D F Q E.
-const int keyboardDefaults[KEYMAP_ENTRY_COUNT] = {200, 208, 203, 205, 44, 45, 46,
-                                                  47,  30,  31,  32,  33, 16, 18};
-// Up, down, left, right, then buttons 1 to 10.
+const int keyboardDefaults[KEYMAP_ENTRY_COUNT] = {DIK_UP, DIK_DOWN, DIK_LEFT, DIK_RIGHT, DIK_Z,
+                                                  DIK_X,  DIK_C,    DIK_V,    DIK_A,     DIK_S,
+                                                  DIK_D,  DIK_F,    DIK_Q,    DIK_E};
+// Up, down, left, right (-1..-4), then buttons 1 to 10.
 const int padDefaults[KEYMAP_ENTRY_COUNT] = {-1, -2, -3, -4, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 } // namespace

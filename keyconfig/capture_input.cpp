@@ -12,9 +12,6 @@ KeyboardState prevKeyboardState;
 
 namespace {
 
-constexpr int SCAN_ESCAPE = 1;
-constexpr int SCAN_TAB = 15;
-
 // Set while a pass runs. A tick that arrives while a pass waits in a message box's loop is
 // skipped, so a resumed pass never overwrites the previous state of a newer one.
 bool bCaptureRunning = false;
@@ -83,8 +80,9 @@ void CaptureKeyboard(CConfig& config, SlotEditBoxes& boxes) {
                 : FindNewlyPressedKey(keyboard, prevKeyboardState);
     if (x >= 0) {
         OutputDebugStringA("キーボード入力受け取りました\n");
-        if (x != SCAN_TAB) {
-            int16_t code = x == SCAN_ESCAPE ? KEYASSIGN_UNDEF : int16_t(x);
+        // Tab is the dialog's own (it moves the focus); Esc clears the slot.
+        if (x != DIK_TAB) {
+            int16_t code = x == DIK_ESCAPE ? KEYASSIGN_UNDEF : int16_t(x);
             StoreIntoFocusedSlot(config, boxes, KeyAssign{KEYASSIGN_KEYBOARD, code});
         }
     }

@@ -1,6 +1,8 @@
 // The built-in table and player map.
 #include "keyconfig/default_config.h"
 
+#include "platform/seam.h"
+
 namespace {
 
 void SetDevice(KeySetting& setting, int16_t device) {
@@ -16,9 +18,9 @@ void SetCodes(KeySetting& setting, const int16_t (&codes)[SLOT_COUNT]) {
 } // namespace
 
 void FillDefaultTable(KeyAssignTable* pTable) {
-    // Cursor keys and A, S, D, K; then the keypad's 8, 2, 4, 6 and J, K, L, semicolon.
-    static const int16_t KEYBOARD_CODES[2][SLOT_COUNT] = {{200, 208, 203, 205, 30, 31, 32, 37},
-                                                          {72, 80, 75, 77, 36, 37, 38, 39}};
+    static const int16_t KEYBOARD_CODES[2][SLOT_COUNT] = {
+        {DIK_UP, DIK_DOWN, DIK_LEFT, DIK_RIGHT, DIK_A, DIK_S, DIK_D, DIK_K},
+        {DIK_NUMPAD8, DIK_NUMPAD2, DIK_NUMPAD4, DIK_NUMPAD6, DIK_J, DIK_K, DIK_L, DIK_SEMICOLON}};
     // The four directions and buttons 1 to 4 of pads 1 to 3.
     static const int16_t PAD_CODES[SLOT_COUNT] = {
         PAD_DIR_UP, PAD_DIR_DOWN, PAD_DIR_LEFT, PAD_DIR_RIGHT, 0, 1, 2, 3};
