@@ -7,8 +7,8 @@
 
 #include "app/app_state.h"
 #include "sample_host/sample_host.h"
-#include "common/heap_hooks.h"
-#include "conformance/scratch_folder.h"
+#include "tests/common/heap_hooks.h"
+#include "tests/common/scratch_folder.h"
 #include "keyconfig/capture_state.h"
 #include "keyconfig/cconfig.h"
 #include "platform/user/message_boxes.h"

@@ -1,5 +1,5 @@
 // Replaces the global allocation functions of a test program with counting ones on malloc.
-#include "common/heap_hooks.h"
+#include "tests/common/heap_hooks.h"
 
 #include <cstdlib>
 #include <new>

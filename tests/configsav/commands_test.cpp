@@ -2,7 +2,7 @@
 // makes OUT whole or leaves it as it was.
 #include <sstream>
 
-#include "configsav/configsav_fixture.h"
+#include "tests/configsav/configsav_fixture.h"
 #include "keyconfig/config_messages.h"
 #include "tools/configsav/commands.h"
 #include "tools/configsav/config_text.h"

@@ -1,6 +1,6 @@
 // check's verdict: the loader's rules with its reasons, and warnings for values the loader
 // takes as stored that the dialog cannot show.
-#include "configsav/configsav_fixture.h"
+#include "tests/configsav/configsav_fixture.h"
 #include "keyconfig/config_messages.h"
 #include "tools/configsav/config_check.h"
 

@@ -1,6 +1,6 @@
 // The text form of a whole configuration: what print writes for the defaults, what write
 // accepts beside it, and each malformed text with the line that is wrong.
-#include "configsav/configsav_fixture.h"
+#include "tests/configsav/configsav_fixture.h"
 #include "tools/configsav/config_text.h"
 
 namespace {

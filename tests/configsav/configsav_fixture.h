@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "common/key_assign_compare.h"
+#include "tests/common/key_assign_compare.h"
 #include "keyconfig/config_image.h"
 #include "tools/configsav/commands.h"
 #include "tools/configsav/console_text.h"

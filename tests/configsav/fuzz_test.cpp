@@ -3,7 +3,7 @@
 // whatever loads or parses must come back unchanged through the text form.
 #include <sstream>
 
-#include "configsav/configsav_fixture.h"
+#include "tests/configsav/configsav_fixture.h"
 #include "tools/configsav/commands.h"
 #include "tools/configsav/config_text.h"
 

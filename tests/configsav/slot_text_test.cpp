@@ -1,6 +1,6 @@
 // One slot in the text form: the dialog's label, with the stored values beside it wherever
 // the label alone would name another value, and read back to the same value.
-#include "configsav/configsav_fixture.h"
+#include "tests/configsav/configsav_fixture.h"
 #include "tests/common/bytes.h"
 #include "tools/configsav/slot_text.h"
 

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-#include "dialog_runner.h"
+#include "tests/conformance/dialog_runner.h"
 #include "res/resource.h"
 
 namespace {

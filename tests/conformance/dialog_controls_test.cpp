@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "dialog_runner.h"
+#include "tests/conformance/dialog_runner.h"
 #include "res/resource.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // Tab order, skipped controls, the default push button, Esc and Enter.
 #include <gtest/gtest.h>
 
-#include "dialog_runner.h"
+#include "tests/conformance/dialog_runner.h"
 #include "res/resource.h"
 
 namespace {

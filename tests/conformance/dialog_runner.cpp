@@ -1,4 +1,4 @@
-#include "dialog_runner.h"
+#include "tests/conformance/dialog_runner.h"
 
 #include "res/resource.h"
 

@@ -1,6 +1,6 @@
 // Reading, writing and sizing open files, as documented for ReadFile, WriteFile, GetFileSize
 // and CloseHandle.
-#include "conformance/scratch_folder.h"
+#include "tests/common/scratch_folder.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Opening, sharing and deleting files, as documented for CreateFileA and DeleteFileA.
-#include "conformance/scratch_folder.h"
+#include "tests/common/scratch_folder.h"
 
 namespace {
 

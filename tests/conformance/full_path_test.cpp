@@ -1,6 +1,6 @@
 // Full path names and the current directory, as documented for GetFullPathNameA,
 // GetCurrentDirectoryA and SetCurrentDirectoryA.
-#include "conformance/scratch_folder.h"
+#include "tests/common/scratch_folder.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The program's icon, WM_SETICON on a dialog, and the cursor's display count.
 #include <gtest/gtest.h>
 
-#include "dialog_runner.h"
+#include "tests/conformance/dialog_runner.h"
 #include "res/resource.h"
 
 namespace {

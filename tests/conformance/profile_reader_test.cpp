@@ -1,5 +1,5 @@
 // Integers read from INI files, as GetPrivateProfileIntA documents and Windows behaves.
-#include "conformance/scratch_folder.h"
+#include "tests/common/scratch_folder.h"
 
 namespace {
 

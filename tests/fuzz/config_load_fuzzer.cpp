@@ -10,7 +10,7 @@
 #include <fstream>
 #include <new>
 
-#include "common/heap_hooks.h"
+#include "tests/common/heap_hooks.h"
 #include "input/cinput.h"
 #include "keyconfig/cconfig.h"
 #include "keyconfig/config_image.h"

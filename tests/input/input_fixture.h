@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "common/heap_hooks.h"
-#include "conformance/scratch_folder.h"
+#include "tests/common/heap_hooks.h"
+#include "tests/common/scratch_folder.h"
 #include "input/cinput.h"
 #include "input/pad_enumeration.h"
 #include "platform/kernel/debug_traces.h"

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "common/heap_hooks.h"
-#include "keyconfig/entry_fixture.h"
+#include "tests/common/heap_hooks.h"
+#include "tests/keyconfig/entry_fixture.h"
 
 namespace {
 

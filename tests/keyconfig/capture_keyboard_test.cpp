@@ -2,7 +2,7 @@
 #include <cctype>
 #include <vector>
 
-#include "keyconfig/entry_fixture.h"
+#include "tests/keyconfig/entry_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <numeric>
 
 #include "keyconfig/config_image.h"
-#include "keyconfig/entry_fixture.h"
+#include "tests/keyconfig/entry_fixture.h"
 #include "platform/kernel/file_faults.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The input system rebuilt from inside a capture pass while the dialog runs.
-#include "keyconfig/entry_fixture.h"
+#include "tests/keyconfig/entry_fixture.h"
 
 namespace {
 

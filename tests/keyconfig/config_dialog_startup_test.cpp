@@ -1,6 +1,6 @@
 // The key-configuration dialog as it opens, and its procedure's guard.
 #include "keyconfig/config_dialog.h"
-#include "keyconfig/entry_fixture.h"
+#include "tests/keyconfig/entry_fixture.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <iterator>
 #include <vector>
 
-#include "common/heap_hooks.h"
-#include "conformance/scratch_folder.h"
+#include "tests/common/heap_hooks.h"
+#include "tests/common/scratch_folder.h"
 #include "input/cinput.h"
 #include "keyconfig/cconfig.h"
 #include "keyconfig/config_image.h"

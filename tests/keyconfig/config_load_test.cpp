@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/heap_hooks.h"
+#include "tests/common/heap_hooks.h"
 #include "keyconfig/cconfig.h"
 #include "keyconfig/config_image.h"
 #include "platform/kernel/file_faults.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "common/key_assign_compare.h"
-#include "conformance/scratch_folder.h"
+#include "tests/common/key_assign_compare.h"
+#include "tests/common/scratch_folder.h"
 #include "input/cinput.h"
 #include "keyconfig/capture_state.h"
 #include "keyconfig/cconfig.h"

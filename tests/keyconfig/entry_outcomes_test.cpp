@@ -1,7 +1,7 @@
 // What the caller of the entry receives for each way the dialog can end.
 #include "keyconfig/config_image.h"
-#include "keyconfig/entry_fixture.h"
-#include "keyconfig/keyconfig_dialog_fixture.h"
+#include "tests/keyconfig/entry_fixture.h"
+#include "tests/keyconfig/keyconfig_dialog_fixture.h"
 #include "platform/kernel/file_faults.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <random>
 
-#include "common/key_assign_compare.h"
+#include "tests/common/key_assign_compare.h"
 #include "keyconfig/default_config.h"
 #include "keyconfig/key_conflicts.h"
 

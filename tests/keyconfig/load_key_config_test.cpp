@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "common/heap_hooks.h"
+#include "tests/common/heap_hooks.h"
 #include "keyconfig/config_image.h"
 #include "keyconfig/load_key_config.h"
 #include "platform/kernel/file_faults.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "common/key_assign_compare.h"
+#include "tests/common/key_assign_compare.h"
 #include "keyconfig/default_config.h"
 #include "keyconfig/player_input.h"
 #include "tests/input/input_fixture.h"

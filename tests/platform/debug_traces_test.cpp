@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/kernel_fixture.h"
+#include "tests/platform/kernel_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <csignal>
 
-#include "platform/kernel_fixture.h"
+#include "tests/platform/kernel_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // kernel services and the driver's hold on them.
 #pragma once
 
-#include "conformance/scratch_folder.h"
+#include "tests/common/scratch_folder.h"
 #include "platform/kernel/platform_reset.h"
 
 class KernelTest : public ScratchFolder {

@@ -2,7 +2,7 @@
 // current directory stays where the test put it.
 #include "platform/kernel/open_files.h"
 
-#include "platform/kernel_fixture.h"
+#include "tests/platform/kernel_fixture.h"
 
 namespace {
 

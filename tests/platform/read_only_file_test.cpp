@@ -1,7 +1,7 @@
 // The read-only attribute refuses writing opens even to root, for whom the kernel ignores
 // permission bits. (Wine run as root lets such opens through, so this is not a conformance
 // test; Windows refuses them to administrators too.)
-#include "platform/kernel_fixture.h"
+#include "tests/platform/kernel_fixture.h"
 
 namespace {
 

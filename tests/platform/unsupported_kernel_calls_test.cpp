@@ -1,5 +1,5 @@
 // Calls the stand-in has no behaviour for fail and say so on stderr, never pretending.
-#include "platform/kernel_fixture.h"
+#include "tests/platform/kernel_fixture.h"
 
 namespace {
 

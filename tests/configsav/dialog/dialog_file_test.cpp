@@ -3,9 +3,9 @@
 // loader's, with the loader's message.
 #include <sstream>
 
-#include "configsav/configsav_fixture.h"
-#include "keyconfig/config_file_fixture.h"
-#include "keyconfig/entry_fixture.h"
+#include "tests/configsav/configsav_fixture.h"
+#include "tests/keyconfig/config_file_fixture.h"
+#include "tests/keyconfig/entry_fixture.h"
 #include "tools/configsav/commands.h"
 
 namespace {
