@@ -55,7 +55,6 @@ TEST_F(SampleHostTest, WithNothingAroundItTheDialogRunsAndTheHostExitsWithZero) 
     scenario
         .Check([](const CDialogView& dialog) {
             EXPECT_EQ(dialog.Caption(), "VQ キーコンフィグ");
-            EXPECT_STREQ(AppState.pszAppName, "Quorvex");
             EXPECT_EQ(AppState.hInstance, GetModuleHandleA(nullptr));
             EXPECT_EQ(AppState.hMainWnd, nullptr);
             EXPECT_EQ(AppState.pDirectDraw, nullptr);
@@ -64,6 +63,10 @@ TEST_F(SampleHostTest, WithNothingAroundItTheDialogRunsAndTheHostExitsWithZero) 
         })
         .Click(IDB_CANCEL);
     EXPECT_EQ(RunHost(), 0);
+    // The program's name, which the library and a game may read at any time: it still names
+    // the program once WinMain has returned.
+    ASSERT_NE(AppState.pszAppName, nullptr);
+    EXPECT_EQ(std::string(AppState.pszAppName), "Quorvex");
     ASSERT_NE(pCInput, nullptr);
     EXPECT_EQ(pCInput->keyboardKeyMap[4], DIK_Z); // built-in key map
     EXPECT_FALSE(std::filesystem::exists("config.sav"));

@@ -12,33 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/bytes.h"
+#include "tests/common/default_table.h"
 #include "tests/common/key_assign_compare.h"
 #include "keyconfig/config_image.h"
 #include "tools/configsav/commands.h"
 #include "tools/configsav/console_text.h"
 
-using Bytes = std::vector<uint8_t>;
-
 // A source literal (Shift-JIS at run time) as the console shows it.
 inline std::string Shown(const char* pszLiteral) {
     return ShiftJisToConsole(pszLiteral);
 }
-
-// The defaults the dialog applies: cursor keys and A S D K, the keypad and J K L ;, pads 1 to 3,
-// four unassigned settings; players on settings 1 to 5.
-inline KeyAssignTable DefaultTable() {
-    KeyAssignTable table;
-    const int16_t keyboard[2][SLOT_COUNT] = {{200, 208, 203, 205, 30, 31, 32, 37},
-                                             {72, 80, 75, 77, 36, 37, 38, 39}};
-    const int16_t pad[SLOT_COUNT] = {-1, -2, -3, -4, 0, 1, 2, 3};
-    for (int s = 0; s < SETTING_COUNT; ++s)
-        for (int k = 0; k < SLOT_COUNT; ++k)
-            table.setting[s].slot[k] = s < 2   ? KeyAssign{-1, keyboard[s][k]}
-                                       : s < 5 ? KeyAssign{int16_t(s - 2), pad[k]}
-                                               : KeyAssign{KEYASSIGN_UNDEF, KEYASSIGN_UNDEF};
-    return table;
-}
-constexpr PlayerSettingMap DEFAULT_MAP = {{0, 1, 2, 3, 4}};
 
 // Bytes as ReadWholeFile gives them for a file that was read whole.
 inline FileContents Contents(const Bytes& bytes) {

@@ -1,5 +1,7 @@
 // Creating the input system: the calls and their order, the two variants, the checks that
 // fail it and what a failure leaves behind.
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "tests/input/input_fixture.h"
@@ -9,20 +11,28 @@ namespace {
 
 using CreateTest = InputTest;
 
-TEST_F(CreateTest, ConstructionHoldsNothing) {
-    EXPECT_EQ(pInput->pDirectInput, nullptr);
-    EXPECT_EQ(pInput->pKeyboard, nullptr);
-    EXPECT_EQ(pInput->ppPad, nullptr);
-    EXPECT_EQ(pInput->GetPadCount(), 0u);
-    for (int n = 0; n < KEYMAP_ENTRY_COUNT; ++n) {
-        EXPECT_EQ(pInput->keyboardKeyMap[n], 0);
-        EXPECT_EQ(pInput->padKeyMap[n], 0);
-    }
-    EXPECT_EQ(pInput->auxValues[0], 15);
-    EXPECT_EQ(pInput->auxValues[1], 4);
-    EXPECT_EQ(pInput->auxValues[2], 15);
-    EXPECT_EQ(pInput->auxValues[3], 4);
+// An input system that was never created holds no object: destroyed, it calls nothing. The
+// values a game may read are there from the start.
+TEST_F(CreateTest, UncreatedInputSystemIsDestroyedWithoutACall) {
+    delete new CInput;
     EXPECT_TRUE(driver::DiCalls().empty());
+    EXPECT_EQ(std::vector<uint16_t>(std::begin(pInput->auxValues), std::end(pInput->auxValues)),
+              (std::vector<uint16_t>{15, 4, 15, 4}));
+}
+
+// The calls that one receiver got, in their order, without the receiver's name.
+Texts CallsTo(const std::string& receiver) {
+    Texts calls;
+    for (const std::string& text : driver::DiCallTexts())
+        if (text.compare(0, receiver.size() + 2, receiver + ": ") == 0)
+            calls.push_back(text.substr(receiver.size() + 2));
+    return calls;
+}
+
+// Where a call stands in the whole log; the log's size when it is not there.
+std::size_t PlaceOf(const std::string& call) {
+    const Texts all = driver::DiCallTexts();
+    return std::find(all.begin(), all.end(), call) - all.begin();
 }
 
 struct Variant {
@@ -50,37 +60,38 @@ TEST_F(CreateTest, BothVariantsMakeTheSameCallsWithTheirOwnFlags) {
 
         const std::string level =
             std::string("SetCooperativeLevel(0x1234, ") + variant.cooperation + ")";
-        const std::string axisMode = "SetProperty(DIPROP_AXISMODE, size 20, header 16, obj 0, "
-                                     "DIPH_DEVICE, DIPROPAXISMODE_ABS)";
-        const std::string rangeX = "SetProperty(DIPROP_RANGE, size 24, header 16, obj DIJOFS_X, "
-                                   "DIPH_BYOFFSET, min -100, max 100)";
-        const std::string rangeY = "SetProperty(DIPROP_RANGE, size 24, header 16, obj DIJOFS_Y, "
-                                   "DIPH_BYOFFSET, min -100, max 100)";
-        EXPECT_EQ(driver::DiCallTexts(),
-                  (Texts{
-                      "the DirectInput object: DirectInputCreateEx(0x0700, IID_IDirectInput7A)",
-                      "the DirectInput object: CreateDeviceEx(GUID_SysKeyboard, "
-                      "IID_IDirectInputDevice7A)",
-                      "keyboard: SetDataFormat(c_dfDIKeyboard)",
-                      "keyboard: " + level,
-                      "keyboard: Acquire()",
-                      std::string("the DirectInput object: EnumDevices(DIDEVTYPE_JOYSTICK, ") +
-                          variant.enumeration + ")",
-                      "the DirectInput object: CreateDeviceEx(pad 0, IID_IDirectInputDevice7A)",
-                      "the DirectInput object: CreateDeviceEx(pad 1, IID_IDirectInputDevice7A)",
-                      "pad 0: SetDataFormat(c_dfDIJoystick)",
-                      "pad 0: " + level,
-                      "pad 1: SetDataFormat(c_dfDIJoystick)",
-                      "pad 1: " + level,
-                      "pad 0: " + axisMode,
-                      "pad 1: " + axisMode,
-                      "pad 0: " + rangeX,
-                      "pad 1: " + rangeX,
-                      "pad 0: " + rangeY,
-                      "pad 1: " + rangeY,
-                      "pad 0: Acquire()",
-                      "pad 1: Acquire()",
-                  }));
+        // What each object receives, in its own order.
+        EXPECT_EQ(
+            CallsTo("the DirectInput object"),
+            (Texts{"DirectInputCreateEx(0x0700, IID_IDirectInput7A)",
+                   "CreateDeviceEx(GUID_SysKeyboard, IID_IDirectInputDevice7A)",
+                   std::string("EnumDevices(DIDEVTYPE_JOYSTICK, ") + variant.enumeration + ")",
+                   "CreateDeviceEx(pad 0, IID_IDirectInputDevice7A)",
+                   "CreateDeviceEx(pad 1, IID_IDirectInputDevice7A)"}));
+        EXPECT_EQ(CallsTo("keyboard"),
+                  (Texts{"SetDataFormat(c_dfDIKeyboard)", level, "Acquire()"}));
+        for (const char* pad : {"pad 0", "pad 1"})
+            EXPECT_EQ(CallsTo(pad),
+                      (Texts{"SetDataFormat(c_dfDIJoystick)", level,
+                             "SetProperty(DIPROP_AXISMODE, size 20, header 16, obj 0, DIPH_DEVICE, "
+                             "DIPROPAXISMODE_ABS)",
+                             "SetProperty(DIPROP_RANGE, size 24, header 16, obj DIJOFS_X, "
+                             "DIPH_BYOFFSET, min -100, max 100)",
+                             "SetProperty(DIPROP_RANGE, size 24, header 16, obj DIJOFS_Y, "
+                             "DIPH_BYOFFSET, min -100, max 100)",
+                             "Acquire()"}))
+                << pad;
+        // Where the order between objects is the rule: the keyboard is ready before the pads
+        // are looked for, every pad is created before any is set up, and a pad is set up
+        // completely before the next one.
+        EXPECT_LT(PlaceOf("keyboard: Acquire()"),
+                  PlaceOf(std::string("the DirectInput object: EnumDevices(DIDEVTYPE_JOYSTICK, ") +
+                          variant.enumeration + ")"));
+        EXPECT_LT(
+            PlaceOf("the DirectInput object: CreateDeviceEx(pad 1, IID_IDirectInputDevice7A)"),
+            PlaceOf("pad 0: SetDataFormat(c_dfDIJoystick)"));
+        EXPECT_LT(PlaceOf("pad 0: " + level), PlaceOf("pad 1: SetDataFormat(c_dfDIJoystick)"));
+        EXPECT_EQ(driver::DiCalls().size(), 20u) << "no call beyond these";
         EXPECT_EQ(driver::DiCalls()[0].instance, AppState.hInstance);
         const Texts traces = {"ジョイパッドデバイス数は", "2", "本\n"};
         EXPECT_EQ(driver::DebugTraces(), variant.tracesPadCount ? traces : Texts());

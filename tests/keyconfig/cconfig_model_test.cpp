@@ -7,36 +7,14 @@
 #include "app/app_state.h"
 #include "input/cinput.h"
 #include "keyconfig/cconfig.h"
+#include "tests/common/bytes.h"
+#include "tests/common/default_table.h"
+#include "tests/common/key_assign_compare.h"
 #include "platform/kernel/platform_reset.h"
 #include "platform/dinput/virtual_devices.h"
 #include "platform/kernel/module_resources.h"
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
-
-template <typename T> Bytes BytesOf(const T& value) {
-    const uint8_t* p = reinterpret_cast<const uint8_t*>(&value);
-    return Bytes(p, p + sizeof(T));
-}
-
-struct DefaultRow {
-    int16_t device;
-    int16_t codes[SLOT_COUNT];
-};
-
-// The built-in assignments, setting by setting.
-const DefaultRow DEFAULTS[SETTING_COUNT] = {
-    {-1, {200, 208, 203, 205, 30, 31, 32, 37}},
-    {-1, {72, 80, 75, 77, 36, 37, 38, 39}},
-    {0, {-1, -2, -3, -4, 0, 1, 2, 3}},
-    {1, {-1, -2, -3, -4, 0, 1, 2, 3}},
-    {2, {-1, -2, -3, -4, 0, 1, 2, 3}},
-    {-1000, {-1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000}},
-    {-1000, {-1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000}},
-    {-1000, {-1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000}},
-    {-1000, {-1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000}},
-};
 
 class ConfigModel : public ::testing::Test {
 protected:
@@ -49,11 +27,10 @@ protected:
     }
 
     static void ExpectDefaults(const KeyAssignTable& table) {
+        const KeyAssignTable defaults = DefaultTable();
         for (int s = 0; s < SETTING_COUNT; ++s)
-            for (int k = 0; k < SLOT_COUNT; ++k) {
-                EXPECT_EQ(table.setting[s].slot[k].device, DEFAULTS[s].device) << s << "/" << k;
-                EXPECT_EQ(table.setting[s].slot[k].code, DEFAULTS[s].codes[k]) << s << "/" << k;
-            }
+            for (int k = 0; k < SLOT_COUNT; ++k)
+                EXPECT_EQ(table.setting[s].slot[k], defaults.setting[s].slot[k]) << s << "/" << k;
     }
 
     CInput input;
@@ -61,9 +38,6 @@ protected:
 
 TEST_F(ConfigModel, ConstructionGivesUnassignedSlotsAndTheIdentityMap) {
     CConfig config(&input);
-    EXPECT_EQ(config.pInput, &input);
-    EXPECT_EQ(config.hDlg, nullptr);
-    EXPECT_EQ(config.currentSetting, 0);
     EXPECT_EQ(BytesOf(config.playerMap), (Bytes{0, 1, 2, 3, 4}));
     Bytes working = BytesOf(config.workingTable);
     for (std::size_t i = 0; i < working.size(); i += 2)

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <vector>
 
+#include "tests/common/bytes.h"
 #include "tests/common/heap_hooks.h"
 #include "tests/common/scratch_folder.h"
 #include "input/cinput.h"
@@ -17,8 +18,6 @@
 #include "keyconfig/config_image.h"
 #include "platform/kernel/file_faults.h"
 #include "platform/kernel/platform_reset.h"
-
-using Bytes = std::vector<uint8_t>;
 
 // The loader's warnings, as the user reads them.
 inline constexpr char FORMAT_MESSAGE[] = "予期しないファイル形式です。";
@@ -35,11 +34,6 @@ inline const ReadFault READ_FAULTS[] = {
     {"the read stops one byte short", [] { standin::driver::ShortNthRead(1, 307); }},
     {"no memory for the buffer", [] { heap_hooks::FailNthNewOfSize(CONFIG_FILE_SIZE); }},
 };
-
-template <typename T> Bytes BytesOf(const T& value) {
-    const uint8_t* p = reinterpret_cast<const uint8_t*>(&value);
-    return Bytes(p, p + sizeof(T));
-}
 
 class ConfigFileFixture : public ScratchFolder {
 protected:

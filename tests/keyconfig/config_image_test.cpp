@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "keyconfig/config_image.h"
+#include "tests/common/bytes.h"
 #include "platform/kernel/platform_reset.h"
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
 
 class ConfigImage : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "tests/common/default_table.h"
 #include "tests/common/key_assign_compare.h"
 #include "tests/common/scratch_folder.h"
 #include "input/cinput.h"
@@ -60,13 +61,6 @@ protected:
     // The model as it stands while the dialog runs.
     static KeyAssign WorkingSlot(int setting, int slot) {
         return pCConfig->workingTable.setting[setting].slot[slot];
-    }
-
-    static KeyAssignTable DefaultTable() {
-        CInput none;
-        CConfig model(&none);
-        model.SetDefaults();
-        return model.workingTable;
     }
 
     static bool SameTable(const KeyAssignTable& a, const KeyAssignTable& b) {

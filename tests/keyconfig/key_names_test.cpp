@@ -16,6 +16,8 @@ struct NamedCode {
     const char* name; // bytes as shown; non-ASCII names as Shift-JIS bytes
 };
 
+// Every name by its code. Among them: the yen key (125) is the single byte 5C, which code
+// page 932 shows as a yen sign; WebFavorites (230) is the longest name, 12 characters.
 // clang-format off
 const NamedCode NAMED_CODES[] = {
     {-1000, "UNDEF"},
@@ -88,14 +90,6 @@ TEST_F(KeyNames, EveryNamedCodeGivesItsNameAndZero) {
         // Nothing past the terminator is written.
         EXPECT_EQ(written.substr(length + 1), Untouched().substr(length + 1)) << entry.code;
     }
-}
-
-TEST_F(KeyNames, YenKeyIsTheSingleByte5C) {
-    EXPECT_EQ(NameOf(125).substr(0, 2), std::string("\x5C\0", 2));
-}
-
-TEST_F(KeyNames, LongestNameIsTwelveCharacters) {
-    EXPECT_EQ(NameOf(230).substr(0, 13), std::string("WebFavorites\0", 13));
 }
 
 TEST_F(KeyNames, EveryOtherCodeLeavesTheBufferUntouched) {
