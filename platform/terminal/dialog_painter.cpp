@@ -1,6 +1,7 @@
 #include "platform/terminal/dialog_painter.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/terminal/cell_layout.h"
 
@@ -347,14 +348,18 @@ void NeededScreen(const TextEncoder& encoder, const std::vector<WindowPicture>& 
 }
 
 // In place of windows that would be cut: what size is needed, centred, as far as it fits.
+// The size comes first and every line is short, so a tiny terminal still shows the size.
 void PaintEnlargeScreen(ScreenBuffer& screen, int cols, int rows) {
     const std::string lines[] = {
-        "Enlarge the terminal to " + std::to_string(cols) + "x" + std::to_string(rows),
+        std::to_string(cols) + "x" + std::to_string(rows) + " needed",
         "(it is " + std::to_string(screen.Cols()) + "x" + std::to_string(screen.Rows()) + ")",
-        "Keys are ignored until then; Ctrl+C quits",
+        "Enlarge the terminal",
+        "Keys are ignored",
+        "Ctrl+C quits",
     };
-    int top = std::max(0, (screen.Rows() - 3) / 2);
-    for (int i = 0; i < 3; ++i) {
+    const int count = int(std::size(lines));
+    int top = std::max(0, (screen.Rows() - count) / 2);
+    for (int i = 0; i < count; ++i) {
         const std::string& line = lines[i];
         int col = std::max(0, (screen.Cols() - int(line.size())) / 2);
         screen.PutAscii(col, top + i, line, i == 0 ? kBold : kPlain, screen.Cols());
@@ -373,24 +378,29 @@ const WindowView* FocusedControl(const std::vector<WindowPicture>& windows) {
 
 std::string HelpLine(const WindowView* focused, int cols) {
     std::vector<std::string> parts;
+    // A focused push button is what Enter pushes; elsewhere Enter pushes the default one.
+    bool bButton = focused != nullptr && focused->kind == WindowKind::Button;
     if (focused != nullptr && focused->kind == WindowKind::TabControl)
         parts.push_back("Left/Right: choose tab");
     else if (focused != nullptr && focused->kind == WindowKind::ComboBox)
         parts.push_back("Up/Down: choose item");
-    else if (focused != nullptr && focused->kind == WindowKind::Button)
-        parts.push_back("Space: push");
+    else if (bButton)
+        parts.push_back("Space/Enter: push");
     parts.push_back("Tab/Shift+Tab: move");
-    parts.push_back("Enter: default button");
+    if (!bButton)
+        parts.push_back("Enter: default button");
     parts.push_back("Esc: cancel");
-    parts.push_back("Ctrl+C: quit");
+    // The way out stays at the end; the others take the room before it, in order, each
+    // whole or not at all.
+    const std::string quit = "Ctrl+C: quit";
     std::string line;
     for (const std::string& part : parts) {
         std::string next = line.empty() ? part : line + "  " + part;
-        if (int(next.size()) > cols)
-            break;
-        line = next;
+        if (int(next.size() + 2 + quit.size()) <= cols)
+            line = next;
     }
-    return line;
+    std::string withQuit = line.empty() ? quit : line + "  " + quit;
+    return int(withQuit.size()) <= cols ? withQuit : line;
 }
 
 bool PaintWindows(ScreenBuffer& screen, const TextEncoder& encoder,

@@ -77,7 +77,9 @@ void Paint() {
 void Deliver(const TerminalKey& key) {
     frontEnd->note.clear();
     frontEnd->bDirty = true;
-    if (key.scanCode == 0) {
+    if (key.bBeyondAscii) {
+        frontEnd->note = "No key types that character: keys are read as a US keyboard types them";
+    } else if (key.scanCode == 0) {
         frontEnd->note = "That key sequence names no key known here";
     } else if (key.scanCode == DIK_L && key.bControl && !key.bShift && !key.bAlt) {
         frontEnd->bShownValid = false; // Ctrl+L: draw everything again

@@ -15,6 +15,13 @@ TerminalKey Key(int scanCode, bool bShift = false, bool bControl = false, bool b
 }
 
 const TerminalKey kUnknown = Key(0);
+// One per character: the first byte of its UTF-8 form (or its one byte in an 8-bit charset);
+// the UTF-8 continuation bytes 80..BF say nothing more.
+const TerminalKey kBeyondAscii = TerminalKey{0, false, false, false, true};
+
+bool StartsCharacterBeyondAscii(unsigned char byte) {
+    return byte >= 0xC0;
+}
 
 // Letters in alphabetical order and the digits 1..9, 0 as the keyboard's rows give them.
 const int kLetters[26] = {DIK_A, DIK_B, DIK_C, DIK_D, DIK_E, DIK_F, DIK_G, DIK_H, DIK_I,
@@ -267,7 +274,9 @@ void KeyDecoder::Feed(unsigned char byte, std::vector<TerminalKey>& keys) {
             pending.assign(1, char(kEsc));
         else if (KeyOfCharacter(byte).scanCode != 0)
             keys.push_back(KeyOfCharacter(byte));
-        return; // other bytes (UTF-8 text, for one) name no key
+        else if (StartsCharacterBeyondAscii(byte))
+            keys.push_back(kBeyondAscii);
+        return;
     }
     if (pending.size() == 1) {
         if (byte == '[' || byte == 'O') {
@@ -280,6 +289,8 @@ void KeyDecoder::Feed(unsigned char byte, std::vector<TerminalKey>& keys) {
             pending.clear();
             if (key.scanCode != 0)
                 keys.push_back(key);
+            else if (StartsCharacterBeyondAscii(byte))
+                keys.push_back(kBeyondAscii);
         }
         return;
     }

@@ -13,6 +13,7 @@ struct TerminalKey {
     bool bShift;
     bool bControl;
     bool bAlt;
+    bool bBeyondAscii = false; // scanCode 0: a character beyond ASCII, which no US key types
 };
 
 // A lone Esc cannot be told from the start of a sequence until the next byte or a short wait

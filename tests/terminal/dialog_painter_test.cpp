@@ -144,7 +144,10 @@ TEST_F(DialogPainter, AScreenTooSmallForAWindowSaysWhatSizeIsNeededInstead) {
         std::string all;
         for (int row = 0; row < size.second; ++row)
             all += screen.RowText(row) + "\n";
-        EXPECT_NE(all.find("Enlarge the terminal to 67x16"), std::string::npos) << all;
+        // The size needed is the first thing on the screen.
+        std::size_t first = all.find_first_not_of(" \n");
+        EXPECT_EQ(all.compare(first, 12, "67x16 needed"), 0) << all;
+        EXPECT_NE(all.find("Enlarge the terminal"), std::string::npos) << all;
         EXPECT_NE(all.find("(it is " + std::to_string(size.first) + "x" +
                            std::to_string(size.second) + ")"),
                   std::string::npos)
@@ -201,10 +204,22 @@ TEST(HelpLine, NamesTheKeysOfTheFocusedControlFirstAndFitsTheWidth) {
     tabs.kind = WindowKind::TabControl;
     WindowView combo{};
     combo.kind = WindowKind::ComboBox;
+    WindowView button{};
+    button.kind = WindowKind::Button;
     EXPECT_EQ(HelpLine(&tabs, 80).rfind("Left/Right: choose tab", 0), 0u);
     EXPECT_EQ(HelpLine(&combo, 80).rfind("Up/Down: choose item", 0), 0u);
-    for (int cols : {20, 40, 80})
-        EXPECT_LE(int(HelpLine(nullptr, cols).size()), cols);
+    EXPECT_EQ(HelpLine(&button, 80).rfind("Space/Enter: push", 0), 0u);
+    EXPECT_EQ(HelpLine(&button, 80).find("default button"), std::string::npos);
+    const std::string quit = "Ctrl+C: quit";
+    const WindowView* const focusedControls[] = {&tabs, &combo, &button, nullptr};
+    for (const WindowView* focused : focusedControls)
+        for (int cols : {12, 20, 40, 80}) {
+            std::string line = HelpLine(focused, cols);
+            EXPECT_LE(int(line.size()), cols) << line;
+            ASSERT_GE(line.size(), quit.size()) << cols;
+            EXPECT_EQ(line.substr(line.size() - quit.size()), quit)
+                << "the way out stays: " << line;
+        }
 }
 
 } // namespace

@@ -128,14 +128,37 @@ TEST(KeyDecoder, UnknownOrBrokenSequencesNameNoKeyAndDecodingGoesOn) {
         {"\x1b[<0;10;5Mb", {0, DIK_B}}, // a mouse report
         {"\x1b[1\x1b[A", {0, DIK_UP}},  // broken off by the next sequence
         {"\x1b[1;5", {0}},              // cut off by the wait
-        {"\xe3\x81\x82"
-         "c",
-         {DIK_C}}, // text beyond ASCII names no key
     };
     for (const auto& c : cases) {
         std::vector<int> codes;
-        for (const TerminalKey& key : Decode(c.bytes))
+        for (const TerminalKey& key : Decode(c.bytes)) {
             codes.push_back(key.scanCode);
+            EXPECT_FALSE(key.bBeyondAscii);
+        }
+        EXPECT_EQ(codes, c.codes) << "bytes: " << ::testing::PrintToString(std::string(c.bytes));
+    }
+}
+
+// Each character beyond ASCII is one key without a scan code, marked so, whatever the length
+// of its UTF-8 form (or in an 8-bit charset); the keys around it come through.
+TEST(KeyDecoder, ACharacterBeyondAsciiIsOneKeyThatNoKeyTypes) {
+    struct {
+        const char* bytes;
+        std::vector<int> codes;
+    } cases[] = {
+        {"\xc3\xa4"
+         "c",
+         {0, DIK_C}},                                     // "ä" in UTF-8
+        {"a\xe3\x81\x82\xf0\x9f\x98\x80", {DIK_A, 0, 0}}, // three and four bytes
+        {"\xe4", {0}},                                    // "ä" in Latin-1
+        {"\x1b\xc3\xa4", {0}},                            // with Alt
+    };
+    for (const auto& c : cases) {
+        std::vector<int> codes;
+        for (const TerminalKey& key : Decode(c.bytes)) {
+            codes.push_back(key.scanCode);
+            EXPECT_EQ(key.bBeyondAscii, key.scanCode == 0);
+        }
         EXPECT_EQ(codes, c.codes) << "bytes: " << ::testing::PrintToString(std::string(c.bytes));
     }
 }

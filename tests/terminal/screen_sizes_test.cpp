@@ -69,7 +69,7 @@ std::vector<std::string> DialogTexts() {
 const std::vector<std::string> kBoxTexts = {u8"エラー", u8"ファイルの保存に失敗しました。",
                                             "[[ OK ]]"};
 
-const char kEnlarge[] = "Enlarge the terminal to 80x18";
+const char kEnlarge[] = "80x18 needed";
 
 const int kWidths[] = {1, 2, 5, 20, 29, 40, 62, 79, 80, 81, 120, 300};
 const int kHeights[] = {1, 2, 5, 12, 17, 18, 19, 24, 30, 100};

@@ -239,6 +239,11 @@ TEST_F(TerminalSession, DrawsTheDialogMovesTheFocusWithTabAndClosesOnEsc) {
     // The key also reaches the DirectInput keyboard: the procedure shows its scan code.
     Keys("z");
     EXPECT_TRUE(WaitFor([&] { return Screen().find("2C") != std::string::npos; })) << Screen();
+    // A character no key types says so where the help line was.
+    Keys("-l " + Quote(u8"ä"));
+    EXPECT_TRUE(WaitFor([&] {
+        return Screen().find("No key types that character") != std::string::npos;
+    })) << Screen();
 
     Keys("Escape");
     EXPECT_TRUE(WaitFor([&] { return !ReadFile(folder + "/result").empty(); }));
@@ -314,9 +319,9 @@ TEST_F(SampleHostSession, ResizedAtAnyTimeItShowsItsWindowsWholeOrTheSizeTheyNee
     // line with 3 cells each side, 6 rows high, and the help line below. The dialog needs
     // 80 x 18.
     const std::string box = u8"予期しないファイル形式です。";
-    const std::string boxTooSmall = "Enlarge the terminal to 34x7";
+    const std::string boxTooSmall = "34x7 needed";
     const std::string dialog = kPlayer1;
-    const std::string dialogTooSmall = "Enlarge the terminal to 80x18";
+    const std::string dialogTooSmall = "80x18 needed";
     struct Step {
         int cols, rows;
         std::string shown;
@@ -341,17 +346,17 @@ TEST_F(SampleHostSession, ResizedAtAnyTimeItShowsItsWindowsWholeOrTheSizeTheyNee
             {40, 12, box},
             {33, 7, boxTooSmall},
             {34, 6, boxTooSmall},
-            {20, 5, boxTooSmall.substr(0, 20)},
-            {1, 1, "E"},
+            {20, 5, boxTooSmall}, // the size comes first, whole
+            {1, 1, "3"},
             {300, 100, box},
             {34, 7, box}});
 
     Keys("Enter"); // the box goes, the dialog shows the defaults
-    resize({{34, 7, dialogTooSmall.substr(0, 34)},
+    resize({{34, 7, dialogTooSmall},
             {79, 18, dialogTooSmall},
             {80, 17, dialogTooSmall},
             {300, 100, dialog},
-            {1, 1, "E"},
+            {1, 1, "8"},
             {80, 18, dialog},
             {62, 18, dialogTooSmall}});
     Keys("Escape"); // not taken: nobody can see what it would do
