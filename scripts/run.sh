@@ -7,33 +7,20 @@ set -euo pipefail
 start_dir=$PWD
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+. scripts/progress.sh
 
-# show_progress MESSAGE: the latest line of a command's output, over and over on one line of
-# the terminal; MESSAGE once, before the first line that compiles, links or generates.
-show_progress() {
-    local width line said=""
-    width=$(tput cols 2>/dev/null || echo 80)
-    while IFS= read -r line; do
-        if [ -z "$said" ] && [[ $line =~ ^\[[^]]*\]\ (Building|Linking|Compiling|Generating) ]]; then
-            [ -t 2 ] && printf '\r\033[K' >&2
-            echo "$1" >&2
-            said=yes
-        fi
-        [ -t 2 ] && printf '\r\033[K%.*s' "$((width - 1))" "$line" >&2
-    done
-    [ -t 2 ] && printf '\r\033[K' >&2
-    return 0
+configure_and_build() {
+    cmake --preset "$1" &&
+        cmake --build --preset "$1" -j "$(nproc 2>/dev/null || echo 2)" --target sample_host configsav
 }
 
 # build PRESET TIME: configures and builds the sample host and configsav; TIME: how long a
 # first build takes.
 build() {
-    local log status=0 message="run.sh: building the sample host and configsav ($1)"
-    [ -f "build/$1/CMakeCache.txt" ] || message="run.sh: building the sample host and configsav ($1; a first build takes about $2)"
+    local log status=0 message="run.sh: building the sample host and configsav ($1"
+    [ -f "build/$1/CMakeCache.txt" ] || message+="; a first build takes about $2"
     log=$(mktemp "${TMPDIR:-/tmp}/run-sh.XXXXXX")
-    { cmake --preset "$1" && cmake --build --preset "$1" -j "$(nproc 2>/dev/null || echo 2)" \
-        --target sample_host configsav; } 2>&1 | tee "$log" | show_progress "$message" || status=$?
-    [ "$status" -eq 0 ] || cat "$log" >&2
+    quietly "$log" "$message)" -- configure_and_build "$1" || status=$?
     rm -f "$log"
     return "$status"
 }
