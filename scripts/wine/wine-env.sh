@@ -106,7 +106,7 @@ wine_prefix_works() {
 # Creates the prefix on first use; a prefix whose set-up did not finish, was made by an older
 # set-up or starts no program is made again. A prefix is stamped as set up only once a
 # program has started in it.
-WINE_PREFIX_SETUP=3
+WINE_PREFIX_SETUP=4 # 4: Marlett from fonts-wine in the prefix
 
 wine_prepare_prefix() {
     local managed=${1:-}
