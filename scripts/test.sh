@@ -35,7 +35,7 @@ stage() {
         outcome="FAILED (exit code $status)"
     fi
     [ "$status" -eq 0 ] || { failed=1; [[ $outcome == *FAILED* ]] || outcome+=", FAILED"; }
-    summary+=("$(printf '%-44s %-26s %5d s' "$name" "$outcome" "$((SECONDS - start))")")
+    summary+=("$(printf '%-50s %-34s %5d s' "$name" "$outcome" "$((SECONDS - start))")")
     return "$status"
 }
 
@@ -65,7 +65,7 @@ test_stage() { # NAME PRESET
     if [ -n "${built[$2]:-}" ]; then
         stage "$1" "test-$2" "" -- ctest --preset "$2" -j "$jobs" || true
     else
-        summary+=("$(printf '%-44s %-26s' "$1" "not run: the build failed")")
+        summary+=("$(printf '%-50s %-34s' "$1" "not run: the build failed")")
         failed=1
     fi
 }
