@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "tests/common/default_table.h"
 #include "tests/common/heap_hooks.h"
 #include "keyconfig/config_image.h"
 #include "keyconfig/load_key_config.h"
@@ -21,16 +22,15 @@ class LoadKeyConfigTest : public ConfigFileFixture {
 protected:
     void SetUp() override {
         ConfigFileFixture::SetUp();
-        // What the dialog starts from.
-        config.SetDefaults();
         std::memset(&table, 0xCC, sizeof table);
         std::memset(&map, 0xCC, sizeof map);
         std::memset(&load, 0xCC, sizeof load);
     }
 
+    // What the dialog starts from.
     void ExpectDefaults() {
-        EXPECT_EQ(BytesOf(table), BytesOf(config.workingTable));
-        EXPECT_EQ(BytesOf(map), BytesOf(config.playerMap));
+        EXPECT_EQ(BytesOf(table), BytesOf(DefaultTable()));
+        EXPECT_EQ(BytesOf(map), BytesOf(DEFAULT_MAP));
     }
 
     // Told, not shown, not deleted, nothing left open.
