@@ -17,10 +17,10 @@ summary=()
 failed=0
 declare -A built
 
-# stage NAME LOG DONE -- COMMAND...: runs one stage quietly and notes its outcome (DONE, or
+# stage NAME LOG SUCCESS -- COMMAND...: runs one stage quietly and notes its outcome (SUCCESS, or
 # for a test run its count of passed tests from ctest's last words) and its time.
 stage() {
-    local name=$1 log=$logs/$2.log done=$3 start status=0 outcome
+    local name=$1 log=$logs/$2.log success=$3 start status=0 outcome
     shift 4
     echo "== $name"
     start=$SECONDS
@@ -30,7 +30,7 @@ stage() {
         set -- $outcome
         outcome="$(($2 - $1)) of $2 tests passed"
     elif [ "$status" -eq 0 ]; then
-        outcome=$done
+        outcome=$success
     else
         outcome="FAILED (exit code $status)"
     fi
