@@ -18,7 +18,7 @@
 #include "benchmarks/median.h"
 #include "benchmarks/peak_memory.h"
 #include "platform/kernel/platform_reset.h"
-#include "platform/dinput/virtual_devices.h"
+#include "platform/dinput/dinput_driver.h"
 #include "platform/seam.h"
 #include "res/resource.h"
 

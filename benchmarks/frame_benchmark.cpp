@@ -11,7 +11,7 @@
 #include "app/app_state.h"
 #include "benchmarks/frame_work.h"
 #include "benchmarks/median.h"
-#include "platform/dinput/virtual_devices.h"
+#include "platform/dinput/dinput_driver.h"
 #include "platform/kernel/platform_reset.h"
 
 namespace {

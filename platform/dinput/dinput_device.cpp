@@ -12,6 +12,12 @@
 #include "platform/kernel/unsupported.h"
 
 namespace standin::dinput {
+using driver::DiCall;
+using driver::DiMethod;
+using driver::DiTarget;
+using driver::kPadAxisRawMax;
+using driver::kPadAxisRawMin;
+using driver::kPadHatCentred;
 
 LONG ScaleAxis(LONG raw, LONG lMin, LONG lMax) {
     if (raw < kPadAxisRawMin)

@@ -1,6 +1,9 @@
 // The GUIDs, property identifiers and predefined data formats of DirectInput 7, and the
 // identities of the virtual pads.
+#include <string>
+
 #include "platform/dinput/dinput_world.h"
+#include "platform/kernel/hook_misuse.h"
 
 // Documented values.
 const GUID GUID_SysKeyboard = {
@@ -54,16 +57,22 @@ const DIDATAFORMAT c_dfDIJoystick = {sizeof(DIDATAFORMAT), sizeof(DIOBJECTDATAFO
                                      DIDF_ABSAXIS,         sizeof(DIJOYSTATE),
                                      kJoystickObjectCount, joystickObjects.object};
 
-namespace standin::dinput {
+namespace standin::driver {
 
 // Virtual pad i has the instance GUID {5A1DC0DE-7E57-4D1B-A0B1-0000000000ii}; all pads share
 // one product GUID.
 GUID PadInstanceGuid(int pad) {
+    if (!dinput::PadExists(pad))
+        RejectHookMisuse("virtual devices", "no virtual pad " + std::to_string(pad));
     GUID guid = {0x5A1DC0DE, 0x7E57, 0x4D1B, {0xA0, 0xB1, 0, 0, 0, 0, 0, 0}};
     guid.Data4[6] = BYTE(pad >> 8);
     guid.Data4[7] = BYTE(pad);
     return guid;
 }
+
+} // namespace standin::driver
+
+namespace standin::dinput {
 
 GUID PadProductGuid() {
     return {0x5A1DC0DE, 0x7E57, 0x4D1B, {0xA0, 0xB1, 0x50, 0x41, 0x44, 0x00, 0x00, 0x00}};
@@ -71,7 +80,7 @@ GUID PadProductGuid() {
 
 int PadFromGuid(REFGUID guid) {
     for (int pad = 0; pad < int(TheWorld().pads.size()); ++pad)
-        if (guid == PadInstanceGuid(pad))
+        if (guid == driver::PadInstanceGuid(pad))
             return pad;
     return -1;
 }

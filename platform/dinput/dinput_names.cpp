@@ -36,6 +36,83 @@ template <std::size_t N> std::string JoinFlags(DWORD flags, const FlagName (&nam
 
 } // namespace
 
+std::string GuidName(REFGUID guid) {
+    if (guid == GUID_SysKeyboard)
+        return "GUID_SysKeyboard";
+    if (guid == GUID_SysMouse)
+        return "GUID_SysMouse";
+    if (guid == IID_IDirectInput7A)
+        return "IID_IDirectInput7A";
+    if (guid == IID_IDirectInputDevice7A)
+        return "IID_IDirectInputDevice7A";
+    int pad = PadFromGuid(guid);
+    if (pad >= 0)
+        return "pad " + std::to_string(pad);
+    char text[40];
+    std::snprintf(text, sizeof text, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
+                  unsigned(guid.Data1), unsigned(guid.Data2), unsigned(guid.Data3), guid.Data4[0],
+                  guid.Data4[1], guid.Data4[2], guid.Data4[3], guid.Data4[4], guid.Data4[5],
+                  guid.Data4[6], guid.Data4[7]);
+    return text;
+}
+
+std::string PropertyName(REFGUID property) {
+    if (&property == &DIPROP_RANGE)
+        return "DIPROP_RANGE";
+    if (&property == &DIPROP_AXISMODE)
+        return "DIPROP_AXISMODE";
+    if (&property == &DIPROP_BUFFERSIZE)
+        return "DIPROP_BUFFERSIZE";
+    if (&property == &DIPROP_DEADZONE)
+        return "DIPROP_DEADZONE";
+    return "property " + GuidName(property);
+}
+
+std::string CooperationFlagsName(DWORD flags) {
+    static const FlagName names[] = {{DISCL_EXCLUSIVE, "DISCL_EXCLUSIVE"},
+                                     {DISCL_NONEXCLUSIVE, "DISCL_NONEXCLUSIVE"},
+                                     {DISCL_FOREGROUND, "DISCL_FOREGROUND"},
+                                     {DISCL_BACKGROUND, "DISCL_BACKGROUND"},
+                                     {DISCL_NOWINKEY, "DISCL_NOWINKEY"}};
+    return JoinFlags(flags, names);
+}
+
+std::string EnumerationFlagsName(DWORD flags) {
+    static const FlagName names[] = {{DIEDFL_ATTACHEDONLY, "DIEDFL_ATTACHEDONLY"},
+                                     {DIEDFL_FORCEFEEDBACK, "DIEDFL_FORCEFEEDBACK"}};
+    return flags == DIEDFL_ALLDEVICES ? "DIEDFL_ALLDEVICES" : JoinFlags(flags, names);
+}
+
+std::string DeviceTypeName(DWORD type) {
+    switch (type) {
+    case 0:
+        return "0";
+    case DIDEVTYPE_DEVICE:
+        return "DIDEVTYPE_DEVICE";
+    case DIDEVTYPE_MOUSE:
+        return "DIDEVTYPE_MOUSE";
+    case DIDEVTYPE_KEYBOARD:
+        return "DIDEVTYPE_KEYBOARD";
+    case DIDEVTYPE_JOYSTICK:
+        return "DIDEVTYPE_JOYSTICK";
+    }
+    return Hex(type);
+}
+
+std::string DataFormatName(const DIDATAFORMAT* format) {
+    if (format == &c_dfDIKeyboard)
+        return "c_dfDIKeyboard";
+    if (format == &c_dfDIJoystick)
+        return "c_dfDIJoystick";
+    if (format == nullptr)
+        return "null";
+    return "a format of " + std::to_string(format->dwDataSize) + " bytes";
+}
+
+} // namespace standin::dinput
+
+namespace standin::driver {
+
 const char* MethodName(DiMethod method) {
     switch (method) {
     case DiMethod::DirectInputCreateEx:
@@ -82,38 +159,6 @@ std::string TargetName(const DiTarget& target) {
     return "?";
 }
 
-std::string GuidName(REFGUID guid) {
-    if (guid == GUID_SysKeyboard)
-        return "GUID_SysKeyboard";
-    if (guid == GUID_SysMouse)
-        return "GUID_SysMouse";
-    if (guid == IID_IDirectInput7A)
-        return "IID_IDirectInput7A";
-    if (guid == IID_IDirectInputDevice7A)
-        return "IID_IDirectInputDevice7A";
-    int pad = PadFromGuid(guid);
-    if (pad >= 0)
-        return "pad " + std::to_string(pad);
-    char text[40];
-    std::snprintf(text, sizeof text, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
-                  unsigned(guid.Data1), unsigned(guid.Data2), unsigned(guid.Data3), guid.Data4[0],
-                  guid.Data4[1], guid.Data4[2], guid.Data4[3], guid.Data4[4], guid.Data4[5],
-                  guid.Data4[6], guid.Data4[7]);
-    return text;
-}
-
-std::string PropertyName(REFGUID property) {
-    if (&property == &DIPROP_RANGE)
-        return "DIPROP_RANGE";
-    if (&property == &DIPROP_AXISMODE)
-        return "DIPROP_AXISMODE";
-    if (&property == &DIPROP_BUFFERSIZE)
-        return "DIPROP_BUFFERSIZE";
-    if (&property == &DIPROP_DEADZONE)
-        return "DIPROP_DEADZONE";
-    return "property " + GuidName(property);
-}
-
 std::string HResultName(HRESULT result) {
     switch (result) {
     case DI_OK:
@@ -155,48 +200,7 @@ std::string HResultName(HRESULT result) {
     case E_HANDLE:
         return "E_HANDLE";
     }
-    return Hex(DWORD(result));
+    return dinput::Hex(DWORD(result));
 }
 
-std::string CooperationFlagsName(DWORD flags) {
-    static const FlagName names[] = {{DISCL_EXCLUSIVE, "DISCL_EXCLUSIVE"},
-                                     {DISCL_NONEXCLUSIVE, "DISCL_NONEXCLUSIVE"},
-                                     {DISCL_FOREGROUND, "DISCL_FOREGROUND"},
-                                     {DISCL_BACKGROUND, "DISCL_BACKGROUND"},
-                                     {DISCL_NOWINKEY, "DISCL_NOWINKEY"}};
-    return JoinFlags(flags, names);
-}
-
-std::string EnumerationFlagsName(DWORD flags) {
-    static const FlagName names[] = {{DIEDFL_ATTACHEDONLY, "DIEDFL_ATTACHEDONLY"},
-                                     {DIEDFL_FORCEFEEDBACK, "DIEDFL_FORCEFEEDBACK"}};
-    return flags == DIEDFL_ALLDEVICES ? "DIEDFL_ALLDEVICES" : JoinFlags(flags, names);
-}
-
-std::string DeviceTypeName(DWORD type) {
-    switch (type) {
-    case 0:
-        return "0";
-    case DIDEVTYPE_DEVICE:
-        return "DIDEVTYPE_DEVICE";
-    case DIDEVTYPE_MOUSE:
-        return "DIDEVTYPE_MOUSE";
-    case DIDEVTYPE_KEYBOARD:
-        return "DIDEVTYPE_KEYBOARD";
-    case DIDEVTYPE_JOYSTICK:
-        return "DIDEVTYPE_JOYSTICK";
-    }
-    return Hex(type);
-}
-
-std::string DataFormatName(const DIDATAFORMAT* format) {
-    if (format == &c_dfDIKeyboard)
-        return "c_dfDIKeyboard";
-    if (format == &c_dfDIJoystick)
-        return "c_dfDIJoystick";
-    if (format == nullptr)
-        return "null";
-    return "a format of " + std::to_string(format->dwDataSize) + " bytes";
-}
-
-} // namespace standin::dinput
+} // namespace standin::driver

@@ -7,6 +7,10 @@
 #include "platform/kernel/unsupported.h"
 
 namespace standin::dinput {
+using driver::DiCall;
+using driver::DiMethod;
+using driver::DiTarget;
+
 namespace {
 
 std::string VersionText(DWORD version) {
@@ -29,7 +33,7 @@ DIDEVICEINSTANCEA KeyboardInstance() {
 DIDEVICEINSTANCEA PadInstance(int pad) {
     DIDEVICEINSTANCEA instance{};
     instance.dwSize = sizeof instance;
-    instance.guidInstance = PadInstanceGuid(pad);
+    instance.guidInstance = driver::PadInstanceGuid(pad);
     instance.guidProduct = PadProductGuid();
     instance.dwDevType = DIDEVTYPE_JOYSTICK | (DIDEVTYPEJOYSTICK_GAMEPAD << 8);
     std::snprintf(instance.tszInstanceName, sizeof instance.tszInstanceName, "Virtual Pad %d",

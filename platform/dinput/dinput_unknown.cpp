@@ -2,6 +2,8 @@
 #include "platform/dinput/dinput_world.h"
 
 namespace standin::dinput {
+using driver::DiCall;
+using driver::DiMethod;
 
 HRESULT QueryObjectInterface(ObjectState& state, void* self, REFIID offered, REFIID riid,
                              LPVOID* ppvObj) {

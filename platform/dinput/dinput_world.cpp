@@ -8,6 +8,10 @@
 #include "platform/kernel/platform_reset.h"
 
 namespace standin::dinput {
+using driver::DiCall;
+using driver::DiMethod;
+using driver::DiTarget;
+using driver::FaultRepeat;
 
 World& TheWorld() {
     // Never destroyed: the objects it keeps after a reset stay reachable until the end.
@@ -26,15 +30,6 @@ void RegisterObject(ObjectState* state) {
 void UnregisterObject(ObjectState* state) {
     std::vector<ObjectState*>& live = TheWorld().live;
     live.erase(std::remove(live.begin(), live.end(), state), live.end());
-}
-
-void LoseAccess(const DiTarget& target) {
-    for (ObjectState* state : TheWorld().live) {
-        if (state->isDevice && state->target == target && state->acquired) {
-            state->acquired = false;
-            state->lost = true;
-        }
-    }
 }
 
 bool RejectStale(const ObjectState& state, const char* method) {

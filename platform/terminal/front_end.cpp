@@ -7,7 +7,7 @@
 #include <chrono>
 #include <memory>
 
-#include "platform/dinput/virtual_devices.h"
+#include "platform/dinput/dinput_driver.h"
 #include "platform/user/front_end_hook.h"
 #include "platform/kernel/virtual_clock.h"
 #include "platform/user/timers.h"

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "platform/dinput/virtual_devices.h"
+#include "platform/dinput/dinput_driver.h"
 #include "platform/kernel/platform_reset.h"
 #include "platform/user/user_input.h"
 

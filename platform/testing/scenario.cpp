@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/dinput/virtual_devices.h"
+#include "platform/dinput/dinput_driver.h"
 #include "platform/kernel/text_codec.h"
 #include "platform/user/user_input.h"
 #include "platform/kernel/virtual_clock.h"

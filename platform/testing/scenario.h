@@ -79,7 +79,7 @@ public:
     CScenario& ChooseComboItem(int id, int index);
     // The user answers the message box on top with one of its buttons.
     CScenario& AnswerMessageBox(int button);
-    // Pads of the DirectInput driver (platform/dinput/virtual_devices.h).
+    // Pads of the DirectInput driver (platform/dinput/dinput_driver.h).
     CScenario& SetPadAxes(int pad, LONG rawX, LONG rawY);
     CScenario& SetPadButton(int pad, int button, bool down);
     CScenario& AttachPad(int pad);

@@ -14,7 +14,7 @@
 #include "platform/user/message_boxes.h"
 #include "platform/kernel/platform_reset.h"
 #include "platform/testing/scenario.h"
-#include "platform/dinput/virtual_devices.h"
+#include "platform/dinput/dinput_driver.h"
 #include "res/resource.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "keyconfig/key_conflicts.h"
 #include "keyconfig/load_key_config.h"
 #include "keyconfig/player_input.h"
-#include "platform/dinput/virtual_devices.h"
+#include "platform/dinput/dinput_driver.h"
 #include "platform/kernel/open_files.h"
 #include "platform/kernel/platform_reset.h"
 #include "platform/user/message_boxes.h"

@@ -19,7 +19,7 @@
 #include "platform/user/message_boxes.h"
 #include "platform/kernel/platform_reset.h"
 #include "platform/kernel/recording.h"
-#include "platform/dinput/virtual_devices.h"
+#include "platform/dinput/dinput_driver.h"
 #include "platform/ddraw/virtual_display.h"
 #include "platform/kernel/module_resources.h"
 

@@ -11,7 +11,7 @@
 #include "tests/common/default_table.h"
 #include "tests/common/key_assign_compare.h"
 #include "platform/kernel/platform_reset.h"
-#include "platform/dinput/virtual_devices.h"
+#include "platform/dinput/dinput_driver.h"
 #include "platform/kernel/module_resources.h"
 
 namespace {

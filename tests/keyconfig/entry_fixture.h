@@ -21,7 +21,7 @@
 #include "platform/kernel/platform_reset.h"
 #include "platform/kernel/recording.h"
 #include "platform/testing/scenario.h"
-#include "platform/dinput/virtual_devices.h"
+#include "platform/dinput/dinput_driver.h"
 #include "res/resource.h"
 
 using standin::driver::CDialogView;

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/dinput/virtual_devices.h"
+#include "platform/dinput/dinput_driver.h"
 #include "platform/kernel/file_faults.h"
 #include "platform/kernel/platform_reset.h"
 

@@ -1,8 +1,9 @@
-#include "platform/dinput/virtual_devices.h"
+#include "platform/dinput/dinput_driver.h"
 
 #include <algorithm>
 #include <string>
 
+#include "platform/dinput/dinput_world.h"
 #include "platform/kernel/hook_misuse.h"
 
 namespace standin::driver {
@@ -58,7 +59,7 @@ void AttachPad(int pad) {
 
 void DetachPad(int pad) {
     PadAt(pad).attached = false;
-    standin::dinput::LoseAccess(DiTarget::Pad(pad));
+    LoseAccess(DiTarget::Pad(pad));
 }
 
 void SetPadAxes(int pad, LONG rawX, LONG rawY) {
@@ -77,11 +78,6 @@ void SetPadButton(int pad, int button, bool down) {
 
 void SetPadButtonByte(int pad, int button, BYTE value) {
     ButtonAt(pad, button) = value;
-}
-
-GUID PadInstanceGuid(int pad) {
-    PadAt(pad);
-    return standin::dinput::PadInstanceGuid(pad);
 }
 
 LONG PadAxisRawFor(LONG value, LONG lMin, LONG lMax) {
@@ -103,7 +99,12 @@ LONG PadAxisRawFor(LONG value, LONG lMin, LONG lMax) {
 }
 
 void LoseAccess(DiTarget target) {
-    standin::dinput::LoseAccess(target);
+    for (standin::dinput::ObjectState* state : TheWorld().live) {
+        if (state->isDevice && state->target == target && state->acquired) {
+            state->acquired = false;
+            state->lost = true;
+        }
+    }
 }
 
 void InjectFault(DiTarget target, DiMethod method, HRESULT result, FaultRepeat repeat) {
@@ -150,10 +151,6 @@ const std::vector<LiveObject>& DiLeaksAtLastReset() {
     return TheWorld().leakedAtLastReset;
 }
 
-} // namespace standin::driver
-
-namespace standin::dinput {
-
 bool operator==(const LiveObject& a, const LiveObject& b) {
     return a.target == b.target && a.references == b.references;
 }
@@ -166,4 +163,4 @@ std::ostream& operator<<(std::ostream& out, const DiTarget& target) {
     return out << TargetName(target);
 }
 
-} // namespace standin::dinput
+} // namespace standin::driver

@@ -1,5 +1,5 @@
-// Test driver: the virtual keyboard and pads behind DirectInput, injected faults, the log
-// of DirectInput calls and the objects alive.
+// Test driver of DirectInput: the virtual keyboard and pads behind DirectInput, injected faults,
+// the log of DirectInput calls and the objects alive.
 //
 // The program reaches these devices only through DirectInput, as on Windows:
 // - the system keyboard (GUID_SysKeyboard) always exists; its 256-byte state is what
@@ -30,24 +30,94 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/seam.h"
-#include "platform/dinput/dinput_world.h"
 
 namespace standin::driver {
 
-using standin::dinput::DiCall;
-using standin::dinput::DiMethod;
-using standin::dinput::DiTarget;
-using standin::dinput::FaultRepeat;
-using standin::dinput::HResultName;
-using standin::dinput::kPadAxisRawCentre;
-using standin::dinput::kPadAxisRawMax;
-using standin::dinput::kPadAxisRawMin;
-using standin::dinput::kPadHatCentred;
-using standin::dinput::LiveObject;
-using standin::dinput::MethodName;
+// The methods a fault can be injected into and the call log names. AddRef and Release
+// answer reference counts, not results, so they are logged but cannot be faulted.
+enum class DiMethod {
+    DirectInputCreateEx,
+    QueryInterface,
+    AddRef,
+    Release,
+    EnumDevices,
+    CreateDeviceEx,
+    GetProperty,
+    SetProperty,
+    Acquire,
+    Unacquire,
+    GetDeviceState,
+    SetDataFormat,
+    SetCooperativeLevel,
+    Poll,
+};
+const char* MethodName(DiMethod method);
+
+// What a call is addressed to: the DirectInput object (every one created), the system
+// keyboard (every device created on it) or virtual pad i (every device created on it),
+// where i is the pad's index in the order AddPad added pads.
+struct DiTarget {
+    enum class Kind { DirectInput, Keyboard, Pad };
+    Kind kind;
+    int pad;
+
+    static DiTarget DirectInput() { return {Kind::DirectInput, -1}; }
+    static DiTarget Keyboard() { return {Kind::Keyboard, -1}; }
+    static DiTarget Pad(int index) { return {Kind::Pad, index}; }
+    bool operator==(const DiTarget& other) const { return kind == other.kind && pad == other.pad; }
+    bool operator!=(const DiTarget& other) const { return !(*this == other); }
+};
+// "the DirectInput object", "keyboard", "pad 1".
+std::string TargetName(const DiTarget& target);
+std::ostream& operator<<(std::ostream& out, const DiTarget& target);
+
+// One call as the program made it. `text` reads like "pad 0: SetProperty(DIPROP_RANGE,
+// size 24, header 16, obj DIJOFS_X, DIPH_BYOFFSET, min -100, max 100)"; the result is kept
+// apart (for AddRef and Release it is the reference count the call returned).
+struct DiCall {
+    DiCall(DiMethod method, DiTarget target, std::string text = std::string())
+        : method(method), target(target), text(std::move(text)) {}
+
+    DiMethod method;
+    DiTarget target;
+    std::string text;
+    HRESULT result = DI_OK;
+    // Arguments, where the method has them.
+    std::string guid;                // device, interface, property or data format name
+    DWORD flags = 0;                 // cooperation or enumeration flags, or the version
+    DWORD deviceType = 0;            // EnumDevices
+    HWND window = nullptr;           // SetCooperativeLevel
+    HINSTANCE instance = nullptr;    // DirectInputCreateEx
+    DWORD size = 0;                  // GetDeviceState size, data format size
+    DIPROPHEADER header{};           // GetProperty, SetProperty
+    LONG rangeMin = 0, rangeMax = 0; // DIPROP_RANGE
+    DWORD value = 0;                 // DIPROPDWORD
+};
+// "DI_OK", "DIERR_INPUTLOST", ..., or the value in hex.
+std::string HResultName(HRESULT result);
+
+enum class FaultRepeat { Once, Always };
+
+// The position range in which a virtual pad reports its raw axes (DirectInput's default
+// range for a joystick axis); a range set with DIPROP_RANGE scales it.
+constexpr LONG kPadAxisRawMin = 0;
+constexpr LONG kPadAxisRawMax = 65535;
+constexpr LONG kPadAxisRawCentre = 32767;
+
+// A hat reports hundredths of a degree clockwise from north; this is its centre.
+constexpr DWORD kPadHatCentred = 0xFFFFFFFF;
+
+// A live DirectInput object or device: what it was created on and its reference count.
+struct LiveObject {
+    DiTarget target;
+    ULONG references;
+};
+bool operator==(const LiveObject& a, const LiveObject& b);
+std::ostream& operator<<(std::ostream& out, const LiveObject& object);
 
 // Keyboard
 void SetKeyboardKey(int scanCode, bool down);
@@ -91,9 +161,3 @@ std::vector<LiveObject> LiveDiObjects();
 const std::vector<LiveObject>& DiLeaksAtLastReset();
 
 } // namespace standin::driver
-
-namespace standin::dinput {
-bool operator==(const LiveObject& a, const LiveObject& b);
-std::ostream& operator<<(std::ostream& out, const LiveObject& object);
-std::ostream& operator<<(std::ostream& out, const DiTarget& target);
-} // namespace standin::dinput
