@@ -17,7 +17,7 @@
 #include "benchmarks/capture_work.h"
 #include "benchmarks/median.h"
 #include "benchmarks/peak_memory.h"
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 #include "platform/dinput/dinput_driver.h"
 #include "platform/seam.h"
 #include "res/resource.h"

@@ -16,7 +16,7 @@
 #include "input/cinput.h"
 #include "keyconfig/cconfig.h"
 #include "keyconfig/run_key_config_dialog.h"
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 #include "platform/seam.h"
 #include "platform/kernel/virtual_clock.h"
 #include "platform/user/front_end_hook.h"

@@ -12,7 +12,7 @@
 #include "benchmarks/frame_work.h"
 #include "benchmarks/median.h"
 #include "platform/dinput/dinput_driver.h"
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 
 namespace {
 

@@ -1,15 +1,31 @@
 // A DirectDraw 7 display object offering what the warning box calls: FlipToGDISurface.
-#include "platform/ddraw/ddraw_display.h"
-
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <utility>
 #include <vector>
 
-#include "platform/kernel/platform_reset.h"
-#include "platform/kernel/unsupported.h"
+#include "platform/seam.h"
+#include "platform/ddraw/ddraw_driver.h"
+
+#include "platform/common/platform_reset.h"
+#include "platform/common/unsupported.h"
 
 namespace standin::ddraw {
 namespace {
+
+struct DisplayWorld {
+    int flips = 0;              // FlipToGDISurface calls since the last reset
+    HRESULT flipResult = DD_OK; // what FlipToGDISurface answers
+    std::function<void()> onFlip;
+    int live = 0; // display objects alive
+    int leakedAtLastReset = 0;
+};
+
+DisplayWorld& TheDisplayWorld() {
+    static DisplayWorld world;
+    return world;
+}
 
 // Bumped by every reset: an object made before the last reset is stale.
 unsigned generation = 0;
@@ -103,14 +119,34 @@ void Reset() {
 [[maybe_unused]] const bool registered = RegisterResetHook(Reset);
 
 } // namespace
-
-DisplayWorld& TheDisplayWorld() {
-    static DisplayWorld world;
-    return world;
-}
-
-IDirectDraw7* CreateDisplay() {
-    return new VirtualDisplay;
-}
-
 } // namespace standin::ddraw
+
+namespace standin::driver {
+
+using standin::ddraw::TheDisplayWorld;
+
+IDirectDraw7* CreateVirtualDirectDraw() {
+    return new standin::ddraw::VirtualDisplay;
+}
+
+int FlipToGDISurfaceCount() {
+    return TheDisplayWorld().flips;
+}
+
+void SetFlipToGDISurfaceResult(HRESULT result) {
+    TheDisplayWorld().flipResult = result;
+}
+
+void OnFlipToGDISurface(std::function<void()> observer) {
+    TheDisplayWorld().onFlip = std::move(observer);
+}
+
+int LiveDirectDrawObjects() {
+    return TheDisplayWorld().live;
+}
+
+int DirectDrawLeaksAtLastReset() {
+    return TheDisplayWorld().leakedAtLastReset;
+}
+
+} // namespace standin::driver

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "platform/dinput/dinput_world.h"
-#include "platform/kernel/unsupported.h"
+#include "platform/common/unsupported.h"
 
 namespace standin::dinput {
 using driver::DiCall;

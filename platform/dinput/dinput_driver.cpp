@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/dinput/dinput_world.h"
-#include "platform/kernel/hook_misuse.h"
+#include "platform/common/driver_misuse.h"
 
 namespace standin::driver {
 namespace {
@@ -14,21 +14,21 @@ using standin::dinput::VirtualPad;
 
 VirtualPad& PadAt(int pad) {
     if (!standin::dinput::PadExists(pad))
-        RejectHookMisuse("virtual devices", "no virtual pad " + std::to_string(pad));
+        RejectDriverMisuse("virtual devices", "no virtual pad " + std::to_string(pad));
     return TheWorld().pads[pad];
 }
 
 BYTE& ButtonAt(int pad, int button) {
     if (button < 0 || button >= 32)
-        RejectHookMisuse("virtual devices",
-                         "a pad has buttons 0..31, not " + std::to_string(button));
+        RejectDriverMisuse("virtual devices",
+                           "a pad has buttons 0..31, not " + std::to_string(button));
     return PadAt(pad).buttons[button];
 }
 
 LONG CheckedRaw(LONG raw) {
     if (raw < kPadAxisRawMin || raw > kPadAxisRawMax)
-        RejectHookMisuse("virtual devices",
-                         "raw axis position out of range: " + std::to_string(raw));
+        RejectDriverMisuse("virtual devices",
+                           "raw axis position out of range: " + std::to_string(raw));
     return raw;
 }
 
@@ -36,8 +36,8 @@ LONG CheckedRaw(LONG raw) {
 
 void SetKeyboardKey(int scanCode, bool down) {
     if (scanCode < 0 || scanCode > 255)
-        RejectHookMisuse("virtual devices",
-                         "scan codes are 0..255, not " + std::to_string(scanCode));
+        RejectDriverMisuse("virtual devices",
+                           "scan codes are 0..255, not " + std::to_string(scanCode));
     TheWorld().keyboard[scanCode] = down ? 0x80 : 0x00;
 }
 
@@ -83,7 +83,7 @@ void SetPadButtonByte(int pad, int button, BYTE value) {
 LONG PadAxisRawFor(LONG value, LONG lMin, LONG lMax) {
     using standin::dinput::ScaleAxis;
     if (lMin >= lMax || value < lMin || value > lMax)
-        RejectHookMisuse("virtual devices", "no raw position reads as " + std::to_string(value));
+        RejectDriverMisuse("virtual devices", "no raw position reads as " + std::to_string(value));
     // The lowest raw position that scales to at least `value`: scaling is monotonic.
     LONG low = kPadAxisRawMin, high = kPadAxisRawMax;
     while (low < high) {
@@ -94,7 +94,7 @@ LONG PadAxisRawFor(LONG value, LONG lMin, LONG lMax) {
             high = middle;
     }
     if (ScaleAxis(low, lMin, lMax) != value)
-        RejectHookMisuse("virtual devices", "no raw position reads as " + std::to_string(value));
+        RejectDriverMisuse("virtual devices", "no raw position reads as " + std::to_string(value));
     return low;
 }
 
@@ -109,7 +109,8 @@ void LoseAccess(DiTarget target) {
 
 void InjectFault(DiTarget target, DiMethod method, HRESULT result, FaultRepeat repeat) {
     if (method == DiMethod::AddRef || method == DiMethod::Release)
-        RejectHookMisuse("virtual devices", "AddRef and Release answer counts and take no faults");
+        RejectDriverMisuse("virtual devices",
+                           "AddRef and Release answer counts and take no faults");
     TheWorld().faults.push_back({target, method, result, repeat});
 }
 

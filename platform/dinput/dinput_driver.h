@@ -124,7 +124,7 @@ void SetKeyboardKey(int scanCode, bool down);
 void SetKeyboardState(const BYTE (&state)[256]);
 
 // Pads. Misuse (an unknown pad, a button outside 0..31, a raw value outside the raw range)
-// is rejected as platform/kernel/hook_misuse.h says.
+// is rejected as platform/common/driver_misuse.h says.
 int AddPad(bool installed = true, bool attached = true);
 void AttachPad(int pad);
 void DetachPad(int pad);
@@ -149,7 +149,7 @@ void InjectFault(DiTarget target, DiMethod method, HRESULT result,
                  FaultRepeat repeat = FaultRepeat::Once);
 void ClearFaults();
 
-// The calls made while recording (platform/kernel/recording.h) since the last reset or
+// The calls made while recording (platform/common/recording.h) since the last reset or
 // ClearDiCalls, in order.
 const std::vector<DiCall>& DiCalls();
 std::vector<std::string> DiCallTexts();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/dinput/dinput_world.h"
-#include "platform/kernel/hook_misuse.h"
+#include "platform/common/driver_misuse.h"
 
 // Documented values.
 const GUID GUID_SysKeyboard = {
@@ -63,7 +63,7 @@ namespace standin::driver {
 // one product GUID.
 GUID PadInstanceGuid(int pad) {
     if (!dinput::PadExists(pad))
-        RejectHookMisuse("virtual devices", "no virtual pad " + std::to_string(pad));
+        RejectDriverMisuse("virtual devices", "no virtual pad " + std::to_string(pad));
     GUID guid = {0x5A1DC0DE, 0x7E57, 0x4D1B, {0xA0, 0xB1, 0, 0, 0, 0, 0, 0}};
     guid.Data4[6] = BYTE(pad >> 8);
     guid.Data4[7] = BYTE(pad);

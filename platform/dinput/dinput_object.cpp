@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/dinput/dinput_world.h"
-#include "platform/kernel/unsupported.h"
+#include "platform/common/unsupported.h"
 
 namespace standin::dinput {
 using driver::DiCall;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 
 namespace standin::dinput {
 using driver::DiCall;

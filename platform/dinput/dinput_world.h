@@ -10,7 +10,7 @@
 
 #include "platform/seam.h"
 #include "platform/dinput/dinput_driver.h"
-#include "platform/kernel/recording.h"
+#include "platform/common/recording.h"
 
 namespace standin::dinput {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/kernel/text_codec.h"
-#include "platform/kernel/unsupported.h"
+#include "platform/common/text_codec.h"
+#include "platform/common/unsupported.h"
 #include "platform/seam.h"
 
 int WINAPI MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int cbMultiByte,

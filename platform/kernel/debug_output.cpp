@@ -1,5 +1,5 @@
 // OutputDebugStringA: silent, like a program without a debugger attached, but kept for the
-// test hooks while recording is on. STANDIN_DEBUG_ECHO=1 in the environment (as the program
+// test driver while recording is on. STANDIN_DEBUG_ECHO=1 in the environment (as the program
 // starts, or at a platform reset) also prints each string on stderr, converted from
 // Shift-JIS to UTF-8 for the terminal.
 #include <cstdio>
@@ -7,10 +7,10 @@
 #include <cstring>
 
 #include "platform/seam.h"
-#include "platform/kernel/debug_traces.h"
-#include "platform/kernel/platform_reset.h"
-#include "platform/kernel/recording.h"
-#include "platform/kernel/text_codec.h"
+#include "platform/kernel/kernel_driver.h"
+#include "platform/common/platform_reset.h"
+#include "platform/common/recording.h"
+#include "platform/common/text_codec.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/kernel/file_handles.h"
 #include "platform/kernel/native_path.h"
 #include "platform/kernel/posix_errors.h"
-#include "platform/kernel/unsupported.h"
+#include "platform/common/unsupported.h"
 
 namespace {
 

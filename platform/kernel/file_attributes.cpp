@@ -7,7 +7,7 @@
 #include "platform/seam.h"
 #include "platform/kernel/native_path.h"
 #include "platform/kernel/posix_errors.h"
-#include "platform/kernel/unsupported.h"
+#include "platform/common/unsupported.h"
 
 DWORD WINAPI GetFileAttributesA(LPCSTR lpFileName) {
     std::string path;

@@ -1,22 +1,67 @@
 #include "platform/kernel/file_faults.h"
 
+#include <map>
 #include <string>
+#include <vector>
 
-#include "platform/kernel/file_fault_state.h"
-#include "platform/kernel/hook_misuse.h"
+#include "platform/common/driver_misuse.h"
+#include "platform/common/platform_reset.h"
+#include "platform/kernel/kernel_driver.h"
 
-namespace standin::driver {
+namespace standin {
 namespace {
+
+struct OperationFaults {
+    std::vector<DWORD> requests;                // one entry per call made
+    std::map<std::size_t, FileFault> scheduled; // by the number of the call (1 = first)
+};
+
+DWORD writeDelay = 0;
+
+OperationFaults& Faults(FileOperation operation) {
+    static OperationFaults read, write;
+    return operation == FileOperation::Read ? read : write;
+}
+
+void ForgetFaultsAndCalls() {
+    for (FileOperation operation : {FileOperation::Read, FileOperation::Write}) {
+        Faults(operation).requests.clear();
+        Faults(operation).scheduled.clear();
+    }
+    writeDelay = 0;
+}
+
+const bool registered = RegisterResetHook(ForgetFaultsAndCalls);
 
 void Schedule(FileOperation operation, int nth, const FileFault& fault) {
     if (nth < 1) {
-        RejectHookMisuse("file faults",
-                         "call number " + std::to_string(nth) + "; the next call is 1");
+        driver::RejectDriverMisuse("file faults",
+                                   "call number " + std::to_string(nth) + "; the next call is 1");
     }
-    ScheduleFileFault(operation, nth, fault);
+    OperationFaults& faults = Faults(operation);
+    faults.scheduled[faults.requests.size() + std::size_t(nth)] = fault;
 }
 
 } // namespace
+
+DWORD WriteDelay() {
+    return writeDelay;
+}
+
+bool TakeFileFault(FileOperation operation, DWORD bytes, FileFault& fault) {
+    OperationFaults& faults = Faults(operation);
+    faults.requests.push_back(bytes);
+    auto found = faults.scheduled.find(faults.requests.size());
+    if (found == faults.scheduled.end())
+        return false;
+    fault = found->second;
+    faults.scheduled.erase(found);
+    return true;
+}
+
+} // namespace standin
+
+namespace standin::driver {
 
 void FailNthWrite(int nth, DWORD error) {
     Schedule(FileOperation::Write, nth, FileFault{true, error, 0});
@@ -35,18 +80,20 @@ void ShortNthRead(int nth, DWORD bytesDone) {
 }
 
 void ClearFileFaults() {
-    standin::ClearFileFaults();
+    Faults(FileOperation::Read).scheduled.clear();
+    Faults(FileOperation::Write).scheduled.clear();
 }
 
 void SlowFileWrites(DWORD milliseconds) {
-    SetWriteDelay(milliseconds);
+    writeDelay = milliseconds;
 }
 
 const std::vector<DWORD>& WriteFileRequests() {
-    return FileCallRequests(FileOperation::Write);
+    return Faults(FileOperation::Write).requests;
 }
+
 const std::vector<DWORD>& ReadFileRequests() {
-    return FileCallRequests(FileOperation::Read);
+    return Faults(FileOperation::Read).requests;
 }
 
 } // namespace standin::driver

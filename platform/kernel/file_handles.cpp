@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "platform/kernel/open_files.h"
-#include "platform/kernel/platform_reset.h"
+#include "platform/kernel/kernel_driver.h"
+#include "platform/common/platform_reset.h"
 
 namespace standin {
 namespace {

@@ -8,10 +8,10 @@
 #include <thread>
 
 #include "platform/seam.h"
-#include "platform/kernel/file_fault_state.h"
+#include "platform/kernel/file_faults.h"
 #include "platform/kernel/file_handles.h"
 #include "platform/kernel/posix_errors.h"
-#include "platform/kernel/unsupported.h"
+#include "platform/common/unsupported.h"
 
 namespace {
 

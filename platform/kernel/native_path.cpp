@@ -6,7 +6,7 @@
 #include <cctype>
 #include <climits>
 
-#include "platform/kernel/unsupported.h"
+#include "platform/common/unsupported.h"
 
 namespace standin {
 

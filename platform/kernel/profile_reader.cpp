@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/kernel/unsupported.h"
+#include "platform/common/unsupported.h"
 #include "platform/seam.h"
 #include "platform/kernel/native_path.h"
 

@@ -1,7 +1,7 @@
 // Virtual time, GetTickCount and Sleep. Sleep lets virtual time pass without waiting.
 #include "platform/kernel/virtual_clock.h"
 
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 
 namespace standin {
 namespace {

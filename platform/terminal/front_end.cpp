@@ -31,9 +31,9 @@ long long RealNow() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-struct FrontEnd {
-    ui::FrontEnd hook{};
-    const ui::FrontEnd* previousHook = nullptr;
+struct TerminalSession {
+    ui::FrontEnd frontEnd{};                // what the modal loops call
+    const ui::FrontEnd* previous = nullptr; // the front end installed before
     std::unique_ptr<TextEncoder> encoder;
     KeyDecoder decoder;
     long long escapeDeadline = 0;
@@ -48,14 +48,14 @@ struct FrontEnd {
     long long virtualBase = 0;
 };
 
-FrontEnd* frontEnd = nullptr;
+TerminalSession* session = nullptr;
 
 long long RealTimeOf(long long virtualTime) {
-    return frontEnd->realBase + (virtualTime - frontEnd->virtualBase);
+    return session->realBase + (virtualTime - session->virtualBase);
 }
 
 void Paint() {
-    FrontEnd& self = *frontEnd;
+    TerminalSession& self = *session;
     int cols = 80, rows = 24;
     TerminalSize(cols, rows);
     long heldBack = HeldBackMessageBytes();
@@ -75,14 +75,14 @@ void Paint() {
 }
 
 void Deliver(const TerminalKey& key) {
-    frontEnd->note.clear();
-    frontEnd->bDirty = true;
+    session->note.clear();
+    session->bDirty = true;
     if (key.bBeyondAscii) {
-        frontEnd->note = "No key types that character: keys are read as a US keyboard types them";
+        session->note = "No key types that character: keys are read as a US keyboard types them";
     } else if (key.scanCode == 0) {
-        frontEnd->note = "That key sequence names no key known here";
+        session->note = "That key sequence names no key known here";
     } else if (key.scanCode == DIK_L && key.bControl && !key.bShift && !key.bAlt) {
-        frontEnd->bShownValid = false; // Ctrl+L: draw everything again
+        session->bShownValid = false; // Ctrl+L: draw everything again
     } else {
         PressKey(key, VirtualNow());
     }
@@ -104,7 +104,7 @@ bool DeliverKeysDue() {
 // Waits until the next thing due (a timer tick, a key release, the end of an Esc's wait)
 // or a keystroke; false when the terminal has gone.
 bool WaitForInput() {
-    FrontEnd& self = *frontEnd;
+    TerminalSession& self = *session;
     long long now = RealNow();
     long long deadline = -1;
     auto consider = [&](long long time) {
@@ -149,7 +149,7 @@ bool WaitForInput() {
 
 // Lets virtual time catch up with real time, one timer tick at a time.
 void FollowRealTime() {
-    FrontEnd& self = *frontEnd;
+    TerminalSession& self = *session;
     long long virtualNow = VirtualNow();
     long long target = self.virtualBase + (RealNow() - self.realBase);
     if (target - virtualNow > kMostLag) {
@@ -173,7 +173,7 @@ void EndIfSignalled() {
 }
 
 bool Idle(void*) {
-    FrontEnd& self = *frontEnd;
+    TerminalSession& self = *session;
     EndIfSignalled();
     // Every tick up to now has been dispatched, so a key held since before has been seen.
     ReleaseKeysDueBy(VirtualNow());
@@ -191,38 +191,38 @@ bool Idle(void*) {
 }
 
 void WindowsChanged(void*) {
-    frontEnd->bDirty = true;
+    session->bDirty = true;
 }
 
 } // namespace
 
 bool StartFrontEnd() {
-    if (frontEnd != nullptr)
+    if (session != nullptr)
         return true;
     if (!EnterTerminalMode())
         return false;
-    frontEnd = new FrontEnd;
+    session = new TerminalSession;
     std::string codeset = LocaleCodeset();
-    frontEnd->encoder.reset(new TextEncoder(codeset));
-    if (!frontEnd->encoder->CanConvert() || codeset == "ANSI_X3.4-1968")
-        frontEnd->note = "Japanese texts need a locale such as C.UTF-8 (LANG=C.UTF-8); the " +
-                         codeset + " codeset shows them as '?'";
-    frontEnd->realBase = RealNow();
-    frontEnd->virtualBase = VirtualNow();
-    frontEnd->hook.pfnIdle = &Idle;
-    frontEnd->hook.pfnWindowsChanged = &WindowsChanged;
-    frontEnd->hook.pContext = frontEnd;
-    frontEnd->previousHook = ui::InstallFrontEnd(&frontEnd->hook);
+    session->encoder.reset(new TextEncoder(codeset));
+    if (!session->encoder->CanConvert() || codeset == "ANSI_X3.4-1968")
+        session->note = "Japanese texts need a locale such as C.UTF-8 (LANG=C.UTF-8); the " +
+                        codeset + " codeset shows them as '?'";
+    session->realBase = RealNow();
+    session->virtualBase = VirtualNow();
+    session->frontEnd.pfnIdle = &Idle;
+    session->frontEnd.pfnWindowsChanged = &WindowsChanged;
+    session->frontEnd.pContext = session;
+    session->previous = ui::InstallFrontEnd(&session->frontEnd);
     return true;
 }
 
 void StopFrontEnd() {
-    if (frontEnd == nullptr)
+    if (session == nullptr)
         return;
     ReleaseAllKeys();
-    ui::InstallFrontEnd(frontEnd->previousHook);
-    delete frontEnd;
-    frontEnd = nullptr;
+    ui::InstallFrontEnd(session->previous);
+    delete session;
+    session = nullptr;
     // A signal held since the last message: the program ends as it says, not as it would have.
     if (int signal = PendingEndSignal())
         EndBySignal(signal);

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "platform/dinput/dinput_driver.h"
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 #include "platform/user/user_input.h"
 
 namespace standin::terminal {

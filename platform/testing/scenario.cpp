@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dinput/dinput_driver.h"
-#include "platform/kernel/text_codec.h"
+#include "platform/common/text_codec.h"
 #include "platform/user/user_input.h"
 #include "platform/kernel/virtual_clock.h"
 #include "platform/user/timers.h"

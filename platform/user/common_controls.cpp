@@ -3,7 +3,7 @@
 // ICC_STANDARD_CLASSES), failure (with a message) for any other.
 #include <cstdio>
 
-#include "platform/kernel/unsupported.h"
+#include "platform/common/unsupported.h"
 #include "platform/seam.h"
 
 BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {

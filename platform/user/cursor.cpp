@@ -1,7 +1,7 @@
 // ShowCursor: the display count alone; there is no pointer to draw.
 #include "platform/seam.h"
-#include "platform/user/message_boxes.h"
-#include "platform/kernel/platform_reset.h"
+#include "platform/user/user_driver.h"
+#include "platform/common/platform_reset.h"
 
 namespace standin {
 namespace {

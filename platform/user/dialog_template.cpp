@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/kernel/text_codec.h"
+#include "platform/common/text_codec.h"
 
 namespace standin {
 namespace {

@@ -1,6 +1,6 @@
 // The keyboard focus: one window of the thread, or none.
 #include "platform/seam.h"
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 #include "platform/user/window_tree.h"
 
 namespace standin {

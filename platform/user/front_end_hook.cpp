@@ -4,15 +4,13 @@
 #include <cstdio>
 
 #include "platform/user/modal_loop.h"
-#include "platform/kernel/platform_reset.h"
-#include "platform/kernel/text_codec.h"
+#include "platform/common/platform_reset.h"
+#include "platform/common/text_codec.h"
 #include "platform/user/timers.h"
 #include "platform/kernel/virtual_clock.h"
 #include "platform/user/window_tree.h"
 
 namespace standin {
-
-bool BuiltInIdle(); // called by the modal loop when no front end is installed
 
 namespace {
 

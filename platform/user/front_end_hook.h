@@ -4,7 +4,7 @@
 // Without one, the built-in pacing moves virtual time on to the next timer, so that a plain
 // test's dialog ticks; it gives up, with a message on stderr, when no timer exists or a loop
 // has run for a minute of virtual time. Without a front end, message boxes are answered at
-// once with the auto-answer (platform/user/message_boxes.h).
+// once with the auto-answer (platform/user/user_driver.h).
 #pragma once
 
 namespace standin::ui {
@@ -31,3 +31,11 @@ const FrontEnd* InstallFrontEnd(const FrontEnd* pFrontEnd);
 const FrontEnd* InstalledFrontEnd();
 
 } // namespace standin::ui
+
+namespace standin {
+
+// The built-in pacing, which the innermost modal loop runs when no front end is installed;
+// false when the loop is to be abandoned.
+bool BuiltInIdle();
+
+} // namespace standin

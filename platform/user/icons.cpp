@@ -1,14 +1,14 @@
 // LoadIconA from the compiled RT_GROUP_ICON and RT_ICON resources. The image of the
 // standard size (32 × 32) with the most colours is taken; loading the same icon again gives
 // the same handle.
-#include "platform/kernel/unsupported.h"
+#include "platform/common/unsupported.h"
 #include "platform/user/icons.h"
 
 #include <cstdio>
 #include <deque>
 #include <map>
 
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 
 namespace standin {
 namespace {

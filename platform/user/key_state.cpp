@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 
 namespace standin {
 namespace {

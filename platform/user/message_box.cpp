@@ -6,10 +6,11 @@
 #include "platform/seam.h"
 #include "platform/user/controls.h"
 #include "platform/user/dialog_manager.h"
-#include "platform/user/message_boxes.h"
-#include "platform/kernel/platform_reset.h"
+#include "platform/user/user_driver.h"
+#include "platform/common/platform_reset.h"
 #include "platform/user/front_end_hook.h"
 #include "platform/user/window_tree.h"
+#include "platform/user/window_view.h"
 
 namespace standin {
 namespace {
@@ -187,7 +188,7 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
     // A task-modal box without an owner disables the thread's other windows meanwhile.
     std::vector<HWND> disabled;
     if (hWnd == nullptr && (uType & MB_TASKMODAL))
-        for (HWND hTop : standin::TopLevelWindows())
+        for (HWND hTop : standin::ui::TopLevelWindows())
             if (IsWindowEnabled(hTop)) {
                 EnableWindow(hTop, FALSE);
                 disabled.push_back(hTop);

@@ -5,7 +5,7 @@
 
 #include "platform/user/key_state.h"
 #include "platform/user/modal_loop.h"
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 #include "platform/user/timers.h"
 #include "platform/kernel/virtual_clock.h"
 #include "platform/user/window_tree.h"

@@ -7,8 +7,6 @@
 
 namespace standin {
 
-bool BuiltInIdle(); // front_end_hook.cpp
-
 namespace {
 std::vector<ModalFrame> frames;
 } // namespace

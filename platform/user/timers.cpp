@@ -1,11 +1,11 @@
 // SetTimer and KillTimer on windows, in virtual time.
-#include "platform/kernel/unsupported.h"
+#include "platform/common/unsupported.h"
 #include "platform/user/timers.h"
 
 #include <cstdio>
 #include <vector>
 
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 #include "platform/kernel/virtual_clock.h"
 #include "platform/user/window_tree.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/user/controls.h"
 #include "platform/user/message_queue.h"
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 #include "platform/user/window_tree.h"
 
 namespace standin::ui {

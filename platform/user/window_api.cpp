@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/kernel/unsupported.h"
+#include "platform/common/unsupported.h"
 #include "platform/user/controls.h"
 #include "platform/user/modal_loop.h"
 #include "platform/user/window_tree.h"

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/kernel/unsupported.h"
+#include "platform/common/unsupported.h"
 #include "platform/user/controls.h"
 
 namespace standin {

@@ -1,24 +1,20 @@
 #include "platform/user/window_tree.h"
 
-#include <map>
 #include <memory>
 
 #include "platform/user/message_queue.h"
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 #include "platform/user/timers.h"
 #include "platform/user/front_end_hook.h"
+#include "platform/user/window_view.h"
 
 namespace standin {
 
-void ForgetFocusIn(HWND hWnd); // focus.cpp
-
 namespace {
 
-std::map<ULONG_PTR, std::unique_ptr<Window>> windows;
 ULONG_PTR lastHandle = FIRST_HANDLE - HANDLE_STEP;
 
 void ResetWindows() {
-    windows.clear();
     windowsByNumber.clear();
 }
 const bool registered = RegisterResetHook(&ResetWindows);
@@ -32,7 +28,7 @@ void CollectTree(HWND hWnd, std::vector<HWND>& tree) {
 
 } // namespace
 
-std::vector<Window*> windowsByNumber;
+std::vector<std::unique_ptr<Window>> windowsByNumber;
 
 Window& CreateWindowRecord(WindowKind kind, HWND hParent, int id) {
     lastHandle += HANDLE_STEP;
@@ -42,9 +38,8 @@ Window& CreateWindowRecord(WindowKind kind, HWND hParent, int id) {
     window->hParent = hParent;
     window->id = id;
     Window& record = *window;
-    windows[lastHandle] = std::move(window);
-    windowsByNumber.resize(WindowNumber(lastHandle) + 1, nullptr);
-    windowsByNumber[WindowNumber(lastHandle)] = &record;
+    windowsByNumber.resize(WindowNumber(lastHandle) + 1);
+    windowsByNumber[WindowNumber(lastHandle)] = std::move(window);
     if (kind != WindowKind::Dialog && kind != WindowKind::MessageBox)
         if (Window* parent = FindWindowRecord(hParent)) {
             parent->children.push_back(record.hWnd);
@@ -64,27 +59,28 @@ void DestroyWindowTree(HWND hWnd) {
         KillTimersOf(member);
         DropMessagesFor(member);
         if (FindWindowRecord(member) != nullptr)
-            windowsByNumber[WindowNumber(reinterpret_cast<ULONG_PTR>(member))] = nullptr;
-        windows.erase(reinterpret_cast<ULONG_PTR>(member));
+            windowsByNumber[WindowNumber(reinterpret_cast<ULONG_PTR>(member))].reset();
     }
-    for (auto& entry : windows) {
-        auto& children = entry.second->children;
+    for (const std::unique_ptr<Window>& window : windowsByNumber) {
+        if (window == nullptr)
+            continue;
+        auto& children = window->children;
         for (std::size_t i = 0; i < children.size(); ++i)
             if (children[i] == hWnd) {
                 children.erase(children.begin() + std::ptrdiff_t(i));
-                entry.second->childIds.erase(entry.second->childIds.begin() + std::ptrdiff_t(i));
+                window->childIds.erase(window->childIds.begin() + std::ptrdiff_t(i));
                 break;
             }
     }
     NotifyWindowsChanged();
 }
 
-std::vector<HWND> TopLevelWindows() {
+std::vector<HWND> ui::TopLevelWindows() {
     std::vector<HWND> result;
-    for (auto& entry : windows)
-        if (entry.second->kind == WindowKind::Dialog ||
-            entry.second->kind == WindowKind::MessageBox)
-            result.push_back(entry.second->hWnd);
+    for (const std::unique_ptr<Window>& window : windowsByNumber)
+        if (window != nullptr &&
+            (window->kind == WindowKind::Dialog || window->kind == WindowKind::MessageBox))
+            result.push_back(window->hWnd);
     return result;
 }
 

@@ -2,6 +2,7 @@
 // records addressed by handle. Handles are never reused, so a stale one stays invalid.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,11 +54,12 @@ struct Window {
 // fills in the rest.
 Window& CreateWindowRecord(WindowKind kind, HWND hParent, int id = 0);
 
-// Handles are FIRST_HANDLE, then every HANDLE_STEP up; the live records by handle number, for
-// look-ups in constant time (a modal loop and the capture look windows up many times a tick).
+// Handles are FIRST_HANDLE, then every HANDLE_STEP up, numbered in creation order. The one
+// index of the windows: the record of each number, null once destroyed (look-ups in constant
+// time: a modal loop and the capture look windows up many times a tick).
 constexpr ULONG_PTR FIRST_HANDLE = 0x10004;
 constexpr ULONG_PTR HANDLE_STEP = 4;
-extern std::vector<Window*> windowsByNumber;
+extern std::vector<std::unique_ptr<Window>> windowsByNumber;
 
 inline std::size_t WindowNumber(ULONG_PTR handle) {
     return (handle - FIRST_HANDLE) / HANDLE_STEP;
@@ -69,15 +71,15 @@ inline Window* FindWindowRecord(HWND hWnd) {
     if (handle < FIRST_HANDLE || (handle - FIRST_HANDLE) % HANDLE_STEP != 0 ||
         WindowNumber(handle) >= windowsByNumber.size())
         return nullptr;
-    return windowsByNumber[WindowNumber(handle)];
+    return windowsByNumber[WindowNumber(handle)].get();
 }
 
 // Sends WM_DESTROY to the window and then to its children, drops their timers and queued
 // messages and frees the records. Focus inside the tree is lost.
 void DestroyWindowTree(HWND hWnd);
 
-// The top-level windows (dialogs and message boxes), oldest first.
-std::vector<HWND> TopLevelWindows();
+// Takes the focus from a window that is being destroyed, without messages (focus.cpp).
+void ForgetFocusIn(HWND hWnd);
 
 // The dialog or message box that holds a window (itself for a top-level window).
 HWND TopLevelOf(HWND hWnd);

@@ -4,10 +4,6 @@
 
 namespace standin::ui {
 
-std::vector<HWND> TopLevelWindows() {
-    return standin::TopLevelWindows();
-}
-
 std::vector<HWND> ModalWindows() {
     std::vector<HWND> result;
     for (const ModalFrame& frame : ModalFrames())

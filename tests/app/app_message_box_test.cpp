@@ -3,9 +3,9 @@
 
 #include "app/app_message_box.h"
 #include "app/app_state.h"
-#include "platform/user/message_boxes.h"
-#include "platform/kernel/platform_reset.h"
-#include "platform/ddraw/virtual_display.h"
+#include "platform/user/user_driver.h"
+#include "platform/common/platform_reset.h"
+#include "platform/ddraw/ddraw_driver.h"
 
 namespace {
 

@@ -14,10 +14,9 @@
 #include "input/cinput.h"
 #include "keyconfig/cconfig.h"
 #include "keyconfig/config_image.h"
-#include "platform/kernel/file_faults.h"
-#include "platform/user/message_boxes.h"
-#include "platform/kernel/open_files.h"
-#include "platform/kernel/platform_reset.h"
+#include "platform/kernel/kernel_driver.h"
+#include "platform/user/user_driver.h"
+#include "platform/common/platform_reset.h"
 
 namespace {
 

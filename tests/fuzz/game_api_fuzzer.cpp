@@ -19,9 +19,9 @@
 #include "keyconfig/load_key_config.h"
 #include "keyconfig/player_input.h"
 #include "platform/dinput/dinput_driver.h"
-#include "platform/kernel/open_files.h"
-#include "platform/kernel/platform_reset.h"
-#include "platform/user/message_boxes.h"
+#include "platform/kernel/kernel_driver.h"
+#include "platform/common/platform_reset.h"
+#include "platform/user/user_driver.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include "tests/common/scratch_folder.h"
 #include "input/cinput.h"
 #include "input/pad_enumeration.h"
-#include "platform/kernel/debug_traces.h"
-#include "platform/user/message_boxes.h"
-#include "platform/kernel/platform_reset.h"
-#include "platform/kernel/recording.h"
+#include "platform/kernel/kernel_driver.h"
+#include "platform/user/user_driver.h"
+#include "platform/common/platform_reset.h"
+#include "platform/common/recording.h"
 #include "platform/dinput/dinput_driver.h"
-#include "platform/ddraw/virtual_display.h"
+#include "platform/ddraw/ddraw_driver.h"
 #include "platform/kernel/module_resources.h"
 
 namespace input_test {

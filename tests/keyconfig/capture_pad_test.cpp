@@ -3,7 +3,7 @@
 
 #include "keyconfig/config_image.h"
 #include "tests/keyconfig/entry_fixture.h"
-#include "platform/kernel/file_faults.h"
+#include "platform/kernel/kernel_driver.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "app/app_state.h"
 #include "input/cinput.h"
 #include "keyconfig/cconfig.h"
+#include "platform/common/platform_reset.h"
 #include "tests/common/bytes.h"
 #include "tests/common/default_table.h"
 #include "tests/common/key_assign_compare.h"
-#include "platform/kernel/platform_reset.h"
 #include "platform/dinput/dinput_driver.h"
 #include "platform/kernel/module_resources.h"
 

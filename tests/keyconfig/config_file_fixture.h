@@ -16,8 +16,8 @@
 #include "input/cinput.h"
 #include "keyconfig/cconfig.h"
 #include "keyconfig/config_image.h"
-#include "platform/kernel/file_faults.h"
-#include "platform/kernel/platform_reset.h"
+#include "platform/kernel/kernel_driver.h"
+#include "platform/common/platform_reset.h"
 
 // The loader's warnings, as the user reads them.
 inline constexpr char FORMAT_MESSAGE[] = "予期しないファイル形式です。";

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "keyconfig/config_image.h"
+#include "platform/common/platform_reset.h"
 #include "tests/common/bytes.h"
-#include "platform/kernel/platform_reset.h"
 
 namespace {
 

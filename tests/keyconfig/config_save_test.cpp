@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "keyconfig/cconfig.h"
-#include "platform/kernel/file_faults.h"
-#include "platform/user/message_boxes.h"
-#include "platform/kernel/open_files.h"
+#include "platform/kernel/kernel_driver.h"
+#include "platform/user/user_driver.h"
 #include "tests/keyconfig/config_file_fixture.h"
 #include "tests/keyconfig/keyconfig_dialog_fixture.h"
 

@@ -7,7 +7,7 @@
 
 #include "keyconfig/assign_label.h"
 #include "keyconfig/cconfig.h"
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 
 namespace {
 

@@ -9,9 +9,8 @@
 #include "tests/common/heap_hooks.h"
 #include "keyconfig/config_image.h"
 #include "keyconfig/load_key_config.h"
-#include "platform/kernel/file_faults.h"
-#include "platform/kernel/open_files.h"
-#include "platform/user/message_boxes.h"
+#include "platform/kernel/kernel_driver.h"
+#include "platform/user/user_driver.h"
 #include "tests/keyconfig/config_file_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "input/cinput.h"
 #include "keyconfig/cconfig.h"
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 #include "tests/keyconfig/keyconfig_dialog_fixture.h"
 
 namespace {

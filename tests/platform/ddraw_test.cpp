@@ -1,8 +1,8 @@
 // The display object behind AppState.pDirectDraw.
 #include <gtest/gtest.h>
 
-#include "platform/kernel/platform_reset.h"
-#include "platform/ddraw/virtual_display.h"
+#include "platform/common/platform_reset.h"
+#include "platform/ddraw/ddraw_driver.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The debug channel: what OutputDebugStringA sent, kept for tests, silent unless echoed.
-#include "platform/kernel/debug_traces.h"
-#include "platform/kernel/recording.h"
+#include "platform/kernel/kernel_driver.h"
+#include "platform/common/recording.h"
 
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 #include "platform/seam.h"
 #include "platform/user/user_input.h"
 #include "res/resource.h"

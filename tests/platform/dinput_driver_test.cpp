@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/kernel/recording.h"
+#include "platform/common/recording.h"
 #include "tests/platform/dinput_fixture.h"
 
 namespace dinput_test {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 #include "platform/dinput/dinput_driver.h"
 #include "platform/seam.h"
 #include "platform/kernel/module_resources.h"

@@ -1,5 +1,5 @@
 // Injected read and write faults, counted from the call that schedules them.
-#include "platform/kernel/file_faults.h"
+#include "platform/kernel/kernel_driver.h"
 
 #include <sys/time.h>
 

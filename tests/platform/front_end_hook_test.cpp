@@ -2,7 +2,7 @@
 // notice, the window tree it draws from and the user input it delivers.
 #include <gtest/gtest.h>
 
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 #include "platform/seam.h"
 #include "platform/user/front_end_hook.h"
 #include "platform/user/user_input.h"

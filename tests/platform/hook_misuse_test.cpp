@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/dinput/dinput_driver.h"
-#include "platform/kernel/file_faults.h"
-#include "platform/kernel/platform_reset.h"
+#include "platform/kernel/kernel_driver.h"
+#include "platform/common/platform_reset.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "tests/common/scratch_folder.h"
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 
 class KernelTest : public ScratchFolder {
 protected:

@@ -1,6 +1,6 @@
 // What a platform reset does to the kernel services: leaked file handles are closed; the
 // current directory stays where the test put it.
-#include "platform/kernel/open_files.h"
+#include "platform/kernel/kernel_driver.h"
 
 #include "tests/platform/kernel_fixture.h"
 

@@ -1,8 +1,8 @@
 // Message boxes outside a scenario, and the cursor's display count.
 #include <gtest/gtest.h>
 
-#include "platform/user/message_boxes.h"
-#include "platform/kernel/platform_reset.h"
+#include "platform/user/user_driver.h"
+#include "platform/common/platform_reset.h"
 #include "platform/seam.h"
 
 namespace {

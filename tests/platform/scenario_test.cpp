@@ -4,10 +4,10 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "platform/kernel/debug_traces.h"
-#include "platform/user/message_boxes.h"
-#include "platform/kernel/platform_reset.h"
-#include "platform/kernel/recording.h"
+#include "platform/kernel/kernel_driver.h"
+#include "platform/user/user_driver.h"
+#include "platform/common/platform_reset.h"
+#include "platform/common/recording.h"
 #include "platform/testing/scenario.h"
 #include "platform/seam.h"
 #include "platform/kernel/module_resources.h"

@@ -2,7 +2,7 @@
 // stand-in does not offer: common-control classes, icon images, unsupported messages.
 #include <gtest/gtest.h>
 
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 #include "platform/seam.h"
 #include "platform/user/dialog_template.h"
 #include "platform/user/icons.h"

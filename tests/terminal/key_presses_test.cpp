@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 #include "platform/dinput/dinput_world.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 #include "platform/seam.h"
 #include "platform/user/front_end_hook.h"
 #include "platform/user/user_input.h"

@@ -1,7 +1,7 @@
 // Linked into the sample host for the terminal session test: a slow disk, on which every
 // WriteFile takes 400 ms, so that a signal can come in the middle of a save. Set before
 // main() runs, so that the host itself stays as it is.
-#include "platform/kernel/file_faults.h"
+#include "platform/kernel/kernel_driver.h"
 
 namespace {
 

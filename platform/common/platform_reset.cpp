@@ -1,4 +1,4 @@
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 
 #include <vector>
 

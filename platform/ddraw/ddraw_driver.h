@@ -1,4 +1,4 @@
-// Test driver: DirectDraw display objects for AppState.pDirectDraw, and the record of their
+// Test driver of DirectDraw: display objects for AppState.pDirectDraw, and the record of their
 // FlipToGDISurface calls. Display objects alive at a platform reset are reported as leaks
 // (DirectDrawLeaksAtLastReset, and on stderr); any later call on one fails.
 #pragma once

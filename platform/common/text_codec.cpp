@@ -1,4 +1,4 @@
-#include "platform/kernel/text_codec.h"
+#include "platform/common/text_codec.h"
 
 #include <iconv.h>
 

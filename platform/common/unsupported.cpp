@@ -1,4 +1,4 @@
-#include "platform/kernel/unsupported.h"
+#include "platform/common/unsupported.h"
 
 #include <cstdio>
 

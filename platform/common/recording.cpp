@@ -1,6 +1,6 @@
-#include "platform/kernel/recording.h"
+#include "platform/common/recording.h"
 
-#include "platform/kernel/platform_reset.h"
+#include "platform/common/platform_reset.h"
 
 namespace standin {
 namespace {

@@ -1,4 +1,4 @@
-// Recording for the test hooks: the DirectInput call log (DiCalls) and the debug traces
+// Recording for the test driver: the DirectInput call log (DiCalls) and the debug traces
 // (DebugTraces) are kept only while it is on. It is off when the program starts and after
 // every ResetPlatform(), so a program nobody tests keeps no records and a stand-in call
 // formats nothing for them; a test that reads either record starts it after its reset.

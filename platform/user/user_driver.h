@@ -1,4 +1,4 @@
-// Test driver: message boxes and the cursor's display count.
+// Test driver of the user services: message boxes and the cursor's display count.
 //
 // Every MessageBoxA call is recorded. Outside a dialog scenario a box is answered at once
 // with the auto-answer (IDOK unless set). Inside a scenario the scenario answers it; a box

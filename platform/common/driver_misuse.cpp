@@ -1,0 +1,11 @@
+#include "platform/common/driver_misuse.h"
+
+#include <stdexcept>
+
+namespace standin::driver {
+
+void RejectDriverMisuse(const char* part, const std::string& what) {
+    throw std::invalid_argument(std::string(part) + ": " + what);
+}
+
+} // namespace standin::driver
