@@ -1,18 +1,30 @@
 #include "platform/common/platform_reset.h"
 
+#include <cstdio>
 #include <vector>
+
+#include "platform/common/service_resets.h"
 
 namespace standin {
 namespace {
-std::vector<ResetHook>& Hooks() {
-    static std::vector<ResetHook> hooks;
-    return hooks;
-}
+
+unsigned resets = 0;
+
 } // namespace
 
-bool RegisterResetHook(ResetHook hook) {
-    Hooks().push_back(hook);
-    return true;
+unsigned ResetCount() {
+    return resets;
+}
+
+void KeepPastReset(const void* object) {
+    // Never destroyed, so that what it holds stays reachable until the end.
+    static std::vector<const void*>& kept = *new std::vector<const void*>;
+    kept.push_back(object);
+}
+
+void ReportStaleCall(const char* method, const std::string& object) {
+    std::fprintf(stderr, "standin: %s called on %s left over from before a platform reset\n",
+                 method, object.c_str());
 }
 
 } // namespace standin
@@ -20,8 +32,24 @@ bool RegisterResetHook(ResetHook hook) {
 namespace standin::driver {
 
 void ResetPlatform() {
-    for (ResetHook hook : Hooks())
-        hook();
+    ++resets;
+    ResetRecording();
+    ResetFileFaults();
+    ResetOpenFiles();
+    ResetDebugOutput();
+    ResetVirtualClock();
+    ResetWindows();
+    ResetFocus();
+    ResetKeyState();
+    ResetMessageQueue();
+    ResetTimers();
+    ResetFrontEnd();
+    ResetMessageBoxes();
+    ResetCursor();
+    ResetIcons();
+    ui::ResetUserInput();
+    dinput::ResetDirectInput();
+    ddraw::ResetDirectDraw();
 }
 
 } // namespace standin::driver

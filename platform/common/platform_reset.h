@@ -3,19 +3,28 @@
 // every case from a fresh platform.
 #pragma once
 
+#include <string>
+
 namespace standin {
 
-using ResetHook = void (*)();
-
-// Registers how a service returns to its start state (from a static initializer of the
-// service); returns true.
-bool RegisterResetHook(ResetHook hook);
+// Objects that the program may still hold after a reset (DirectInput and DirectDraw objects):
+// one alive at a reset is reported as a leak by its service and kept, never freed, so that the
+// program's pointer stays valid, but every later call on it fails after saying so on stderr.
+// Such an object notes the reset count when it is made; it is stale once the count has moved.
+unsigned ResetCount();
+// Keeps an object alive at a reset reachable until the program ends.
+void KeepPastReset(const void* object);
+inline bool IsStale(unsigned madeAt) {
+    return madeAt != ResetCount();
+}
+// The line on stderr for a call on a stale object ("a DirectDraw display object").
+void ReportStaleCall(const char* method, const std::string& object);
 
 } // namespace standin
 
 namespace standin::driver {
 
-// Runs every registered hook.
+// Returns every service to its start state (platform/common/service_resets.h).
 void ResetPlatform();
 
 } // namespace standin::driver

@@ -1,18 +1,17 @@
 #include "platform/common/recording.h"
 
-#include "platform/common/platform_reset.h"
+#include "platform/common/service_resets.h"
 
 namespace standin {
 namespace {
 
 bool bRecording = false;
 
-void StopOnReset() {
+} // namespace
+
+void ResetRecording() {
     bRecording = false;
 }
-const bool registered = RegisterResetHook(&StopOnReset);
-
-} // namespace
 
 bool RecordingOn() {
     return bRecording;

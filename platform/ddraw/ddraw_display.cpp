@@ -9,6 +9,7 @@
 #include "platform/ddraw/ddraw_driver.h"
 
 #include "platform/common/platform_reset.h"
+#include "platform/common/service_resets.h"
 #include "platform/common/unsupported.h"
 
 namespace standin::ddraw {
@@ -27,19 +28,10 @@ DisplayWorld& TheDisplayWorld() {
     return world;
 }
 
-// Bumped by every reset: an object made before the last reset is stale.
-unsigned generation = 0;
-
 class VirtualDisplay;
 std::vector<VirtualDisplay*>& Live() {
     static std::vector<VirtualDisplay*> live;
     return live;
-}
-// Objects alive at a reset: never freed, so the program's stale pointers stay valid.
-// Never destroyed, so that they stay reachable until the end.
-std::vector<VirtualDisplay*>& Graveyard() {
-    static std::vector<VirtualDisplay*>& graveyard = *new std::vector<VirtualDisplay*>;
-    return graveyard;
 }
 
 class VirtualDisplay final : public IDirectDraw7 {
@@ -88,20 +80,19 @@ public:
 
 private:
     bool Stale(const char* method) const {
-        if (madeIn == generation)
+        if (!IsStale(madeAt))
             return false;
-        std::fprintf(stderr,
-                     "standin: DirectDraw: %s called on a display object left over from "
-                     "before a platform reset\n",
-                     method);
+        ReportStaleCall(method, "a DirectDraw display object");
         return true;
     }
 
     ULONG references = 1;
-    unsigned madeIn = generation;
+    unsigned madeAt = ResetCount();
 };
 
-void Reset() {
+} // namespace
+
+void ResetDirectDraw() {
     DisplayWorld& world = TheDisplayWorld();
     if (world.live > 0)
         std::fprintf(stderr,
@@ -109,16 +100,13 @@ void Reset() {
                      world.live);
     // Objects still alive are kept (the program may hold them) but answer nothing more.
     int leaked = world.live;
-    Graveyard().insert(Graveyard().end(), Live().begin(), Live().end());
+    for (VirtualDisplay* display : Live())
+        KeepPastReset(display);
     Live().clear();
     world = DisplayWorld();
     world.leakedAtLastReset = leaked;
-    ++generation;
 }
 
-[[maybe_unused]] const bool registered = RegisterResetHook(Reset);
-
-} // namespace
 } // namespace standin::ddraw
 
 namespace standin::driver {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/common/platform_reset.h"
+#include "platform/common/service_resets.h"
 
 namespace standin::dinput {
 using driver::DiCall;
@@ -33,11 +34,9 @@ void UnregisterObject(ObjectState* state) {
 }
 
 bool RejectStale(const ObjectState& state, const char* method) {
-    if (!state.stale)
+    if (!IsStale(state.madeAt))
         return false;
-    std::fprintf(stderr,
-                 "standin: %s called on a %s object left over from before a platform reset\n",
-                 method, TargetName(state.target).c_str());
+    ReportStaleCall(method, "a " + TargetName(state.target) + " object");
     return true;
 }
 
@@ -92,17 +91,14 @@ void LogCountCall(DiMethod method, const DiTarget& target, ULONG count) {
     LogCall(std::move(call));
 }
 
-namespace {
-
-void Reset() {
+void ResetDirectInput() {
     World& world = TheWorld();
     world.leakedAtLastReset.clear();
     for (ObjectState* state : world.live) {
         world.leakedAtLastReset.push_back({state->target, state->references});
         std::fprintf(stderr, "standin: DirectInput %s object still referenced at reset (%u)\n",
                      TargetName(state->target).c_str(), unsigned(state->references));
-        state->stale = true;
-        world.graveyard.push_back(state->object);
+        KeepPastReset(state->object);
     }
     world.live.clear();
     std::fill(std::begin(world.keyboard), std::end(world.keyboard), BYTE(0));
@@ -110,8 +106,4 @@ void Reset() {
     world.faults.clear();
     world.calls.clear();
 }
-
-[[maybe_unused]] const bool registered = RegisterResetHook(Reset);
-
-} // namespace
 } // namespace standin::dinput

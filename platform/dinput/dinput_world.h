@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/seam.h"
+#include "platform/common/platform_reset.h"
 #include "platform/dinput/dinput_driver.h"
 #include "platform/common/recording.h"
 
@@ -32,9 +33,9 @@ struct ObjectState {
     driver::DiTarget target;
     bool isDevice = false;
     ULONG references = 1;
-    bool stale = false;    // outlived a platform reset
-    bool acquired = false; // devices only
-    bool lost = false;     // devices only: access lost while acquired, until acquired again
+    unsigned madeAt = ResetCount(); // stale once the platform is reset
+    bool acquired = false;          // devices only
+    bool lost = false; // devices only: access lost while acquired, until acquired again
 };
 
 struct Fault {
@@ -51,8 +52,6 @@ struct World {
     std::vector<driver::DiCall> calls;
     std::vector<ObjectState*> live;
     std::vector<driver::LiveObject> leakedAtLastReset;
-    // Objects alive at a reset: never freed, so the program's stale pointers stay valid.
-    std::vector<const void*> graveyard;
 };
 
 World& TheWorld();

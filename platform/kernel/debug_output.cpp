@@ -8,7 +8,7 @@
 
 #include "platform/seam.h"
 #include "platform/kernel/kernel_driver.h"
-#include "platform/common/platform_reset.h"
+#include "platform/common/service_resets.h"
 #include "platform/common/recording.h"
 #include "platform/common/text_codec.h"
 
@@ -26,14 +26,12 @@ bool EchoWanted() {
 
 bool bEcho = EchoWanted();
 
-void Forget() {
+} // namespace
+
+void standin::ResetDebugOutput() {
     Traces().clear();
     bEcho = EchoWanted();
 }
-
-const bool registered = standin::RegisterResetHook(Forget);
-
-} // namespace
 
 namespace standin::driver {
 

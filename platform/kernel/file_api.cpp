@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/seam.h"
+#include "platform/kernel/file_attributes.h"
 #include "platform/kernel/file_handles.h"
 #include "platform/kernel/native_path.h"
 #include "platform/kernel/posix_errors.h"
@@ -18,12 +19,6 @@ constexpr DWORD SupportedAccess = GENERIC_READ | GENERIC_WRITE;
 constexpr DWORD AllShareModes = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 constexpr DWORD SupportedAttributes =
     FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE;
-
-// The stand-in's form of the read-only attribute: no write permission for anyone. The bits are
-// checked here because the kernel lets root write whatever they say.
-bool IsReadOnly(const struct stat& st) {
-    return (st.st_mode & 0222) == 0;
-}
 
 HANDLE Fail(DWORD error) {
     SetLastError(error);
@@ -92,7 +87,8 @@ HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShar
     bool bTruncates = bExists && (dwCreationDisposition == CREATE_ALWAYS ||
                                   dwCreationDisposition == TRUNCATE_EXISTING);
     if (bExists) {
-        if (IsReadOnly(st) && ((dwDesiredAccess & GENERIC_WRITE) || bTruncates))
+        if (standin::IsReadOnlyMode(st.st_mode) &&
+            ((dwDesiredAccess & GENERIC_WRITE) || bTruncates))
             return Fail(ERROR_ACCESS_DENIED);
         if (!standin::SharingAllowsOpen(st.st_dev, st.st_ino, dwDesiredAccess, dwShareMode))
             return Fail(ERROR_SHARING_VIOLATION);
@@ -103,7 +99,8 @@ HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShar
         flags |= O_CREAT | O_EXCL;
     }
 
-    mode_t mode = (dwFlagsAndAttributes & FILE_ATTRIBUTE_READONLY) ? 0444 : 0666;
+    mode_t mode =
+        standin::WithReadOnly(0666, (dwFlagsAndAttributes & FILE_ATTRIBUTE_READONLY) != 0);
     int fd = open(path.c_str(), flags, mode);
     if (fd < 0)
         return Fail(standin::Win32ErrorFromErrno(errno, path));
@@ -138,7 +135,7 @@ BOOL WINAPI DeleteFileA(LPCSTR lpFileName) {
         SetLastError(standin::Win32ErrorFromErrno(errno, path));
         return FALSE;
     }
-    if (S_ISDIR(st.st_mode) || IsReadOnly(st)) {
+    if (S_ISDIR(st.st_mode) || standin::IsReadOnlyMode(st.st_mode)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }

@@ -1,4 +1,7 @@
-// File attributes: the read-only attribute is the absence of every write permission bit.
+// File attributes: the archive attribute of every file, and the read-only one
+// (platform/kernel/file_attributes.h).
+#include "platform/kernel/file_attributes.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -20,7 +23,7 @@ DWORD WINAPI GetFileAttributesA(LPCSTR lpFileName) {
     }
     // Files carry the archive attribute, as a file newly written on Windows does.
     DWORD attributes = S_ISDIR(st.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
-    if ((st.st_mode & 0222) == 0)
+    if (standin::IsReadOnlyMode(st.st_mode))
         attributes |= FILE_ATTRIBUTE_READONLY;
     return attributes;
 }
@@ -48,12 +51,7 @@ BOOL WINAPI SetFileAttributesA(LPCSTR lpFileName, DWORD dwFileAttributes) {
         }
         return TRUE;
     }
-    mode_t mode = st.st_mode & 07777;
-    if (bReadOnly)
-        mode &= ~mode_t(0222);
-    else if ((mode & 0222) == 0)
-        mode |= 0200;
-    if (chmod(path.c_str(), mode) != 0) {
+    if (chmod(path.c_str(), standin::WithReadOnly(st.st_mode & 07777, bReadOnly)) != 0) {
         SetLastError(standin::Win32ErrorFromErrno(errno, path));
         return FALSE;
     }

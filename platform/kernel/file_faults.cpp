@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/common/driver_misuse.h"
-#include "platform/common/platform_reset.h"
+#include "platform/common/service_resets.h"
 #include "platform/kernel/kernel_driver.h"
 
 namespace standin {
@@ -23,16 +23,6 @@ OperationFaults& Faults(FileOperation operation) {
     return operation == FileOperation::Read ? read : write;
 }
 
-void ForgetFaultsAndCalls() {
-    for (FileOperation operation : {FileOperation::Read, FileOperation::Write}) {
-        Faults(operation).requests.clear();
-        Faults(operation).scheduled.clear();
-    }
-    writeDelay = 0;
-}
-
-const bool registered = RegisterResetHook(ForgetFaultsAndCalls);
-
 void Schedule(FileOperation operation, int nth, const FileFault& fault) {
     if (nth < 1) {
         driver::RejectDriverMisuse("file faults",
@@ -43,6 +33,14 @@ void Schedule(FileOperation operation, int nth, const FileFault& fault) {
 }
 
 } // namespace
+
+void ResetFileFaults() {
+    for (FileOperation operation : {FileOperation::Read, FileOperation::Write}) {
+        Faults(operation).requests.clear();
+        Faults(operation).scheduled.clear();
+    }
+    writeDelay = 0;
+}
 
 DWORD WriteDelay() {
     return writeDelay;

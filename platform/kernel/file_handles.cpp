@@ -5,7 +5,7 @@
 #include <map>
 
 #include "platform/kernel/kernel_driver.h"
-#include "platform/common/platform_reset.h"
+#include "platform/common/service_resets.h"
 
 namespace standin {
 namespace {
@@ -28,17 +28,15 @@ bool SameFile(const OpenFile& file, dev_t device, ino_t inode) {
     return file.device == device && file.inode == inode;
 }
 
+} // namespace
+
 // Closes what a test left open.
-void CloseLeakedFiles() {
+void ResetOpenFiles() {
     HandleTable& table = Table();
     for (auto& entry : table.files)
         close(entry.second.fd);
     table.files.clear();
 }
-
-const bool registered = RegisterResetHook(CloseLeakedFiles);
-
-} // namespace
 
 HANDLE AddOpenFile(const OpenFile& file) {
     HandleTable& table = Table();

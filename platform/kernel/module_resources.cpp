@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/little_endian.h"
+
 namespace standin {
 namespace {
 
@@ -32,22 +34,15 @@ Module& TheModule() {
     return module;
 }
 
-WORD ReadWord(const unsigned char* p) {
-    return WORD(p[0] | (p[1] << 8));
-}
-DWORD ReadDword(const unsigned char* p) {
-    return DWORD(p[0]) | (DWORD(p[1]) << 8) | (DWORD(p[2]) << 16) | (DWORD(p[3]) << 24);
-}
-
 // Reads a type or name field: 0xFFFF and an ordinal, or a zero-terminated UTF-16 name.
 bool ReadId(const unsigned char* p, const unsigned char* end, ResourceId& id, std::size_t& used) {
     if (end - p < 2)
         return false;
-    if (ReadWord(p) == 0xFFFF) {
+    if (ReadLittleWord(p) == 0xFFFF) {
         if (end - p < 4)
             return false;
         id.isNumber = true;
-        id.number = ReadWord(p + 2);
+        id.number = ReadLittleWord(p + 2);
         used = 4;
         return true;
     }
@@ -55,7 +50,7 @@ bool ReadId(const unsigned char* p, const unsigned char* end, ResourceId& id, st
     for (;;) {
         if (end - p < std::ptrdiff_t(i + 2))
             return false;
-        WORD c = ReadWord(p + i);
+        WORD c = ReadLittleWord(p + i);
         i += 2;
         if (c == 0)
             break;
@@ -92,8 +87,8 @@ bool RegisterProgramResources(const unsigned char* image, std::size_t size) {
     const unsigned char* end = image + size;
     const unsigned char* p = image;
     while (end - p >= 8) {
-        DWORD dataSize = ReadDword(p);
-        DWORD headerSize = ReadDword(p + 4);
+        DWORD dataSize = ReadLittleDword(p);
+        DWORD headerSize = ReadLittleDword(p + 4);
         if (headerSize < 8 || DWORD(end - p) < headerSize || DWORD(end - p) - headerSize < dataSize)
             break;
         Resource resource;
@@ -111,7 +106,7 @@ bool RegisterProgramResources(const unsigned char* image, std::size_t size) {
         // DataVersion (4), MemoryFlags (2), LanguageId (2), Version (4), Characteristics (4)
         if (offset + 16 > headerSize)
             break;
-        resource.entry.language = ReadWord(p + offset + 6);
+        resource.entry.language = ReadLittleWord(p + offset + 6);
         resource.entry.data = p + headerSize;
         resource.entry.size = dataSize;
         bool isEmptyLeader = resource.type.isNumber && resource.type.number == 0 && dataSize == 0;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/common/text_codec.h"
 #include "platform/common/unsupported.h"
 #include "platform/seam.h"
 #include "platform/kernel/native_path.h"
@@ -29,10 +30,6 @@ std::string Trim(const std::string& text) {
     return text.substr(begin, end - begin);
 }
 
-bool IsShiftJisLeadByte(unsigned char c) {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
 // Compares names ignoring the case of ASCII letters; the second byte of a double-byte
 // character is compared as it is, since it may fall in the range of ASCII letters.
 bool SameName(const std::string& a, const char* b) {
@@ -40,7 +37,7 @@ bool SameName(const std::string& a, const char* b) {
     for (; i < a.size() && b[i] != '\0'; ++i) {
         unsigned char x = static_cast<unsigned char>(a[i]);
         unsigned char y = static_cast<unsigned char>(b[i]);
-        if (IsShiftJisLeadByte(x) && x == y && i + 1 < a.size()) {
+        if (standin::IsShiftJisLeadByte(x) && x == y && i + 1 < a.size()) {
             ++i;
             if (a[i] != b[i])
                 return false;

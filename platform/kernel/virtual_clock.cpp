@@ -1,19 +1,18 @@
 // Virtual time, GetTickCount and Sleep. Sleep lets virtual time pass without waiting.
 #include "platform/kernel/virtual_clock.h"
 
-#include "platform/common/platform_reset.h"
+#include "platform/common/service_resets.h"
 
 namespace standin {
 namespace {
 
 DWORD now = 0;
 
-void ResetClock() {
+} // namespace
+
+void ResetVirtualClock() {
     now = 0;
 }
-const bool registered = RegisterResetHook(&ResetClock);
-
-} // namespace
 
 DWORD VirtualNow() {
     return now;

@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "platform/dinput/dinput_driver.h"
 #include "platform/common/platform_reset.h"
+#include "platform/dinput/dinput_driver.h"
 #include "platform/user/user_input.h"
 
 namespace standin::terminal {
@@ -25,22 +25,29 @@ std::deque<WaitingKey> waiting;
 bool bTurnWaits = false;
 DWORD turnTime = 0;
 
+// The reset count of the platform (platform/common/platform_reset.h) that the keys held and
+// waiting belong to: after a reset each call first forgets them.
+unsigned heldSince = 0;
+
+void ForgetKeysAfterReset() {
+    if (!IsStale(heldSince))
+        return;
+    for (HeldKey& key : held)
+        key = HeldKey{false, 0};
+    waiting.clear();
+    bTurnWaits = false;
+    heldSince = ResetCount();
+}
+
 void ReleaseHeldKey(int scanCode) {
     driver::SetKeyboardKey(scanCode, false);
     held[scanCode].bHeld = false;
 }
 
-void ForgetHeldKeys() {
-    for (HeldKey& key : held)
-        key = HeldKey{false, 0};
-    waiting.clear();
-    bTurnWaits = false;
-}
-const bool registered = RegisterResetHook(&ForgetHeldKeys);
-
 } // namespace
 
 void PressKey(const TerminalKey& key, DWORD now) {
+    ForgetKeysAfterReset();
     if (key.scanCode <= 0 || key.scanCode > 0xFF)
         return;
     // Modifiers go down first and up last, as a person's fingers do.
@@ -60,12 +67,14 @@ void PressKey(const TerminalKey& key, DWORD now) {
 }
 
 void ReleaseKeysDueBy(DWORD due) {
+    ForgetKeysAfterReset();
     for (int scanCode = 0; scanCode < 256; ++scanCode)
         if (held[scanCode].bHeld && held[scanCode].release <= due)
             ReleaseHeldKey(scanCode);
 }
 
 bool NextKeyRelease(DWORD& due) {
+    ForgetKeysAfterReset();
     bool found = false;
     for (const HeldKey& key : held)
         if (key.bHeld && (!found || key.release < due)) {
@@ -76,6 +85,7 @@ bool NextKeyRelease(DWORD& due) {
 }
 
 void ReleaseAllKeys() {
+    ForgetKeysAfterReset();
     for (int scanCode = 0; scanCode < 256; ++scanCode)
         if (held[scanCode].bHeld)
             ReleaseHeldKey(scanCode);
@@ -84,6 +94,7 @@ void ReleaseAllKeys() {
 }
 
 void QueueKeys(const std::vector<TerminalKey>& keys) {
+    ForgetKeysAfterReset();
     for (std::size_t i = 0; i < keys.size(); ++i) {
         bool again = false;
         for (std::size_t before = 0; before < i && !again; ++before)
@@ -93,6 +104,7 @@ void QueueKeys(const std::vector<TerminalKey>& keys) {
 }
 
 bool TakeKeyDue(DWORD now, bool bTimer, DWORD nextTick, TerminalKey& key) {
+    ForgetKeysAfterReset();
     if (waiting.empty() || (bTurnWaits && now < turnTime))
         return false;
     bTurnWaits = bTimer;

@@ -5,14 +5,12 @@
 
 #include <cwchar>
 
+#include "platform/common/text_codec.h"
+
 namespace standin::terminal {
 namespace {
 
 const iconv_t kNoConversion = reinterpret_cast<iconv_t>(-1);
-
-bool IsLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
 
 // The cells the locale gives a converted character; 0 when it gives none.
 int LocaleWidth(const std::string& bytes) {
@@ -47,7 +45,7 @@ std::vector<Glyph> TextEncoder::Glyphs(const std::string& sjis) const {
     std::vector<Glyph> glyphs;
     for (std::size_t i = 0; i < sjis.size();) {
         unsigned char lead = static_cast<unsigned char>(sjis[i]);
-        std::size_t length = IsLeadByte(lead) && i + 1 < sjis.size() ? 2 : 1;
+        std::size_t length = IsShiftJisLeadByte(lead) && i + 1 < sjis.size() ? 2 : 1;
         std::string character = sjis.substr(i, length);
         i += length;
         if (length == 1 && (lead < 0x20 || lead == 0x7F)) {

@@ -1,19 +1,18 @@
 // ShowCursor: the display count alone; there is no pointer to draw.
 #include "platform/seam.h"
 #include "platform/user/user_driver.h"
-#include "platform/common/platform_reset.h"
+#include "platform/common/service_resets.h"
 
 namespace standin {
 namespace {
 
 int displayCount = 0;
 
+} // namespace
+
 void ResetCursor() {
     displayCount = 0;
 }
-const bool registered = RegisterResetHook(&ResetCursor);
-
-} // namespace
 
 } // namespace standin
 

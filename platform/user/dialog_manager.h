@@ -8,6 +8,10 @@ namespace standin {
 
 bool IsPushButton(const Window& window);
 
+// Gives the default look to `hPush`, a push button that has or takes the focus, or, when it
+// is null, to the dialog's default button (DM_GETDEFID); the other push buttons lose it.
+void ShowDefaultLook(const Window& dialog, HWND hPush);
+
 // Moves the focus as the dialog manager does (Tab, arrows, WM_NEXTDLGCTL, the first tab stop
 // after WM_INITDIALOG): a push button that takes the focus takes the default look from the
 // others; any other control gives it back to the dialog's default button.

@@ -29,17 +29,12 @@ bool IsPushButton(const Window& window) {
     return window.kind == WindowKind::Button && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
 }
 
-void MoveDialogFocus(HWND hDlg, HWND hControl) {
-    Window* dialog = FindWindowRecord(hDlg);
-    Window* target = FindWindowRecord(hControl);
-    if (dialog == nullptr || target == nullptr)
-        return;
-    bool targetIsPush = IsPushButton(*target);
-    for (HWND hChild : ControlsOf(hDlg)) {
+void ShowDefaultLook(const Window& dialog, HWND hPush) {
+    for (HWND hChild : ControlsOf(dialog.hWnd)) {
         Window* child = FindWindowRecord(hChild);
         if (child == nullptr || !IsPushButton(*child))
             continue;
-        bool wanted = targetIsPush ? hChild == hControl : child->id == dialog->defaultId;
+        bool wanted = hPush != nullptr ? hChild == hPush : child->id == dialog.defaultId;
         bool shown = (child->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
         if (wanted != shown) {
             DWORD style = (child->style & 0xFFFF & ~BS_TYPEMASK) |
@@ -47,6 +42,14 @@ void MoveDialogFocus(HWND hDlg, HWND hControl) {
             SendMessageA(hChild, BM_SETSTYLE, style, TRUE);
         }
     }
+}
+
+void MoveDialogFocus(HWND hDlg, HWND hControl) {
+    Window* dialog = FindWindowRecord(hDlg);
+    Window* target = FindWindowRecord(hControl);
+    if (dialog == nullptr || target == nullptr)
+        return;
+    ShowDefaultLook(*dialog, IsPushButton(*target) ? hControl : nullptr);
     SetFocus(hControl);
 }
 

@@ -11,18 +11,7 @@ void SetDefaultId(Window& dialog, int id) {
     HWND hFocus = GetFocus();
     Window* focused = FindWindowRecord(hFocus);
     bool pushHasFocus = focused && focused->hParent == dialog.hWnd && IsPushButton(*focused);
-    for (HWND hChild : std::vector<HWND>(dialog.children)) {
-        Window* child = FindWindowRecord(hChild);
-        if (child == nullptr || !IsPushButton(*child))
-            continue;
-        bool wanted = pushHasFocus ? hChild == hFocus : child->id == id;
-        bool shown = (child->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-        if (wanted != shown)
-            SendMessageA(hChild, BM_SETSTYLE,
-                         (child->style & 0xFFFF & ~BS_TYPEMASK) |
-                             (wanted ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
-                         TRUE);
-    }
+    ShowDefaultLook(dialog, pushHasFocus ? hFocus : nullptr);
 }
 
 LRESULT DefaultDialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,6 +1,6 @@
 // The keyboard focus: one window of the thread, or none.
 #include "platform/seam.h"
-#include "platform/common/platform_reset.h"
+#include "platform/common/service_resets.h"
 #include "platform/user/window_tree.h"
 
 namespace standin {
@@ -8,12 +8,11 @@ namespace {
 
 HWND focus = nullptr;
 
+} // namespace
+
 void ResetFocus() {
     focus = nullptr;
 }
-const bool registered = RegisterResetHook(&ResetFocus);
-
-} // namespace
 
 // A window that is being destroyed loses the focus without further messages.
 void ForgetFocusIn(HWND hWnd) {

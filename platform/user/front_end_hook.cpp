@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/user/modal_loop.h"
-#include "platform/common/platform_reset.h"
+#include "platform/common/service_resets.h"
 #include "platform/common/text_codec.h"
 #include "platform/user/timers.h"
 #include "platform/kernel/virtual_clock.h"
@@ -16,11 +16,6 @@ namespace {
 
 const ui::FrontEnd* installed = nullptr;
 
-void ResetFrontEnd() {
-    installed = nullptr;
-}
-const bool registered = RegisterResetHook(&ResetFrontEnd);
-
 // A loop that has run this long in virtual time is taken to wait for something that never
 // comes.
 const DWORD kVirtualLimit = 60 * 1000;
@@ -31,6 +26,10 @@ std::string CaptionOf(HWND hWnd) {
 }
 
 } // namespace
+
+void ResetFrontEnd() {
+    installed = nullptr;
+}
 
 bool BuiltInIdle() {
     const ModalFrame& frame = ModalFrames().back();

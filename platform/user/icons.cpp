@@ -8,7 +8,8 @@
 #include <deque>
 #include <map>
 
-#include "platform/common/platform_reset.h"
+#include "platform/common/little_endian.h"
+#include "platform/common/service_resets.h"
 
 namespace standin {
 namespace {
@@ -16,24 +17,16 @@ namespace {
 std::deque<IconImage> icons;
 std::map<HRSRC, HICON> loaded;
 
-void ResetIcons() {
-    icons.clear();
-    loaded.clear();
-}
-const bool registered = RegisterResetHook(&ResetIcons);
-
-WORD ReadWord(const unsigned char* p) {
-    return WORD(p[0] | (p[1] << 8));
-}
-DWORD ReadDword(const unsigned char* p) {
-    return DWORD(ReadWord(p)) | (DWORD(ReadWord(p + 2)) << 16);
-}
-
 const unsigned char* ResourceData(HMODULE hModule, HRSRC hResource) {
     return static_cast<const unsigned char*>(LockResource(LoadResource(hModule, hResource)));
 }
 
 } // namespace
+
+void ResetIcons() {
+    icons.clear();
+    loaded.clear();
+}
 
 const IconImage* FindIcon(HICON hIcon) {
     for (const IconImage& icon : icons)
@@ -59,11 +52,11 @@ HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
     // GRPICONDIR: reserved, type 1, count; then 14-byte entries that end in the RT_ICON id.
     const unsigned char* dir = standin::ResourceData(hInstance, hGroup);
     DWORD dirSize = SizeofResource(hInstance, hGroup);
-    WORD count = dirSize >= 6 ? standin::ReadWord(dir + 4) : 0;
+    WORD count = dirSize >= 6 ? standin::ReadLittleWord(dir + 4) : 0;
     int best = -1, bestBits = -1;
     for (int i = 0; i < count && 6 + 14 * (i + 1) <= int(dirSize); ++i) {
         const unsigned char* entry = dir + 6 + 14 * i;
-        int bits = standin::ReadWord(entry + 6);
+        int bits = standin::ReadLittleWord(entry + 6);
         bool standardSize = entry[0] == 32 && entry[1] == 32;
         if (best < 0 || (standardSize && bits > bestBits)) {
             best = i;
@@ -76,7 +69,7 @@ HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
         return nullptr;
     }
     const unsigned char* entry = dir + 6 + 14 * best;
-    WORD imageId = standin::ReadWord(entry + 12);
+    WORD imageId = standin::ReadLittleWord(entry + 12);
     HRSRC hImage = FindResourceA(hInstance, MAKEINTRESOURCEA(imageId), RT_ICON);
     if (hImage == nullptr) {
         SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
@@ -85,13 +78,13 @@ HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
     const unsigned char* bits = standin::ResourceData(hInstance, hImage);
     DWORD size = SizeofResource(hInstance, hImage);
     // A BITMAPINFOHEADER whose height counts the colour and the mask rows.
-    if (size < 40 || standin::ReadDword(bits) != 40) {
+    if (size < 40 || standin::ReadLittleDword(bits) != 40) {
         standin::ReportUnsupported("LoadIconA", "an icon image other than a bitmap");
         return nullptr;
     }
-    int width = int(standin::ReadDword(bits + 4));
-    int height = int(standin::ReadDword(bits + 8)) / 2;
-    int bitCount = standin::ReadWord(bits + 14);
+    int width = int(standin::ReadLittleDword(bits + 4));
+    int height = int(standin::ReadLittleDword(bits + 8)) / 2;
+    int bitCount = standin::ReadLittleWord(bits + 14);
     standin::icons.push_back({width, height, bitCount, bits, size});
     HICON hIcon = reinterpret_cast<HICON>(&standin::icons.back());
     standin::loaded[hGroup] = hIcon;

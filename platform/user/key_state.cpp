@@ -3,17 +3,12 @@
 
 #include <cstring>
 
-#include "platform/common/platform_reset.h"
+#include "platform/common/service_resets.h"
 
 namespace standin {
 namespace {
 
 bool keyDown[256];
-
-void ResetKeyState() {
-    std::memset(keyDown, 0, sizeof keyDown);
-}
-const bool registered = RegisterResetHook(&ResetKeyState);
 
 // Key messages carry the generic shift, control and menu keys; the scan code (bits 16..23)
 // and the extended-key flag (bit 24) tell left from right.
@@ -37,6 +32,10 @@ void SetKey(const MSG& msg, bool down) {
 }
 
 } // namespace
+
+void ResetKeyState() {
+    std::memset(keyDown, 0, sizeof keyDown);
+}
 
 void RecordKeyInput(const MSG& msg) {
     if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN)

@@ -7,7 +7,7 @@
 #include "platform/user/controls.h"
 #include "platform/user/dialog_manager.h"
 #include "platform/user/user_driver.h"
-#include "platform/common/platform_reset.h"
+#include "platform/common/service_resets.h"
 #include "platform/user/front_end_hook.h"
 #include "platform/user/window_tree.h"
 #include "platform/user/window_view.h"
@@ -17,12 +17,6 @@ namespace {
 
 std::vector<driver::MessageBoxRecord> boxes;
 int autoAnswer = IDOK;
-
-void ResetMessageBoxes() {
-    boxes.clear();
-    autoAnswer = IDOK;
-}
-const bool registered = RegisterResetHook(&ResetMessageBoxes);
 
 struct ButtonSet {
     int count;
@@ -113,6 +107,11 @@ HWND CreateBoxWindow(HWND hOwner, const char* text, const char* caption, UINT ty
 }
 
 } // namespace
+
+void ResetMessageBoxes() {
+    boxes.clear();
+    autoAnswer = IDOK;
+}
 
 LRESULT MessageBoxWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window& box = *FindWindowRecord(hWnd);

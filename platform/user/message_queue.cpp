@@ -5,7 +5,7 @@
 
 #include "platform/user/key_state.h"
 #include "platform/user/modal_loop.h"
-#include "platform/common/platform_reset.h"
+#include "platform/common/service_resets.h"
 #include "platform/user/timers.h"
 #include "platform/kernel/virtual_clock.h"
 #include "platform/user/window_tree.h"
@@ -20,11 +20,6 @@ struct Queued {
 
 std::deque<Queued> queue;
 
-void ResetQueue() {
-    queue.clear();
-}
-const bool registered = RegisterResetHook(&ResetQueue);
-
 // Where a key goes: the focus, else the innermost modal window.
 HWND KeyTarget() {
     if (HWND focus = GetFocus())
@@ -38,6 +33,10 @@ bool IsKeyMessage(UINT message) {
 }
 
 } // namespace
+
+void ResetMessageQueue() {
+    queue.clear();
+}
 
 void PostInput(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     queue.push_back({MSG{hWnd, message, wParam, lParam, VirtualNow(), {0, 0}}, true});

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/common/platform_reset.h"
+#include "platform/common/service_resets.h"
 #include "platform/kernel/virtual_clock.h"
 #include "platform/user/window_tree.h"
 
@@ -21,15 +21,14 @@ struct Timer {
 
 std::vector<Timer> timers; // in creation order, which breaks ties between due timers
 
-void ResetTimers() {
-    timers.clear();
-}
-const bool registered = RegisterResetHook(&ResetTimers);
-
 const DWORD kMinimumPeriod = 10;         // USER_TIMER_MINIMUM
 const DWORD kMaximumPeriod = 0x7FFFFFFF; // USER_TIMER_MAXIMUM
 
 } // namespace
+
+void ResetTimers() {
+    timers.clear();
+}
 
 bool NextTimerDue(DWORD& dueTime) {
     bool found = false;

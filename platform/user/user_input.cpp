@@ -2,18 +2,13 @@
 
 #include "platform/user/controls.h"
 #include "platform/user/message_queue.h"
-#include "platform/common/platform_reset.h"
+#include "platform/common/service_resets.h"
 #include "platform/user/window_tree.h"
 
 namespace standin::ui {
 namespace {
 
 bool altDown = false; // Alt held: keys come as WM_SYSKEYDOWN / WM_SYSKEYUP
-
-void ResetInput() {
-    altDown = false;
-}
-const bool registered = RegisterResetHook(&ResetInput);
 
 struct KeyMapping {
     unsigned char scanCode;
@@ -160,6 +155,10 @@ void PostKey(int scanCode, bool down) {
 }
 
 } // namespace
+
+void ResetUserInput() {
+    altDown = false;
+}
 
 UINT VirtualKeyOfScanCode(int scanCode) {
     for (const KeyMapping& key : kKeys)

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/user/message_queue.h"
-#include "platform/common/platform_reset.h"
+#include "platform/common/service_resets.h"
 #include "platform/user/timers.h"
 #include "platform/user/front_end_hook.h"
 #include "platform/user/window_view.h"
@@ -14,11 +14,6 @@ namespace {
 
 ULONG_PTR lastHandle = FIRST_HANDLE - HANDLE_STEP;
 
-void ResetWindows() {
-    windowsByNumber.clear();
-}
-const bool registered = RegisterResetHook(&ResetWindows);
-
 void CollectTree(HWND hWnd, std::vector<HWND>& tree) {
     tree.push_back(hWnd);
     if (Window* window = FindWindowRecord(hWnd))
@@ -27,6 +22,10 @@ void CollectTree(HWND hWnd, std::vector<HWND>& tree) {
 }
 
 } // namespace
+
+void ResetWindows() {
+    windowsByNumber.clear();
+}
 
 std::vector<std::unique_ptr<Window>> windowsByNumber;
 

@@ -1,0 +1,17 @@
+// Little-endian numbers, as resource data stores them (the program's resource image, icons,
+// dialog templates). The caller has checked that the bytes are there.
+#pragma once
+
+#include "platform/seam.h"
+
+namespace standin {
+
+inline WORD ReadLittleWord(const unsigned char* p) {
+    return WORD(p[0] | (p[1] << 8));
+}
+
+inline DWORD ReadLittleDword(const unsigned char* p) {
+    return DWORD(ReadLittleWord(p)) | (DWORD(ReadLittleWord(p + 2)) << 16);
+}
+
+} // namespace standin

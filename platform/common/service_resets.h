@@ -1,0 +1,41 @@
+// How each part of the stand-in returns to its start state. Each is defined beside the state it
+// resets; ResetPlatform (platform/common/platform_reset.cpp) calls every one.
+#pragma once
+
+namespace standin {
+
+void ResetRecording(); // recording off
+
+// Kernel
+void ResetFileFaults();   // no faults, no slow writes, no record of calls
+void ResetOpenFiles();    // every handle left open closed
+void ResetDebugOutput();  // no traces; STANDIN_DEBUG_ECHO read again
+void ResetVirtualClock(); // virtual time at 0
+
+// User
+void ResetWindows(); // no windows
+void ResetFocus();
+void ResetKeyState(); // no key down
+void ResetMessageQueue();
+void ResetTimers();
+void ResetFrontEnd();     // the built-in pacing
+void ResetMessageBoxes(); // none recorded, auto-answer IDOK
+void ResetCursor();       // display count 0
+void ResetIcons();        // none loaded
+namespace ui {
+void ResetUserInput(); // Alt up
+} // namespace ui
+
+// DirectInput: no pads, no key down, no faults, no call log; objects still alive are
+// reported as leaks and kept (platform/common/platform_reset.h).
+namespace dinput {
+void ResetDirectInput();
+} // namespace dinput
+
+// DirectDraw: no flips recorded, FlipToGDISurface answers DD_OK; objects still alive are
+// reported as leaks and kept.
+namespace ddraw {
+void ResetDirectDraw();
+} // namespace ddraw
+
+} // namespace standin
