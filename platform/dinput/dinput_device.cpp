@@ -88,17 +88,16 @@ void DescribeProperty(DiCall& call, REFGUID property, const DIPROPHEADER* header
         if (&property == &DIPROP_RANGE && header->dwSize >= sizeof(DIPROPRANGE)) {
             const DIPROPRANGE* range = reinterpret_cast<const DIPROPRANGE*>(header);
             call.rangeMin = range->lMin;
-            call.rangeMax = range->lMax;
             call.text +=
                 ", min " + std::to_string(range->lMin) + ", max " + std::to_string(range->lMax);
         } else if (&property != &DIPROP_RANGE && header->dwSize >= sizeof(DIPROPDWORD)) {
-            call.value = reinterpret_cast<const DIPROPDWORD*>(header)->dwData;
+            DWORD value = reinterpret_cast<const DIPROPDWORD*>(header)->dwData;
             if (&property == &DIPROP_AXISMODE)
-                call.text += call.value == DIPROPAXISMODE_ABS   ? ", DIPROPAXISMODE_ABS"
-                             : call.value == DIPROPAXISMODE_REL ? ", DIPROPAXISMODE_REL"
-                                                                : ", " + std::to_string(call.value);
+                call.text += value == DIPROPAXISMODE_ABS   ? ", DIPROPAXISMODE_ABS"
+                             : value == DIPROPAXISMODE_REL ? ", DIPROPAXISMODE_REL"
+                                                           : ", " + std::to_string(value);
             else
-                call.text += ", " + std::to_string(call.value);
+                call.text += ", " + std::to_string(value);
         }
     }
     call.text += ")";
@@ -244,7 +243,6 @@ public:
             return DIERR_NOTINITIALIZED;
         CallInProgress call = BeginCall(DiMethod::GetDeviceState, state.target, [&](DiCall& log) {
             log.text = "GetDeviceState(" + std::to_string(cbData) + ")";
-            log.size = cbData;
         });
         if (call.FailsAtOnce())
             return EndCall(call, call.fault);
@@ -273,7 +271,6 @@ public:
         CallInProgress call = BeginCall(DiMethod::SetDataFormat, state.target, [&](DiCall& log) {
             log.text = "SetDataFormat(" + DataFormatName(lpdf) + ")";
             log.guid = DataFormatName(lpdf);
-            log.size = lpdf ? lpdf->dwDataSize : 0;
         });
         if (call.FailsAtOnce())
             return EndCall(call, call.fault);
@@ -298,7 +295,6 @@ public:
                 log.text = "SetCooperativeLevel(" + WindowText(hwnd) + ", " +
                            CooperationFlagsName(dwFlags) + ")";
                 log.window = hwnd;
-                log.flags = dwFlags;
             });
         if (call.FailsAtOnce())
             return EndCall(call, call.fault);

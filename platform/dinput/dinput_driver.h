@@ -87,15 +87,11 @@ struct DiCall {
     std::string text;
     HRESULT result = DI_OK;
     // Arguments, where the method has them.
-    std::string guid;                // device, interface, property or data format name
-    DWORD flags = 0;                 // cooperation or enumeration flags, or the version
-    DWORD deviceType = 0;            // EnumDevices
-    HWND window = nullptr;           // SetCooperativeLevel
-    HINSTANCE instance = nullptr;    // DirectInputCreateEx
-    DWORD size = 0;                  // GetDeviceState size, data format size
-    DIPROPHEADER header{};           // GetProperty, SetProperty
-    LONG rangeMin = 0, rangeMax = 0; // DIPROP_RANGE
-    DWORD value = 0;                 // DIPROPDWORD
+    std::string guid;             // device, interface, property or data format name
+    HWND window = nullptr;        // SetCooperativeLevel
+    HINSTANCE instance = nullptr; // DirectInputCreateEx
+    DIPROPHEADER header{};        // GetProperty, SetProperty
+    LONG rangeMin = 0;            // SetProperty(DIPROP_RANGE)
 };
 // "DI_OK", "DIERR_INPUTLOST", ..., or the value in hex.
 std::string HResultName(HRESULT result);

@@ -17,10 +17,8 @@ const GUID IID_IDirectInputDevice7A = {
 
 // Windows passes property identifiers as small integers cast to GUID pointers; here they
 // are objects of their own, compared by address in the same way.
-const GUID STANDIN_DIPROP_BUFFERSIZE = {1, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
 const GUID STANDIN_DIPROP_AXISMODE = {2, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
 const GUID STANDIN_DIPROP_RANGE = {4, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
-const GUID STANDIN_DIPROP_DEADZONE = {5, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
 
 // The predefined formats are recognised by identity; the stand-in takes no custom format.
 // The keyboard's object list is left out; the joystick's says where each object of the

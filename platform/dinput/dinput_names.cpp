@@ -61,10 +61,6 @@ std::string PropertyName(REFGUID property) {
         return "DIPROP_RANGE";
     if (&property == &DIPROP_AXISMODE)
         return "DIPROP_AXISMODE";
-    if (&property == &DIPROP_BUFFERSIZE)
-        return "DIPROP_BUFFERSIZE";
-    if (&property == &DIPROP_DEADZONE)
-        return "DIPROP_DEADZONE";
     return "property " + GuidName(property);
 }
 

@@ -70,8 +70,6 @@ public:
         CallInProgress call = BeginCall(DiMethod::EnumDevices, state.target, [&](DiCall& log) {
             log.text = "EnumDevices(" + DeviceTypeName(dwDevType) + ", " +
                        EnumerationFlagsName(dwFlags) + ")";
-            log.deviceType = dwDevType;
-            log.flags = dwFlags;
         });
         if (call.FailsAtOnce())
             return EndCall(call, call.fault);
@@ -155,7 +153,6 @@ HRESULT WINAPI DirectInputCreateEx(HINSTANCE hinst, DWORD dwVersion, REFIID riid
         BeginCall(DiMethod::DirectInputCreateEx, DiTarget::DirectInput(), [&](DiCall& log) {
             log.text = "DirectInputCreateEx(" + VersionText(dwVersion) + ", " + GuidName(riidltf) +
                        (punkOuter ? ", outer)" : ")");
-            log.flags = dwVersion;
             log.instance = hinst;
             log.guid = GuidName(riidltf);
         });

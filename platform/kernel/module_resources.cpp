@@ -1,21 +1,18 @@
 // The program's module and its resources, read from the embedded .res image.
 #include "platform/kernel/module_resources.h"
 
-#include <cctype>
-#include <cstdlib>
-#include <cstring>
-#include <string>
 #include <vector>
 
 #include "platform/common/little_endian.h"
+#include "platform/common/unsupported.h"
 
 namespace standin {
 namespace {
 
+// A type or name in the image: an ordinal, or a string, which no lookup finds.
 struct ResourceId {
     bool isNumber = false;
     WORD number = 0;
-    std::string name; // upper case, as the resource compiler stores names
 };
 
 struct Resource {
@@ -34,7 +31,7 @@ Module& TheModule() {
     return module;
 }
 
-// Reads a type or name field: 0xFFFF and an ordinal, or a zero-terminated UTF-16 name.
+// Reads a type or name field: 0xFFFF and an ordinal, or a zero-terminated UTF-16 name (skipped).
 bool ReadId(const unsigned char* p, const unsigned char* end, ResourceId& id, std::size_t& used) {
     if (end - p < 2)
         return false;
@@ -54,29 +51,9 @@ bool ReadId(const unsigned char* p, const unsigned char* end, ResourceId& id, st
         i += 2;
         if (c == 0)
             break;
-        id.name += char(std::toupper(c < 0x80 ? c : '?'));
     }
     used = i;
     return true;
-}
-
-ResourceId IdFromArgument(LPCSTR arg) {
-    ResourceId id;
-    if (IS_INTRESOURCE(arg)) {
-        id.isNumber = true;
-        id.number = WORD(reinterpret_cast<ULONG_PTR>(arg));
-    } else if (arg[0] == '#') {
-        id.isNumber = true;
-        id.number = WORD(std::strtoul(arg + 1, nullptr, 10));
-    } else {
-        for (const char* c = arg; *c; ++c)
-            id.name += char(std::toupper(static_cast<unsigned char>(*c)));
-    }
-    return id;
-}
-
-bool SameId(const ResourceId& a, const ResourceId& b) {
-    return a.isNumber == b.isNumber && (a.isNumber ? a.number == b.number : a.name == b.name);
 }
 
 } // namespace
@@ -121,10 +98,12 @@ bool RegisterProgramResources(const unsigned char* image, std::size_t size) {
 }
 
 const ResourceEntry* FindProgramResource(LPCSTR type, LPCSTR name) {
-    ResourceId wantedType = IdFromArgument(type);
-    ResourceId wantedName = IdFromArgument(name);
+    if (!IS_INTRESOURCE(type) || !IS_INTRESOURCE(name))
+        return nullptr;
+    auto number = [](LPCSTR id) { return WORD(reinterpret_cast<ULONG_PTR>(id)); };
     for (const Resource& resource : TheModule().resources)
-        if (SameId(resource.type, wantedType) && SameId(resource.name, wantedName))
+        if (resource.type.isNumber && resource.type.number == number(type) &&
+            resource.name.isNumber && resource.name.number == number(name))
             return &resource.entry;
     return nullptr;
 }
@@ -145,6 +124,10 @@ HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName) {
 HRSRC WINAPI FindResourceA(HMODULE hModule, LPCSTR lpName, LPCSTR lpType) {
     if (hModule != nullptr && hModule != standin::ProgramInstance()) {
         SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    if (!IS_INTRESOURCE(lpName) || !IS_INTRESOURCE(lpType)) {
+        standin::ReportUnsupported("FindResourceA", "a resource type or name given as a string");
         return nullptr;
     }
     const standin::ResourceEntry* entry = standin::FindProgramResource(lpType, lpName);

@@ -17,7 +17,7 @@ struct ResourceEntry {
     WORD language;
 };
 
-// Looks a resource up by type and name (integer ids or names, as FindResourceA takes them).
+// Looks a resource up by its integer type and name (MAKEINTRESOURCEA); null for a string.
 const ResourceEntry* FindProgramResource(LPCSTR type, LPCSTR name);
 
 // The program's own module instance (what GetModuleHandleA(NULL) returns).

@@ -80,7 +80,6 @@ BOOL WINAPI IsDialogMessageA(HWND hDlg, LPMSG lpMsg) {
         return FALSE;
     if (lpMsg->message == WM_KEYDOWN && standin::HandleDialogKey(hDlg, *lpMsg))
         return TRUE;
-    TranslateMessage(lpMsg);
     standin::DispatchToWindow(*lpMsg);
     return TRUE;
 }

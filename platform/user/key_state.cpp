@@ -19,11 +19,11 @@ void SetKey(const MSG& msg, bool down) {
     bool extended = (msg.lParam >> 24) & 1;
     int side = 0;
     if (vk == VK_SHIFT)
-        side = scanCode == 0x36 ? 0xA1 : 0xA0;
+        side = scanCode == DIK_RSHIFT ? VK_RSHIFT : VK_LSHIFT;
     else if (vk == VK_CONTROL)
-        side = extended ? 0xA3 : 0xA2;
+        side = extended ? VK_RCONTROL : VK_LCONTROL;
     else if (vk == VK_MENU)
-        side = extended ? 0xA5 : 0xA4;
+        side = extended ? VK_RMENU : VK_LMENU;
     if (side != 0) {
         keyDown[side] = down;
         int other = side ^ 1;

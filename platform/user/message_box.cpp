@@ -2,12 +2,14 @@
 // window of its own with a modal loop, which goes on dispatching the other windows' messages
 // and timer ticks; without one it is answered at once with the auto-answer.
 #include <cstdio>
+#include <string>
 
 #include "platform/seam.h"
 #include "platform/user/controls.h"
 #include "platform/user/dialog_manager.h"
 #include "platform/user/user_driver.h"
 #include "platform/common/service_resets.h"
+#include "platform/common/unsupported.h"
 #include "platform/user/front_end_hook.h"
 #include "platform/user/window_tree.h"
 #include "platform/user/window_view.h"
@@ -19,20 +21,24 @@ std::vector<driver::MessageBoxRecord> boxes;
 int autoAnswer = IDOK;
 
 struct ButtonSet {
+    UINT type; // the MB_ button set
     int count;
-    int ids[3];
+    int ids[2]; // left to right
 };
 
-// The buttons of each MB_ type, left to right.
+// The button sets that the stand-in shows.
 const ButtonSet kButtonSets[] = {
-    {1, {IDOK}},                             // MB_OK
-    {2, {IDOK, IDCANCEL}},                   // MB_OKCANCEL
-    {3, {IDABORT, IDRETRY, IDIGNORE}},       // MB_ABORTRETRYIGNORE
-    {3, {IDYES, IDNO, IDCANCEL}},            // MB_YESNOCANCEL
-    {2, {IDYES, IDNO}},                      // MB_YESNO
-    {2, {IDRETRY, IDCANCEL}},                // MB_RETRYCANCEL
-    {3, {IDCANCEL, IDTRYAGAIN, IDCONTINUE}}, // MB_CANCELTRYCONTINUE
+    {MB_OK, 1, {IDOK}},
+    {MB_OKCANCEL, 2, {IDOK, IDCANCEL}},
+    {MB_YESNO, 2, {IDYES, IDNO}},
 };
+
+const ButtonSet* FindButtonSet(UINT type) {
+    for (const ButtonSet& set : kButtonSets)
+        if (set.type == (type & MB_TYPEMASK))
+            return &set;
+    return nullptr;
+}
 
 // The button texts of a Japanese system.
 const char* ButtonText(int id) {
@@ -41,20 +47,10 @@ const char* ButtonText(int id) {
         return "OK";
     case IDCANCEL:
         return "キャンセル";
-    case IDABORT:
-        return "中止(&A)";
-    case IDRETRY:
-        return "再試行(&R)";
-    case IDIGNORE:
-        return "無視(&I)";
     case IDYES:
         return "はい(&Y)";
     case IDNO:
         return "いいえ(&N)";
-    case IDTRYAGAIN:
-        return "再実行(&T)";
-    case IDCONTINUE:
-        return "続行(&C)";
     }
     return "";
 }
@@ -69,7 +65,7 @@ bool HasButton(const Window& box, int id) {
 
 // The box in dialog units: the text above, the buttons in a row below it.
 HWND CreateBoxWindow(HWND hOwner, const char* text, const char* caption, UINT type) {
-    const ButtonSet& set = kButtonSets[type & MB_TYPEMASK];
+    const ButtonSet& set = *FindButtonSet(type);
     int defaultIndex = int((type & MB_DEFMASK) >> 8);
     if (defaultIndex >= set.count)
         defaultIndex = 0;
@@ -160,6 +156,11 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
         std::fprintf(stderr, "standin: MessageBoxA: unknown button set 0x%X\n",
                      unsigned(uType & MB_TYPEMASK));
         SetLastError(ERROR_INVALID_MSGBOX_STYLE);
+        return 0;
+    }
+    if (standin::FindButtonSet(uType) == nullptr) {
+        standin::ReportUnsupported("MessageBoxA",
+                                   "the button set " + std::to_string(uType & MB_TYPEMASK));
         return 0;
     }
     standin::driver::MessageBoxRecord record;

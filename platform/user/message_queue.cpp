@@ -63,10 +63,6 @@ bool TakeNextMessage(MSG& msg) {
     return TakeDueTimer(msg);
 }
 
-void PostNext(const MSG& msg) {
-    queue.push_front({msg, false});
-}
-
 void DropMessagesFor(HWND hWnd) {
     for (std::size_t i = queue.size(); i-- > 0;)
         if (queue[i].msg.hwnd == hWnd)

@@ -13,9 +13,6 @@ void PostInput(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Takes the next message: queued messages first, then due timers.
 bool TakeNextMessage(MSG& msg);
 
-// Queues a message ahead of everything else (TranslateMessage's characters).
-void PostNext(const MSG& msg);
-
 void DropMessagesFor(HWND hWnd);
 
 } // namespace standin

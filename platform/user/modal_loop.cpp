@@ -24,12 +24,11 @@ bool RunModalLoop(HWND hWnd) {
             break;
         MSG msg;
         if (TakeNextMessage(msg)) {
-            // The dialog manager translates and dispatches what belongs to this window;
-            // messages for other windows (an outer dialog's timer) are dispatched as they are.
-            if (!IsDialogMessageA(hWnd, &msg)) {
-                TranslateMessage(&msg);
+            // The dialog manager takes what belongs to this window (its keys) and dispatches
+            // it; messages for other windows (an outer dialog's timer) are dispatched as they
+            // are. No control reads characters, so key presses are not translated into any.
+            if (!IsDialogMessageA(hWnd, &msg))
                 DispatchToWindow(msg);
-            }
             continue;
         }
         const ui::FrontEnd* frontEnd = ui::InstalledFrontEnd();

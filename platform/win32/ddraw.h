@@ -14,4 +14,3 @@ struct IDirectDraw7 {
 protected:
     ~IDirectDraw7() = default;
 };
-typedef IDirectDraw7* LPDIRECTDRAW7;

@@ -10,9 +10,6 @@
 
 // Result codes
 #define DI_OK S_OK
-#define DI_NOTATTACHED S_FALSE
-#define DI_BUFFEROVERFLOW S_FALSE
-#define DI_PROPNOEFFECT S_FALSE
 #define DI_NOEFFECT S_FALSE
 #define DI_POLLEDDEVICE ((HRESULT)0x00000002L)
 #define DIERR_INPUTLOST ((HRESULT)0x8007001EL)      // HRESULT_FROM_WIN32(ERROR_READ_FAULT)
@@ -57,18 +54,12 @@
 #define DIPH_BYID 2
 #define DIPROPAXISMODE_ABS 0
 #define DIPROPAXISMODE_REL 1
-#define DIPROPRANGE_NOMIN ((LONG)0x80000000L)
-#define DIPROPRANGE_NOMAX ((LONG)0x7FFFFFFFL)
 
 // Property identifiers; compared by identity, as on Windows.
-extern const GUID STANDIN_DIPROP_BUFFERSIZE;
 extern const GUID STANDIN_DIPROP_AXISMODE;
 extern const GUID STANDIN_DIPROP_RANGE;
-extern const GUID STANDIN_DIPROP_DEADZONE;
-#define DIPROP_BUFFERSIZE STANDIN_DIPROP_BUFFERSIZE
 #define DIPROP_AXISMODE STANDIN_DIPROP_AXISMODE
 #define DIPROP_RANGE STANDIN_DIPROP_RANGE
-#define DIPROP_DEADZONE STANDIN_DIPROP_DEADZONE
 
 struct DIPROPHEADER {
     DWORD dwSize;
@@ -147,7 +138,6 @@ struct DIDEVICEINSTANCEA {
     WORD wUsagePage;
     WORD wUsage;
 };
-typedef DIDEVICEINSTANCEA* LPDIDEVICEINSTANCEA;
 typedef const DIDEVICEINSTANCEA* LPCDIDEVICEINSTANCEA;
 typedef BOOL(CALLBACK* LPDIENUMDEVICESCALLBACKA)(LPCDIDEVICEINSTANCEA, LPVOID);
 
@@ -173,8 +163,6 @@ struct IDirectInputDevice7A {
 protected:
     ~IDirectInputDevice7A() = default;
 };
-typedef IDirectInputDevice7A* LPDIRECTINPUTDEVICE7A;
-typedef IDirectInputDevice7A* LPDIRECTINPUTDEVICE7;
 
 struct IDirectInput7A {
     virtual HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, LPVOID* ppvObj) = 0;
@@ -189,8 +177,6 @@ struct IDirectInput7A {
 protected:
     ~IDirectInput7A() = default;
 };
-typedef IDirectInput7A* LPDIRECTINPUT7A;
-typedef IDirectInput7A* LPDIRECTINPUT7;
 
 HRESULT WINAPI DirectInputCreateEx(HINSTANCE hinst, DWORD dwVersion, REFIID riidltf, LPVOID* ppvOut,
                                    LPUNKNOWN punkOuter);
@@ -281,10 +267,21 @@ HRESULT WINAPI DirectInputCreateEx(HINSTANCE hinst, DWORD dwVersion, REFIID riid
 #define DIK_DECIMAL 0x53
 #define DIK_F11 0x57
 #define DIK_F12 0x58
+#define DIK_KANA 0x70
+#define DIK_ABNT_C1 0x73
+#define DIK_CONVERT 0x79
+#define DIK_NOCONVERT 0x7B
+#define DIK_YEN 0x7D
+#define DIK_CIRCUMFLEX 0x90
+#define DIK_AT 0x91
+#define DIK_COLON 0x92
+#define DIK_KANJI 0x94
 #define DIK_NUMPADENTER 0x9C
 #define DIK_RCONTROL 0x9D
 #define DIK_DIVIDE 0xB5
+#define DIK_SYSRQ 0xB7
 #define DIK_RMENU 0xB8
+#define DIK_PAUSE 0xC5
 #define DIK_HOME 0xC7
 #define DIK_UP 0xC8
 #define DIK_PRIOR 0xC9
@@ -295,6 +292,9 @@ HRESULT WINAPI DirectInputCreateEx(HINSTANCE hinst, DWORD dwVersion, REFIID riid
 #define DIK_NEXT 0xD1
 #define DIK_INSERT 0xD2
 #define DIK_DELETE 0xD3
+#define DIK_LWIN 0xDB
+#define DIK_RWIN 0xDC
+#define DIK_APPS 0xDD
 
 static_assert(sizeof(DIJOYSTATE) == 80, "DIJOYSTATE is 80 bytes");
 static_assert(sizeof(DIPROPHEADER) == 16, "DIPROPHEADER is 16 bytes");
