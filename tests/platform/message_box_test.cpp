@@ -1,6 +1,8 @@
 // Message boxes outside a scenario, and the cursor's display count.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/user/user_driver.h"
 #include "platform/common/platform_reset.h"
 #include "platform/seam.h"
@@ -39,6 +41,19 @@ TEST_F(MessageBoxOutsideScenario, IsRecordedAndAnsweredAtOnce) {
 TEST_F(MessageBoxOutsideScenario, UnknownButtonSetFails) {
     EXPECT_EQ(MessageBoxA(nullptr, "x", nullptr, 7), 0);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_MSGBOX_STYLE));
+    EXPECT_TRUE(MessageBoxesShown().empty());
+}
+
+TEST_F(MessageBoxOutsideScenario, AButtonSetTheStandInDoesNotShowIsReportedAndFails) {
+    // 2, 3, 5 and 6: Abort/Retry/Ignore, Yes/No/Cancel, Retry/Cancel, Cancel/Try/Continue.
+    for (UINT type : {2u, 3u, 5u, UINT(6 | MB_ICONWARNING)}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(MessageBoxA(nullptr, "x", nullptr, type), 0) << type;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("not supported by the stand-in"),
+                  std::string::npos)
+            << type;
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_CALL_NOT_IMPLEMENTED)) << type;
+    }
     EXPECT_TRUE(MessageBoxesShown().empty());
 }
 

@@ -39,6 +39,22 @@ TEST_F(UiServices, TheIconIsThe32By32ImageWith256Colours) {
     EXPECT_EQ(GetLastError(), DWORD(ERROR_RESOURCE_NAME_NOT_FOUND));
 }
 
+TEST_F(UiServices, ResourcesNamedByAStringAreReportedAndNotFound) {
+    HMODULE module = GetModuleHandleA(nullptr);
+    ASSERT_NE(FindResourceA(module, MAKEINTRESOURCEA(IDD_KEYCONFIG), RT_DIALOG), nullptr);
+    for (LPCSTR name : {"#103", "IDD_KEYCONFIG"}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(FindResourceA(module, name, RT_DIALOG), nullptr) << name;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("not supported by the stand-in"),
+                  std::string::npos)
+            << name;
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_CALL_NOT_IMPLEMENTED)) << name;
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(DialogBoxParamA(module, "#103", nullptr, nullptr, 0), -1);
+    testing::internal::GetCapturedStderr();
+}
+
 INT_PTR CALLBACK TryUnsupported(HWND hDlg, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG)
         return FALSE;
