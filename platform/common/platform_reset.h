@@ -7,10 +7,12 @@
 
 namespace standin {
 
-// Objects that the program may still hold after a reset (DirectInput and DirectDraw objects):
-// one alive at a reset is reported as a leak by its service and kept, never freed, so that the
+// What outlives a reset. The program may still hold DirectInput and DirectDraw objects: one
+// alive at a reset is reported as a leak by its service and kept, never freed, so that the
 // program's pointer stays valid, but every later call on it fails after saying so on stderr.
 // Such an object notes the reset count when it is made; it is stale once the count has moved.
+// State outside the services (the terminal front end's held keys) notes the count in the same
+// way and forgets itself when it finds the count moved.
 unsigned ResetCount();
 // Keeps an object alive at a reset reachable until the program ends.
 void KeepPastReset(const void* object);
