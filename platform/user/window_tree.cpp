@@ -23,11 +23,13 @@ void CollectTree(HWND hWnd, std::vector<HWND>& tree) {
 
 } // namespace
 
+ULONG_PTR firstIndexedHandle = FIRST_HANDLE;
+std::vector<std::unique_ptr<Window>> windowsByNumber;
+
 void ResetWindows() {
     windowsByNumber.clear();
+    firstIndexedHandle = lastHandle + HANDLE_STEP;
 }
-
-std::vector<std::unique_ptr<Window>> windowsByNumber;
 
 Window& CreateWindowRecord(WindowKind kind, HWND hParent, int id) {
     lastHandle += HANDLE_STEP;
@@ -37,8 +39,7 @@ Window& CreateWindowRecord(WindowKind kind, HWND hParent, int id) {
     window->hParent = hParent;
     window->id = id;
     Window& record = *window;
-    windowsByNumber.resize(WindowNumber(lastHandle) + 1);
-    windowsByNumber[WindowNumber(lastHandle)] = std::move(window);
+    windowsByNumber.push_back(std::move(window));
     if (kind != WindowKind::Dialog && kind != WindowKind::MessageBox)
         if (Window* parent = FindWindowRecord(hParent)) {
             parent->children.push_back(record.hWnd);
@@ -48,6 +49,10 @@ Window& CreateWindowRecord(WindowKind kind, HWND hParent, int id) {
 }
 
 void DestroyWindowTree(HWND hWnd) {
+    Window* root = FindWindowRecord(hWnd);
+    HWND hParent = root && root->kind != WindowKind::Dialog && root->kind != WindowKind::MessageBox
+                       ? root->hParent
+                       : nullptr;
     std::vector<HWND> tree;
     CollectTree(hWnd, tree);
     for (HWND member : tree)
@@ -58,16 +63,17 @@ void DestroyWindowTree(HWND hWnd) {
         KillTimersOf(member);
         DropMessagesFor(member);
         if (FindWindowRecord(member) != nullptr)
-            windowsByNumber[WindowNumber(reinterpret_cast<ULONG_PTR>(member))].reset();
+            windowsByNumber[(reinterpret_cast<ULONG_PTR>(member) - firstIndexedHandle) /
+                            HANDLE_STEP]
+                .reset();
     }
-    for (const std::unique_ptr<Window>& window : windowsByNumber) {
-        if (window == nullptr)
-            continue;
-        auto& children = window->children;
+    // A control leaves its dialog's list; a top-level window is in no list.
+    if (Window* parent = FindWindowRecord(hParent)) {
+        auto& children = parent->children;
         for (std::size_t i = 0; i < children.size(); ++i)
             if (children[i] == hWnd) {
                 children.erase(children.begin() + std::ptrdiff_t(i));
-                window->childIds.erase(window->childIds.begin() + std::ptrdiff_t(i));
+                parent->childIds.erase(parent->childIds.begin() + std::ptrdiff_t(i));
                 break;
             }
     }

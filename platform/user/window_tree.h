@@ -54,24 +54,22 @@ struct Window {
 // fills in the rest.
 Window& CreateWindowRecord(WindowKind kind, HWND hParent, int id = 0);
 
-// Handles are FIRST_HANDLE, then every HANDLE_STEP up, numbered in creation order. The one
-// index of the windows: the record of each number, null once destroyed (look-ups in constant
-// time: a modal loop and the capture look windows up many times a tick).
+// Handles are FIRST_HANDLE, then every HANDLE_STEP up, never reused. The one index of the
+// windows: the records of the windows made since the last platform reset, the first of them
+// with handle `firstIndexedHandle`, in creation order, null once destroyed (look-ups in
+// constant time: a modal loop and the capture look windows up many times a tick).
 constexpr ULONG_PTR FIRST_HANDLE = 0x10004;
 constexpr ULONG_PTR HANDLE_STEP = 4;
+extern ULONG_PTR firstIndexedHandle;
 extern std::vector<std::unique_ptr<Window>> windowsByNumber;
-
-inline std::size_t WindowNumber(ULONG_PTR handle) {
-    return (handle - FIRST_HANDLE) / HANDLE_STEP;
-}
 
 // Looks a handle up; null for null, stale or unknown handles.
 inline Window* FindWindowRecord(HWND hWnd) {
     ULONG_PTR handle = reinterpret_cast<ULONG_PTR>(hWnd);
-    if (handle < FIRST_HANDLE || (handle - FIRST_HANDLE) % HANDLE_STEP != 0 ||
-        WindowNumber(handle) >= windowsByNumber.size())
+    if (handle < firstIndexedHandle || (handle - firstIndexedHandle) % HANDLE_STEP != 0)
         return nullptr;
-    return windowsByNumber[WindowNumber(handle)].get();
+    std::size_t number = (handle - firstIndexedHandle) / HANDLE_STEP;
+    return number < windowsByNumber.size() ? windowsByNumber[number].get() : nullptr;
 }
 
 // Sends WM_DESTROY to the window and then to its children, drops their timers and queued
