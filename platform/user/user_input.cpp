@@ -143,6 +143,14 @@ LPARAM KeyParam(int scanCode, bool down) {
     return lParam;
 }
 
+// The virtual key of a DirectInput scan code, 0 for keys without one.
+UINT VirtualKeyOfScanCode(int scanCode) {
+    for (const KeyMapping& key : kKeys)
+        if (key.scanCode == scanCode)
+            return key.virtualKey;
+    return 0;
+}
+
 void PostKey(int scanCode, bool down) {
     UINT vk = VirtualKeyOfScanCode(scanCode);
     if (vk == 0)
@@ -158,13 +166,6 @@ void PostKey(int scanCode, bool down) {
 
 void ResetUserInput() {
     altDown = false;
-}
-
-UINT VirtualKeyOfScanCode(int scanCode) {
-    for (const KeyMapping& key : kKeys)
-        if (key.scanCode == scanCode)
-            return key.virtualKey;
-    return 0;
 }
 
 void PostKeyDown(int scanCode) {

@@ -7,9 +7,6 @@
 
 namespace standin::ui {
 
-// The virtual key of a DirectInput scan code (DIK_*), 0 for keys without one.
-UINT VirtualKeyOfScanCode(int scanCode);
-
 // A key goes down or up. It reaches the window that has the focus when the loop takes it
 // (the innermost modal window when none has), and moves the key state (GetKeyState).
 void PostKeyDown(int scanCode);
