@@ -8,10 +8,6 @@
 namespace standin {
 namespace {
 
-bool IsDropDownList(const Window& combo) {
-    return (combo.style & 0x3) == CBS_DROPDOWNLIST;
-}
-
 int CompareNoCase(const std::string& a, const std::string& b) {
     std::size_t n = a.size() < b.size() ? a.size() : b.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -40,6 +36,11 @@ void UserSelect(HWND hWnd, int index) {
 }
 
 } // namespace
+
+bool IsDropDownList(const Window& combo) {
+    // The type is the two low bits, both set for a drop-down list.
+    return (combo.style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST;
+}
 
 LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window& combo = *FindWindowRecord(hWnd);

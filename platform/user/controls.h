@@ -26,6 +26,9 @@ LRESULT DefaultWindowProc(Window& window, UINT message, WPARAM wParam, LPARAM lP
 // A class-specific message the stand-in does not offer: reported on stderr.
 LRESULT UnsupportedMessage(const Window& window, UINT message, LRESULT failure);
 
+// A combo box that shows its selected item and has no edit field (CBS_DROPDOWNLIST).
+bool IsDropDownList(const Window& combo);
+
 // The item lists of combo boxes and tab controls. The selection follows its item as items
 // come and go, and is cleared when its item goes. The callers tell the front end of the change.
 bool ValidItemIndex(const Window& control, WPARAM index);

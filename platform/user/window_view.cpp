@@ -1,5 +1,6 @@
 #include "platform/user/window_view.h"
 
+#include "platform/user/controls.h"
 #include "platform/user/modal_loop.h"
 
 namespace standin::ui {
@@ -40,7 +41,7 @@ bool ViewWindow(HWND hWnd, WindowView& view) {
     for (const ListItem& item : window->items)
         view.items.push_back(item.text);
     view.selection = window->selection;
-    if (window->kind == WindowKind::ComboBox && (window->style & 0x3) == CBS_DROPDOWNLIST)
+    if (window->kind == WindowKind::ComboBox && IsDropDownList(*window))
         view.text = window->selection >= 0 ? window->items[std::size_t(window->selection)].text
                                            : std::string();
     view.fontFace = window->fontFace;
