@@ -1,4 +1,4 @@
-// A test hook used wrongly fails the test that used it, with what was wrong.
+// The test driver used wrongly fails the test that used it, with what was wrong.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,7 +13,7 @@ namespace {
 
 namespace driver = standin::driver;
 
-TEST(HookMisuse, EveryHookRejectsMisuseWithAnInvalidArgument) {
+TEST(DriverMisuse, EveryDriverCallRejectsMisuseWithAnInvalidArgument) {
     driver::ResetPlatform();
     int pad = driver::AddPad();
     const struct {
@@ -22,6 +22,8 @@ TEST(HookMisuse, EveryHookRejectsMisuseWithAnInvalidArgument) {
         const char* says;
     } kCases[] = {
         {"an unknown pad", [&] { driver::SetPadButton(pad + 1, 0, true); }, "no virtual pad 1"},
+        {"the GUID of an unknown pad", [&] { driver::PadInstanceGuid(pad + 1); },
+         "no virtual pad 1"},
         {"button 32", [&] { driver::SetPadButton(pad, 32, true); }, "buttons 0..31, not 32"},
         {"a raw axis past the range",
          [&] { driver::SetPadAxes(pad, driver::kPadAxisRawMax + 1, 0); }, "out of range"},
