@@ -111,7 +111,6 @@ struct DIJOYSTATE {
     DWORD rgdwPOV[4];
     BYTE rgbButtons[32];
 };
-typedef DIJOYSTATE* LPDIJOYSTATE;
 
 #define DIJOFS_X 0
 #define DIJOFS_Y 4
