@@ -1,5 +1,6 @@
 // Little-endian numbers, as resource data stores them (the program's resource image, icons,
-// dialog templates). The caller has checked that the bytes are there.
+// dialog templates) and as UTF-16LE text comes from iconv. The caller has checked that the
+// bytes are there.
 #pragma once
 
 #include "platform/seam.h"

@@ -3,7 +3,8 @@
 #include <iconv.h>
 
 #include <cerrno>
-#include <cstdint>
+
+#include "platform/common/little_endian.h"
 
 namespace standin {
 namespace {
@@ -66,7 +67,7 @@ bool Cp932ToUtf16(const char* text, std::size_t size, std::u16string* units) {
         return false;
     units->clear();
     for (const char* p = bytes.data(); p + 1 < out; p += 2)
-        units->push_back(char16_t(uint8_t(p[0]) | uint8_t(p[1]) << 8));
+        units->push_back(char16_t(ReadLittleWord(reinterpret_cast<const unsigned char*>(p))));
     return true;
 }
 

@@ -1,4 +1,5 @@
-// Text conversions between the template's UTF-16, the program's code page 932 and UTF-8.
+// Text conversions between UTF-16 (dialog templates, MultiByteToWideChar), the program's
+// code page 932 and UTF-8.
 #pragma once
 
 #include <string>

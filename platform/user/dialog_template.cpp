@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/common/little_endian.h"
 #include "platform/common/text_codec.h"
 
 namespace standin {
@@ -14,7 +15,7 @@ public:
     bool Word(WORD& value) {
         if (size - pos < 2 || pos > size)
             return false;
-        value = WORD(pData[pos] | (pData[pos + 1] << 8));
+        value = ReadLittleWord(pData + pos);
         pos += 2;
         return true;
     }
@@ -45,14 +46,14 @@ public:
     }
     // A field that is empty (0x0000), an ordinal (0xFFFF, n) or a string.
     bool Field(bool& isOrdinal, WORD& ordinal, std::u16string& text) {
-        if (size - pos < 2 || pos > size)
+        std::size_t start = pos;
+        WORD first = 0;
+        if (!Word(first))
             return false;
-        WORD first = WORD(pData[pos] | (pData[pos + 1] << 8));
         isOrdinal = first == 0xFFFF;
-        if (isOrdinal) {
-            pos += 2;
+        if (isOrdinal)
             return Word(ordinal);
-        }
+        pos = start;
         return String(text);
     }
     void AlignDword() { pos = (pos + 3) & ~std::size_t(3); }
