@@ -26,6 +26,7 @@ IDC_LOAD_STATUS=2011
 IDC_CONFLICTS=2012
 IDC_MARKER_FIRST=2020
 IDC_ASSIGN_UP=1009
+IDB_OK=1018
 HOLD_SECONDS=0.5
 
 expect_game() {
@@ -84,7 +85,8 @@ case_configure() {
     e2e_keys Tab Tab Tab z
     e2e_expect_control "$dialog" $IDC_ASSIGN_UP text Z
     e2e_screenshot "$dialog_window" "$E2E_DIR/dialog.png"
-    e2e_keys Return
+    # Enter in the Down box, which has the focus now, would race the capture's poll.
+    e2e_click "$dialog" $IDB_OK
 
     # The game shows what the entry handed back once the dialog has ended. Where the X focus
     # goes then is up to Wine (now and then it stays nowhere), so a click gives it back.

@@ -30,9 +30,10 @@ expect_no_file() {
     e2e_step "ok: no config.sav"
 }
 
-# Focus the Up box with three Tabs (OK, Cancel, the tab control, Up), press Z, confirm with
-# Enter: config.sav holds keyboard/0x2C in the first slot. The next run shows "Z" in the Up
-# box: window_probe reads the box's own text, so the label is checked as the user sees it.
+# Focus the Up box with three Tabs (OK, Cancel, the tab control, Up), press Z, click OK (Enter
+# in the Down box, which has the focus then, would race the capture's poll, which stores it):
+# config.sav holds keyboard/0x2C in the first slot. The next run shows "Z" in the Up box:
+# window_probe reads the box's own text, so the label is checked as the user sees it.
 case_save_and_reload() {
     local window file=$E2E_WORK/config.sav
     e2e_start
@@ -43,7 +44,7 @@ case_save_and_reload() {
     e2e_keys Tab Tab Tab z
     expect_slot 0 Z
     e2e_expect_control "$caption" $IDC_ASSIGN_DOWN focus 1
-    e2e_keys Return
+    e2e_click "$caption" $IDB_OK
     e2e_wait_exit
     [ -f "$file" ] || e2e_fail "OK wrote no config.sav"
     e2e_expect "config.sav size" "$(stat -c %s "$file")" 308
@@ -106,7 +107,7 @@ case_configsav() {
     e2e_wait_window "$caption" >/dev/null
     e2e_keys Tab Tab Tab z x
     expect_slot 1 X
-    e2e_keys Return
+    e2e_click "$caption" $IDB_OK
     e2e_wait_exit
     [ -f "$file" ] || e2e_fail "OK wrote no config.sav"
     tool print print config.sav
