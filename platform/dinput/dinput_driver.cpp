@@ -25,6 +25,13 @@ BYTE& ButtonAt(int pad, int button) {
     return PadAt(pad).buttons[button];
 }
 
+// DirectInput's names hold at most MAX_PATH - 1 characters.
+const std::string& CheckedName(const std::string& name) {
+    if (name.size() >= MAX_PATH)
+        RejectDriverMisuse("virtual devices", "a device name has fewer than MAX_PATH characters");
+    return name;
+}
+
 LONG CheckedRaw(LONG raw) {
     if (raw < kPadAxisRawMin || raw > kPadAxisRawMax)
         RejectDriverMisuse("virtual devices",
@@ -46,11 +53,42 @@ void SetKeyboardState(const BYTE (&state)[256]) {
 }
 
 int AddPad(bool installed, bool attached) {
+    int index = int(TheWorld().pads.size());
     VirtualPad pad;
     pad.installed = installed;
     pad.attached = attached;
+    pad.instanceGuid = standin::dinput::DefaultPadInstanceGuid(index);
+    pad.productGuid = standin::dinput::DefaultPadProductGuid();
+    pad.productName = "Virtual Pad";
+    pad.instanceName = "Virtual Pad " + std::to_string(index + 1);
     TheWorld().pads.push_back(pad);
-    return int(TheWorld().pads.size()) - 1;
+    return index;
+}
+
+void SetPadProduct(int pad, const GUID& product, const std::string& productName) {
+    VirtualPad& record = PadAt(pad);
+    record.productGuid = product;
+    record.productName = CheckedName(productName);
+}
+
+void SetPadInstance(int pad, const GUID& instance, const std::string& instanceName) {
+    VirtualPad& record = PadAt(pad);
+    int owner = standin::dinput::PadFromGuid(instance);
+    if (owner >= 0 && owner != pad)
+        RejectDriverMisuse("virtual devices",
+                         "pad " + std::to_string(owner) + " already has that instance GUID");
+    record.instanceGuid = instance;
+    record.instanceName = CheckedName(instanceName);
+}
+
+void SetPadEnumerationOrder(const std::vector<int>& order) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        PadAt(order[i]);
+        if (std::find(order.begin(), order.begin() + i, order[i]) != order.begin() + i)
+            RejectDriverMisuse("virtual devices",
+                             "pad " + std::to_string(order[i]) + " is listed twice");
+    }
+    TheWorld().enumerationOrder = order;
 }
 
 void AttachPad(int pad) {
@@ -78,6 +116,10 @@ void SetPadButton(int pad, int button, bool down) {
 
 void SetPadButtonByte(int pad, int button, BYTE value) {
     ButtonAt(pad, button) = value;
+}
+
+GUID PadInstanceGuid(int pad) {
+    return PadAt(pad).instanceGuid;
 }
 
 LONG PadAxisRawFor(LONG value, LONG lMin, LONG lMax) {

@@ -6,8 +6,10 @@
 //   GetDeviceState reports, bit 7 set for a key that is down;
 // - pads are added by tests, numbered 0, 1, ... in the order they were added (an index is
 //   never reused until the platform is reset). EnumDevices(DIDEVTYPE_JOYSTICK) reports the
-//   installed pads in that order (only the attached ones with DIEDFL_ATTACHEDONLY), each with
-//   the instance GUID PadInstanceGuid(i). A pad reports raw X and Y positions in
+//   installed pads in that order (only the attached ones with DIEDFL_ATTACHEDONLY) unless a
+//   test sets another order, each with its identity: at first the instance GUID
+//   {5A1DC0DE-7E57-4D1B-A0B1-0000000000ii}, one product GUID for all pads, the product name
+//   "Virtual Pad" and the instance name "Virtual Pad i+1". A pad reports raw X and Y positions in
 //   kPadAxisRawMin..kPadAxisRawMax (centre kPadAxisRawCentre), scaled into the range set with
 //   DIPROP_RANGE and rounded to the nearest value, one hat (rgdwPOV[0]: hundredths of a
 //   degree clockwise from north, kPadHatCentred when centred, as at the start; hats 1..3
@@ -131,6 +133,14 @@ void SetPadHat(int pad, DWORD value);
 void SetPadButton(int pad, int button, bool down); // the byte reads 0x80 or 0
 void SetPadButtonByte(int pad, int button, BYTE value);
 GUID PadInstanceGuid(int pad);
+// A pad's identity as enumeration reports it: its model, and this instance of it (under Wine
+// the instance GUID changes each time a pad is plugged in). Names have fewer than MAX_PATH
+// characters; two pads never share an instance GUID.
+void SetPadProduct(int pad, const GUID& product, const std::string& productName);
+void SetPadInstance(int pad, const GUID& instance, const std::string& instanceName);
+// EnumDevices reports the listed pads first, in this order, then the others in the order
+// they were added. ResetPlatform forgets the order.
+void SetPadEnumerationOrder(const std::vector<int>& order);
 // The raw position that reads as `value` once the axis range is lMin..lMax.
 LONG PadAxisRawFor(LONG value, LONG lMin = -100, LONG lMax = 100);
 

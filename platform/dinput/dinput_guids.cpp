@@ -55,30 +55,22 @@ const DIDATAFORMAT c_dfDIJoystick = {sizeof(DIDATAFORMAT), sizeof(DIOBJECTDATAFO
                                      DIDF_ABSAXIS,         sizeof(DIJOYSTATE),
                                      kJoystickObjectCount, joystickObjects.object};
 
-namespace standin::driver {
+namespace standin::dinput {
 
-// Virtual pad i has the instance GUID {5A1DC0DE-7E57-4D1B-A0B1-0000000000ii}; all pads share
-// one product GUID.
-GUID PadInstanceGuid(int pad) {
-    if (!dinput::PadExists(pad))
-        RejectDriverMisuse("virtual devices", "no virtual pad " + std::to_string(pad));
+GUID DefaultPadInstanceGuid(int pad) {
     GUID guid = {0x5A1DC0DE, 0x7E57, 0x4D1B, {0xA0, 0xB1, 0, 0, 0, 0, 0, 0}};
     guid.Data4[6] = BYTE(pad >> 8);
     guid.Data4[7] = BYTE(pad);
     return guid;
 }
 
-} // namespace standin::driver
-
-namespace standin::dinput {
-
-GUID PadProductGuid() {
+GUID DefaultPadProductGuid() {
     return {0x5A1DC0DE, 0x7E57, 0x4D1B, {0xA0, 0xB1, 0x50, 0x41, 0x44, 0x00, 0x00, 0x00}};
 }
 
 int PadFromGuid(REFGUID guid) {
     for (int pad = 0; pad < int(TheWorld().pads.size()); ++pad)
-        if (guid == driver::PadInstanceGuid(pad))
+        if (guid == TheWorld().pads[pad].instanceGuid)
             return pad;
     return -1;
 }

@@ -33,12 +33,14 @@ DIDEVICEINSTANCEA KeyboardInstance() {
 DIDEVICEINSTANCEA PadInstance(int pad) {
     DIDEVICEINSTANCEA instance{};
     instance.dwSize = sizeof instance;
-    instance.guidInstance = driver::PadInstanceGuid(pad);
-    instance.guidProduct = PadProductGuid();
+    const VirtualPad& record = TheWorld().pads[pad];
+    instance.guidInstance = record.instanceGuid;
+    instance.guidProduct = record.productGuid;
     instance.dwDevType = DIDEVTYPE_JOYSTICK | (DIDEVTYPEJOYSTICK_GAMEPAD << 8);
-    std::snprintf(instance.tszInstanceName, sizeof instance.tszInstanceName, "Virtual Pad %d",
-                  pad + 1);
-    std::strcpy(instance.tszProductName, "Virtual Pad");
+    std::snprintf(instance.tszInstanceName, sizeof instance.tszInstanceName, "%s",
+                  record.instanceName.c_str());
+    std::snprintf(instance.tszProductName, sizeof instance.tszProductName, "%s",
+                  record.productName.c_str());
     return instance;
 }
 
@@ -80,15 +82,15 @@ public:
             return EndCall(call, DIERR_INVALIDPARAM);
         }
 
-        // The devices present when the enumeration starts, keyboard first, pads in the order
-        // they were added. No virtual device has force feedback, and there is no mouse.
+        // The devices present when the enumeration starts, keyboard first, pads in their
+        // enumeration order. No virtual device has force feedback, and there is no mouse.
         std::vector<DIDEVICEINSTANCEA> found;
         if ((dwFlags & DIEDFL_FORCEFEEDBACK) == 0) {
             if (dwDevType == 0 || dwDevType == DIDEVTYPE_KEYBOARD)
                 found.push_back(KeyboardInstance());
             if (dwDevType == 0 || dwDevType == DIDEVTYPE_JOYSTICK) {
                 const std::vector<VirtualPad>& pads = TheWorld().pads;
-                for (int pad = 0; pad < int(pads.size()); ++pad) {
+                for (int pad : PadEnumerationOrder()) {
                     bool wanted = pads[pad].installed &&
                                   (pads[pad].attached || (dwFlags & DIEDFL_ATTACHEDONLY) == 0);
                     if (wanted)

@@ -24,6 +24,15 @@ bool PadExists(int pad) {
     return pad >= 0 && pad < int(TheWorld().pads.size());
 }
 
+std::vector<int> PadEnumerationOrder() {
+    const World& world = TheWorld();
+    std::vector<int> order = world.enumerationOrder;
+    for (int pad = 0; pad < int(world.pads.size()); ++pad)
+        if (std::find(order.begin(), order.end(), pad) == order.end())
+            order.push_back(pad);
+    return order;
+}
+
 void RegisterObject(ObjectState* state) {
     TheWorld().live.push_back(state);
 }
@@ -103,6 +112,7 @@ void ResetDirectInput() {
     world.live.clear();
     std::fill(std::begin(world.keyboard), std::end(world.keyboard), BYTE(0));
     world.pads.clear();
+    world.enumerationOrder.clear();
     world.faults.clear();
     world.calls.clear();
 }

@@ -21,6 +21,11 @@ LONG ScaleAxis(LONG raw, LONG lMin, LONG lMax);
 struct VirtualPad {
     bool installed = true;
     bool attached = true;
+    // What enumeration reports of the pad (PadInstance in dinput_object.cpp).
+    GUID instanceGuid{};
+    GUID productGuid{};
+    std::string productName;
+    std::string instanceName;
     LONG rawX = driver::kPadAxisRawCentre;
     LONG rawY = driver::kPadAxisRawCentre;
     DWORD hat = driver::kPadHatCentred; // hat 0
@@ -48,6 +53,7 @@ struct Fault {
 struct World {
     BYTE keyboard[256] = {};
     std::vector<VirtualPad> pads;
+    std::vector<int> enumerationOrder; // pads enumerated first, in this order; then the rest
     std::vector<Fault> faults;
     std::vector<driver::DiCall> calls;
     std::vector<ObjectState*> live;
@@ -58,7 +64,12 @@ World& TheWorld();
 
 // Pads
 bool PadExists(int pad);
-GUID PadProductGuid();
+// The identity a pad starts with: the instance GUID {5A1DC0DE-7E57-4D1B-A0B1-0000000000ii},
+// the product GUID all pads share, "Virtual Pad" and "Virtual Pad i+1".
+GUID DefaultPadInstanceGuid(int pad);
+GUID DefaultPadProductGuid();
+// The pads in the order EnumDevices reports them.
+std::vector<int> PadEnumerationOrder();
 // The pad whose instance GUID this is, or -1.
 int PadFromGuid(REFGUID guid);
 

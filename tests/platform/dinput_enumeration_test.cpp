@@ -1,4 +1,5 @@
 // Creating DirectInput, enumerating the pads and creating devices on them.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@ namespace {
 struct Enumeration {
     std::vector<GUID> instances;
     std::vector<DWORD> types;
+    std::vector<GUID> products;
+    std::vector<std::string> names; // "product / instance"
+
     int stopAfter = -1; // answer DIENUM_STOP on this call
 };
 
@@ -17,6 +21,9 @@ BOOL CALLBACK Collect(LPCDIDEVICEINSTANCEA instance, LPVOID context) {
     Enumeration* seen = static_cast<Enumeration*>(context);
     seen->instances.push_back(instance->guidInstance);
     seen->types.push_back(instance->dwDevType);
+    seen->products.push_back(instance->guidProduct);
+    seen->names.push_back(std::string(instance->tszProductName) + " / " +
+                          instance->tszInstanceName);
     return int(seen->instances.size()) == seen->stopAfter ? DIENUM_STOP : DIENUM_CONTINUE;
 }
 
@@ -53,6 +60,36 @@ TEST_F(EnumerationTest, AllDevicesReportsInstalledPadsAndAttachedOnlyTheAttached
     EXPECT_EQ(
         Enumerate(DIEDFL_ATTACHEDONLY).instances,
         (std::vector<GUID>{driver::PadInstanceGuid(detached), driver::PadInstanceGuid(last)}));
+}
+
+TEST_F(EnumerationTest, PadsAreReportedWithTheIdentityAndInTheOrderTheTestSets) {
+    int first = driver::AddPad();
+    int second = driver::AddPad();
+    int third = driver::AddPad();
+    Enumeration plain = Enumerate(DIEDFL_ALLDEVICES);
+    EXPECT_EQ(plain.names, (std::vector<std::string>{"Virtual Pad / Virtual Pad 1",
+                                                     "Virtual Pad / Virtual Pad 2",
+                                                     "Virtual Pad / Virtual Pad 3"}));
+    EXPECT_EQ(plain.products[0], plain.products[2]) << "one model at first";
+    EXPECT_NE(plain.instances[0], plain.instances[1]);
+
+    const GUID stick = {0x11111111, 0x2222, 0x3333, {4, 4, 4, 4, 4, 4, 4, 4}};
+    const GUID replugged = {0x99999999, 0x2222, 0x3333, {5, 5, 5, 5, 5, 5, 5, 5}};
+    driver::SetPadProduct(second, stick, "Arcade Stick");
+    driver::SetPadInstance(second, replugged, "Arcade Stick #2");
+    driver::SetPadEnumerationOrder({third, second});
+
+    Enumeration set = Enumerate(DIEDFL_ALLDEVICES);
+    EXPECT_EQ(set.instances, (std::vector<GUID>{driver::PadInstanceGuid(third), replugged,
+                                                driver::PadInstanceGuid(first)}));
+    EXPECT_EQ(set.products[1], stick);
+    EXPECT_EQ(set.names[1], "Arcade Stick / Arcade Stick #2");
+    EXPECT_NE(NewDevice(replugged), nullptr) << "a device is created by the new instance GUID";
+
+    EXPECT_THROW(driver::SetPadInstance(first, replugged, "twin"), std::invalid_argument);
+    EXPECT_THROW(driver::SetPadEnumerationOrder({first, first}), std::invalid_argument);
+    EXPECT_THROW(driver::SetPadProduct(first, stick, std::string(MAX_PATH, 'x')),
+                 std::invalid_argument);
 }
 
 TEST_F(EnumerationTest, StopEndsTheEnumerationAtOnce) {

@@ -1,0 +1,69 @@
+// Moving a file to another name: MoveFileExA, for files only, without delayed moves.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/seam.h"
+#include "platform/kernel/file_handles.h"
+#include "platform/kernel/native_path.h"
+#include "platform/kernel/posix_errors.h"
+#include "platform/common/unsupported.h"
+
+namespace {
+
+BOOL Fail(DWORD error) {
+    SetLastError(error);
+    return FALSE;
+}
+
+} // namespace
+
+BOOL WINAPI MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD dwFlags) {
+    const char* function = "MoveFileExA";
+    if (dwFlags & ~(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        standin::ReportUnsupported(function,
+                                   "a flag other than REPLACE_EXISTING and WRITE_THROUGH");
+        return FALSE;
+    }
+    std::string from, to;
+    if (!standin::ToNativePath(lpExistingFileName, function, from) ||
+        !standin::ToNativePath(lpNewFileName, function, to))
+        return FALSE;
+    struct stat source;
+    if (lstat(from.c_str(), &source) != 0)
+        return Fail(standin::Win32ErrorFromErrno(errno, from));
+    if (S_ISDIR(source.st_mode)) {
+        standin::ReportUnsupported(function, "moving a folder");
+        return FALSE;
+    }
+    if (!standin::SharingAllowsDelete(source.st_dev, source.st_ino))
+        return Fail(ERROR_SHARING_VIOLATION);
+
+    struct stat target;
+    if (lstat(to.c_str(), &target) == 0) {
+        if (!(dwFlags & MOVEFILE_REPLACE_EXISTING))
+            return Fail(ERROR_ALREADY_EXISTS);
+        if (S_ISDIR(target.st_mode) || (target.st_mode & 0222) == 0)
+            return Fail(ERROR_ACCESS_DENIED);
+        if (!standin::SharingAllowsDelete(target.st_dev, target.st_ino))
+            return Fail(ERROR_ACCESS_DENIED);
+    } else if (errno != ENOENT) {
+        return Fail(standin::Win32ErrorFromErrno(errno, to));
+    }
+    if (rename(from.c_str(), to.c_str()) != 0)
+        return Fail(standin::Win32ErrorFromErrno(errno, to));
+    if (dwFlags & MOVEFILE_WRITE_THROUGH) {
+        // The move is on the disk once the folder that holds the new name is.
+        std::size_t slash = to.rfind('/');
+        std::string folder = slash == std::string::npos ? "." : to.substr(0, slash + 1);
+        int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            fsync(fd);
+            close(fd);
+        }
+    }
+    return TRUE;
+}
