@@ -17,6 +17,16 @@ struct PadState {
     BYTE buttonFlags[32]; // button 1 first
 };
 
+// What the enumeration told of one pad: this device (instanceGuid, which DirectInput means to
+// be saved, though it holds on one machine only and Wine makes a new one each time a pad is
+// plugged in) and its model (productGuid: vendor and product ids), with their names.
+struct PadIdentity {
+    GUID instanceGuid;
+    GUID productGuid;
+    char szProductName[MAX_PATH];
+    char szInstanceName[MAX_PATH];
+};
+
 // Entries of each key map: Up, Down, Left, Right, buttons 1 to 10.
 constexpr int KEYMAP_ENTRY_COUNT = 14;
 
@@ -43,6 +53,7 @@ public:
     IDirectInputDevice7A* pKeyboard; // one reference
     IDirectInputDevice7A** ppPad;    // padCount devices in enumeration order, one reference each
     uint32_t padCount;
+    PadIdentity* pPadIdentity; // padCount entries, pad i's at i; null while padCount is 0
     int16_t keyboardKeyMap[KEYMAP_ENTRY_COUNT]; // scan codes
     int16_t padKeyMap[KEYMAP_ENTRY_COUNT];      // pad codes: -1..-4 directions, 0..31 buttons
     // Nothing in the component reads or changes these: they hold 15, 4, 15, 4 from the

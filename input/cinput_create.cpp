@@ -11,9 +11,9 @@
 static_assert(DIRECTINPUT_VERSION == 0x0700, "the component is built for DirectInput 7");
 
 CInput::CInput()
-    : pDirectInput(nullptr), pKeyboard(nullptr), ppPad(nullptr), padCount(0), keyboardKeyMap(),
-      padKeyMap(), auxValues{15, 4, 15, 4}, bRebuilding(false), bCreationFailed(false),
-      bReadHat(false) {}
+    : pDirectInput(nullptr), pKeyboard(nullptr), ppPad(nullptr), padCount(0), pPadIdentity(nullptr),
+      keyboardKeyMap(), padKeyMap(), auxValues{15, 4, 15, 4}, bRebuilding(false),
+      bCreationFailed(false), bReadHat(false) {}
 
 // The host never destroys its input system; anyone else gets the devices released.
 CInput::~CInput() {
@@ -78,6 +78,8 @@ bool CInput::CreateDevices(const char* pszKeyMapFile, DWORD dwCooperation, DWORD
         padCount = PadEnumList.count;
         for (uint32_t i = 0; i < padCount; ++i)
             ppPad[i] = PadEnumList.ppPad[i];
+        pPadIdentity = PadEnumList.pIdentity;
+        PadEnumList.pIdentity = nullptr;
         ClearPadEnumList();
 
         for (uint32_t i = 0; i < padCount; ++i) {
@@ -141,6 +143,8 @@ void CInput::ReleaseDevices(bool bUnacquire) {
     }
     delete[] ppPad;
     ppPad = nullptr;
+    delete[] pPadIdentity;
+    pPadIdentity = nullptr;
     padCount = 0;
     ReleasePadEnumList();
 

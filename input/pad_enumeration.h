@@ -4,10 +4,12 @@
 
 #include <cstdint>
 
+#include "input/cinput.h"
 #include "platform/seam.h"
 
 struct PAD_ENUM_LIST {
     IDirectInputDevice7A** ppPad; // grows by one entry per device
+    PadIdentity* pIdentity;       // grows with ppPad: what the enumeration told of each
     uint32_t count;
     bool bCreateFailed; // a device could not be created; the enumeration stopped there
 };
@@ -21,5 +23,6 @@ BOOL CALLBACK EnumPadCallback(LPCDIDEVICEINSTANCEA pInstance, LPVOID pContext);
 // Releases every device still in the list, then empties it.
 void ReleasePadEnumList();
 
-// Empties the list without releasing its devices (they have been handed on).
+// Empties the list without releasing its devices (they have been handed on); the identities
+// are freed unless taken.
 void ClearPadEnumList();

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "keyconfig/key_assign.h"
+#include "keyconfig/pad_identity_list.h"
 #include "platform/seam.h"
 
 class CInput;
@@ -48,6 +49,9 @@ public:
     BYTE prevPadDirs[MAX_TRACKED_PADS][4];     // left, right, up, down
     BYTE prevPadButtons[MAX_TRACKED_PADS][32]; // button 1 first
     SlotEditBoxes slotEditBoxes;               // taken by the capture's first look for the focus
+    // The pads the working table's indexes stand for: those present at construction, and,
+    // once a load has remapped the table after config.pad, the absent ones it remembers.
+    PadIdentityList tablePads;
 };
 
 // The live model while a key-configuration dialog runs, else null.

@@ -10,9 +10,11 @@ CConfig* pCConfig = nullptr;
 
 CConfig::CConfig(CInput* pInputSystem)
     : pInput(pInputSystem), hDlg(nullptr),
-      trackedPadCount(pInputSystem->GetPadCount()), playerMap{}, currentSetting(0),
-      committedTable{}, workingTable{}, prevPadDirs{}, prevPadButtons{}, slotEditBoxes{} {
+      trackedPadCount(pInputSystem->GetPadCount()), playerMap{},
+      currentSetting(0), committedTable{}, workingTable{}, prevPadDirs{}, prevPadButtons{},
+      slotEditBoxes{}, tablePads{} {
     FillDefaultPlayerMap(&playerMap);
+    ListPresentPads(*pInputSystem, &tablePads);
     for (KeySetting& setting : workingTable.setting)
         for (KeyAssign& assign : setting.slot)
             assign = KeyAssign{KEYASSIGN_UNDEF, KEYASSIGN_UNDEF};

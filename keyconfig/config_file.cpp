@@ -1,7 +1,10 @@
-// CConfig::LoadConfig and CConfig::SaveConfig: config.sav in the current directory.
+// CConfig::LoadConfig and CConfig::SaveConfig: config.sav in the current directory, and
+// config.pad beside it when the game turned it on.
 #include "keyconfig/cconfig.h"
 #include "keyconfig/config_image.h"
 #include "keyconfig/config_messages.h"
+#include "keyconfig/pad_identity_file.h"
+#include "keyconfig/pad_identity_text.h"
 #include "keyconfig/saved_config_read.h"
 #include "res/resource.h"
 
@@ -16,6 +19,8 @@ bool WriteExactly(HANDLE hFile, const uint8_t* data, DWORD size) {
 
 bool CConfig::LoadConfig() {
     KeyConfigLoad load = ReadSavedConfig(&workingTable, &playerMap);
+    if (load.status == KEYCONFIG_LOADED && PadIdentityFileEnabled())
+        RemapLoadedTable(*pInput, playerMap, &workingTable, &tablePads);
     if (load.status == KEYCONFIG_LOADED || load.status == KEYCONFIG_NO_FILE)
         return true;
     MessageBoxA(nullptr, load.pszMessage, nullptr, MB_ICONWARNING);
@@ -49,5 +54,8 @@ bool CConfig::SaveConfig() {
         return false;
     }
     CommitTable();
+    // Only beside a whole config.sav; its own failure is traced and changes nothing here.
+    if (PadIdentityFileEnabled())
+        WritePadIdentityFile(tablePads, ConfigFingerprint(workingTable, playerMap));
     return true;
 }

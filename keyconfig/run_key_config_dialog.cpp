@@ -4,6 +4,7 @@
 
 #include "keyconfig/cconfig.h"
 #include "keyconfig/config_dialog.h"
+#include "keyconfig/pad_device_change.h"
 #include "res/resource.h"
 
 void RunKeyConfigDialog(KeyAssignTable* tableOut, PlayerSettingMap* mapOut, HWND hParent,
@@ -15,6 +16,7 @@ void RunKeyConfigDialog(KeyAssignTable* tableOut, PlayerSettingMap* mapOut, HWND
         defaults.SetDefaults();
         defaults.CommitTable();
         defaults.CopyResult(tableOut, mapOut);
+        SetTablePadsInEffect(defaults.tablePads);
         return;
     }
     pCConfig = pModel;
@@ -30,6 +32,8 @@ void RunKeyConfigDialog(KeyAssignTable* tableOut, PlayerSettingMap* mapOut, HWND
     DialogBoxParamA(hInstance, MAKEINTRESOURCEA(IDD_KEYCONFIG), hParent, ConfigDialogBox, 0);
 
     pModel->CopyResult(tableOut, mapOut);
+    SetTablePadsInEffect(pModel->tablePads);
     delete pModel;
     pCConfig = nullptr;
+    ApplyHeldDeviceChange(pInput, tableOut);
 }

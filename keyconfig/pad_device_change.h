@@ -1,0 +1,10 @@
+// The pads that the game's table names, kept between a load and the device changes after it.
+#pragma once
+
+#include "keyconfig/pad_identity_list.h"
+
+// What the table handed to the game names now: after the dialog, after a load.
+void SetTablePadsInEffect(const PadIdentityList& list);
+
+// At the end of the dialog: the device change that came while it was open, if one did.
+void ApplyHeldDeviceChange(CInput* pInput, KeyAssignTable* pTable);

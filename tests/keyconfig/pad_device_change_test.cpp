@@ -1,0 +1,82 @@
+// A game's WM_DEVICECHANGE call: the input system rebuilt with the pads attached now, and the
+// game's table moved after them; held while the dialog is open and applied to the table the
+// dialog hands out.
+#include "tests/keyconfig/entry_fixture.h"
+#include "keyconfig/pad_device_change.h"
+#include "keyconfig/pad_identity.h"
+
+namespace {
+
+namespace driver = standin::driver;
+
+const GUID STICK = {0x0B, 0x7E57, 0x4D1B, {0xA0, 0xB1, 0, 0, 0, 0, 0, 0}};
+
+class DeviceChange : public KeyConfigEntryTest {
+protected:
+    // A pad of the default model and a stick, in that order; setting 3 follows the pad and
+    // setting 4 the stick.
+    void SetUp() override {
+        KeyConfigEntryTest::SetUp();
+        AppState.hMainWnd = reinterpret_cast<HWND>(0x1234); // the rebuild reads in the foreground
+        pad = driver::AddPad();
+        stick = driver::AddPad();
+        driver::SetPadProduct(stick, STICK, "Arcade Stick");
+    }
+
+    int16_t PadOf(const KeyAssignTable& table, int setting) const {
+        return table.setting[setting].slot[0].device;
+    }
+
+    int pad = -1;
+    int stick = -1;
+};
+
+TEST_F(DeviceChange, APadUnpluggedAndPluggedInAgainGetsItsBindingsBack) {
+    ASSERT_TRUE(input.Create(nullptr));
+    KeyAssignTable table = DefaultTable(); // settings 3, 4, 5 on pads 1, 2, 3
+    PadIdentityList loaded;
+    ListPresentPads(input, &loaded);
+    SetTablePadsInEffect(loaded);
+
+    driver::DetachPad(pad);
+    EXPECT_TRUE(RebuildInputAfterDeviceChange(&input, &table));
+    EXPECT_EQ(input.GetPadCount(), 1u);
+    EXPECT_EQ(PadOf(table, 3), 0) << "the stick is the first pad now";
+    EXPECT_EQ(PadOf(table, 2), 1) << "the pad's bindings wait past it";
+    EXPECT_EQ(PadOf(table, 4), 2) << "pad 3 was never there: kept by its index";
+
+    // Plugged in again, under another instance GUID as under Wine, and a new pad with it.
+    driver::SetPadInstance(pad, GUID{0xFEED, 1, 2, {3, 4, 5, 6, 7, 8, 9, 10}}, "Virtual Pad 1");
+    driver::AttachPad(pad);
+    int added = driver::AddPad(); // enumerated last
+    EXPECT_TRUE(RebuildInputAfterDeviceChange(&input, &table));
+    EXPECT_EQ(input.GetPadCount(), 3u);
+    EXPECT_EQ(PadOf(table, 2), 0);
+    EXPECT_EQ(PadOf(table, 3), 1);
+    EXPECT_EQ(PadOf(table, 4), 2);
+
+    driver::SetPadButton(added, 7, true);
+    PadState state{};
+    input.ReadPad(2, state.dirFlags, state.buttonFlags);
+    EXPECT_EQ(state.buttonFlags[7], 1) << "the pad plugged in is read";
+}
+
+TEST_F(DeviceChange, WhileTheDialogIsOpenTheChangeWaitsForItsEnd) {
+    KeyAssignTable gameTable = DefaultTable();
+    scenario
+        .Do([&] {
+            driver::DetachPad(pad);
+            EXPECT_FALSE(RebuildInputAfterDeviceChange(&input, &gameTable));
+            EXPECT_EQ(input.GetPadCount(), 2u) << "no rebuild under the dialog";
+            EXPECT_EQ(pCConfig->trackedPadCount, 2u);
+        })
+        .Click(IDB_CANCEL);
+    RunEntry();
+    EXPECT_EQ(input.GetPadCount(), 1u) << "rebuilt once the dialog ended";
+    EXPECT_TRUE(SameTable(gameTable, DefaultTable())) << "the held call left it alone";
+    EXPECT_EQ(PadOf(tableOut, 3), 0) << "the stick first";
+    EXPECT_EQ(PadOf(tableOut, 2), 1);
+    EXPECT_TRUE(driver::MessageBoxesShown().empty());
+}
+
+} // namespace
