@@ -10,6 +10,7 @@
 #include "tools/configsav/config_text.h"
 #include "tools/configsav/console_text.h"
 #include "tools/configsav/file_replace.h"
+#include "tools/configsav/pad_file.h"
 #include "tools/configsav/slot_text.h"
 
 namespace {
@@ -51,17 +52,19 @@ FileContents ReadWholeFile(const std::string& path) {
 }
 
 int PrintCommand(const std::string& name, const FileContents& file, bool bJson, std::ostream& out,
-                 std::ostream& err) {
+                 std::ostream& err, const FileContents& padFile) {
     ConfigCheck check{};
     int status = LoadFile(name, file, err, err, &check);
-    if (status == EXIT_LOADS)
-        out << (bJson ? FormatConfigJson(check.table, check.map)
-                      : FormatConfigText(check.table, check.map));
+    if (status != EXIT_LOADS)
+        return status;
+    PadFileCheck pads = CheckPadFile(padFile, check.table, check.map);
+    out << (bJson ? FormatConfigJson(check.table, check.map, FormatPadJson(pads))
+                  : FormatConfigText(check.table, check.map) + FormatPadText(pads));
     return status;
 }
 
 int CheckCommand(const std::string& name, const FileContents& file, std::ostream& out,
-                 std::ostream& err) {
+                 std::ostream& err, const FileContents& padFile) {
     ConfigCheck check{};
     int status = LoadFile(name, file, out, err, &check);
     if (status != EXIT_LOADS)
@@ -69,6 +72,9 @@ int CheckCommand(const std::string& name, const FileContents& file, std::ostream
     // Conflicts are warnings too: the file loads, but a player may not get what they expect.
     std::vector<std::string> warnings = check.warnings;
     warnings.insert(warnings.end(), check.conflicts.begin(), check.conflicts.end());
+    PadFileCheck pads = CheckPadFile(padFile, check.table, check.map);
+    for (const std::string& warning : PadWarnings(pads, check.table))
+        warnings.push_back(warning);
     for (const std::string& warning : warnings)
         out << name << ": warning: " << warning << "\n";
     out << name << ": loads";

@@ -19,13 +19,14 @@ struct FileContents {
 
 FileContents ReadWholeFile(const std::string& path);
 
-// The text form (or JSON) on out; a rejection on err.
+// The text form (or JSON) on out, with the pads of padFile (config.pad beside the file; not
+// opened: none); a rejection on err.
 int PrintCommand(const std::string& name, const FileContents& file, bool bJson, std::ostream& out,
-                 std::ostream& err);
+                 std::ostream& err, const FileContents& padFile = FileContents());
 
-// Warnings and the verdict on out.
+// Warnings, those of padFile too, and the verdict on out.
 int CheckCommand(const std::string& name, const FileContents& file, std::ostream& out,
-                 std::ostream& err);
+                 std::ostream& err, const FileContents& padFile = FileContents());
 
 // Makes outPath from the text form; errors as "textName:line: message" on err.
 int WriteCommand(const std::string& textName, const std::string& text, const std::string& outPath,

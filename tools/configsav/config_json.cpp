@@ -6,8 +6,6 @@
 #include "tools/configsav/config_text.h"
 #include "tools/configsav/console_text.h"
 
-namespace {
-
 std::string JsonString(const std::u16string& units) {
     static const char HEX[] = "0123456789abcdef";
     std::string json = "\"";
@@ -25,6 +23,8 @@ std::string JsonString(const std::u16string& units) {
     }
     return json + "\"";
 }
+
+namespace {
 
 // "device": .., "code": .., "label": ..
 std::string AssignJson(KeyAssign assign) {
@@ -77,12 +77,13 @@ std::string ConflictsJson(const KeyAssignTable& table, const PlayerSettingMap& m
     std::string json = "  \"conflicts\": [\n";
     for (int i = 0; i < list.count; ++i)
         json += "    " + ConflictJson(list.conflict[i]) + (i + 1 < list.count ? ",\n" : "\n");
-    return json + "  ]\n";
+    return json + "  ]";
 }
 
 } // namespace
 
-std::string FormatConfigJson(const KeyAssignTable& table, const PlayerSettingMap& map) {
+std::string FormatConfigJson(const KeyAssignTable& table, const PlayerSettingMap& map,
+                             const std::string& members) {
     std::string json = "{\n  \"settings\": [\n";
     for (int s = 0; s < SETTING_COUNT; ++s) {
         json += "    {\"setting\": " + std::to_string(s + 1) + ", \"slots\": [\n";
@@ -99,5 +100,5 @@ std::string FormatConfigJson(const KeyAssignTable& table, const PlayerSettingMap
                 (stored < SETTING_COUNT ? std::to_string(stored + 1) : std::string("null")) + "}" +
                 (p + 1 < PLAYER_COUNT ? ",\n" : "\n");
     }
-    return json + "  ],\n" + ConflictsJson(table, map) + "}\n";
+    return json + "  ],\n" + ConflictsJson(table, map) + members + "\n}\n";
 }

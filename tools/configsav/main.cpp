@@ -4,15 +4,17 @@
 //   configsav write TEXT OUT
 //   configsav keys
 //   configsav --help
+// print and check also read config.pad beside FILE; write leaves it alone.
 #include <iostream>
 #include <string>
 
 #include "tools/configsav/commands.h"
+#include "tools/configsav/pad_file.h"
 
 namespace {
 
 const char USAGE[] =
-    "usage: configsav print [--json] FILE   the settings and the player map\n"
+    "usage: configsav print [--json] FILE   the settings, the player map and the pads\n"
     "       configsav check FILE            whether the dialog loads FILE\n"
     "       configsav write TEXT OUT        OUT from the text form that print writes\n"
     "       configsav keys                  the key names and slot texts write takes\n"
@@ -31,11 +33,14 @@ int main(int argc, char** argv) {
     if (command == "keys" && argc == 2)
         return KeysCommand(std::cout);
     if (command == "print" && argc == 3)
-        return PrintCommand(argv[2], ReadWholeFile(argv[2]), false, std::cout, std::cerr);
+        return PrintCommand(argv[2], ReadWholeFile(argv[2]), false, std::cout, std::cerr,
+                            ReadWholeFile(PadFileBeside(argv[2])));
     if (command == "print" && argc == 4 && std::string(argv[2]) == "--json")
-        return PrintCommand(argv[3], ReadWholeFile(argv[3]), true, std::cout, std::cerr);
+        return PrintCommand(argv[3], ReadWholeFile(argv[3]), true, std::cout, std::cerr,
+                            ReadWholeFile(PadFileBeside(argv[3])));
     if (command == "check" && argc == 3)
-        return CheckCommand(argv[2], ReadWholeFile(argv[2]), std::cout, std::cerr);
+        return CheckCommand(argv[2], ReadWholeFile(argv[2]), std::cout, std::cerr,
+                            ReadWholeFile(PadFileBeside(argv[2])));
     if (command == "write" && argc == 4) {
         FileContents text = ReadWholeFile(argv[2]);
         if (!text.bOpened || text.bReadFailed) {

@@ -1,0 +1,35 @@
+// config.pad beside the file: the pad identities a game keeps with config.sav when it turned
+// them on. print shows them, check warns of a file the game would ignore and of bound pads
+// it does not name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "keyconfig/pad_identity_text.h"
+#include "tools/configsav/commands.h"
+
+std::string PadFileBeside(const std::string& path);
+
+struct PadFileCheck {
+    bool bPresent;    // the file could be opened
+    bool bReadFailed; // but not all of it read
+    bool bParsed;
+    bool bStale;            // parsed, but written with another table and map than FILE's
+    PadIdentityList list;   // when parsed
+    PadTextProblem problem; // when not
+};
+
+PadFileCheck CheckPadFile(const FileContents& file, const KeyAssignTable& table,
+                          const PlayerSettingMap& map);
+
+// What the game makes of the file, for print and check.
+std::string PadProblemText(const PadFileCheck& check);
+
+// '#' lines, which write skips: one block per pad.
+std::string FormatPadText(const PadFileCheck& check);
+
+// The "pads" member of print --json (a list, or the reason it is not one), with its comma.
+std::string FormatPadJson(const PadFileCheck& check);
+
+std::vector<std::string> PadWarnings(const PadFileCheck& check, const KeyAssignTable& table);
