@@ -2,6 +2,7 @@
 #include "keyconfig/load_key_config.h"
 
 #include "keyconfig/default_config.h"
+#include "keyconfig/pad_device_change.h"
 #include "keyconfig/saved_config_read.h"
 
 bool LoadKeyConfig(KeyAssignTable* pTable, PlayerSettingMap* pMap, KeyConfigLoad* pResult) {
@@ -10,6 +11,7 @@ bool LoadKeyConfig(KeyAssignTable* pTable, PlayerSettingMap* pMap, KeyConfigLoad
         FillDefaultTable(pTable);
         FillDefaultPlayerMap(pMap);
         load = ReadSavedConfig(pTable, pMap);
+        ApplyPadIdentitiesToStartUpLoad(load.status == KEYCONFIG_LOADED, *pMap, pTable);
     }
     if (pResult != nullptr)
         *pResult = load;

@@ -1,8 +1,10 @@
-// RebuildInputAfterDeviceChange: the input system rebuilt, the game's table moved after it.
+// RebuildInputAfterDeviceChange: the input system rebuilt, the game's table moved after it;
+// the start-up load's part in config.pad.
 #include "keyconfig/pad_device_change.h"
 
 #include "keyconfig/cconfig.h"
 #include "keyconfig/pad_identity.h"
+#include "keyconfig/pad_identity_file.h"
 #include "keyconfig/pad_remap.h"
 
 namespace {
@@ -16,6 +18,19 @@ bool bDeviceChangeHeld = false;
 void SetTablePadsInEffect(const PadIdentityList& list) {
     TablePadsInEffect = list;
     bTablePadsKnown = true;
+}
+
+void ApplyPadIdentitiesToStartUpLoad(bool bFromFile, const PlayerSettingMap& map,
+                                     KeyAssignTable* pTable) {
+    CInput* pInput = PadIdentityInput();
+    if (pInput == nullptr)
+        return;
+    PadIdentityList tablePads;
+    if (bFromFile)
+        RemapLoadedTable(*pInput, map, pTable, &tablePads);
+    else
+        ListPresentPads(*pInput, &tablePads); // the defaults name the pads present
+    SetTablePadsInEffect(tablePads);
 }
 
 bool RebuildInputAfterDeviceChange(CInput* pInput, KeyAssignTable* pTable) {

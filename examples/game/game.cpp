@@ -13,6 +13,7 @@
 #include "keyconfig/assign_label.h"
 #include "keyconfig/key_conflicts.h"
 #include "keyconfig/load_key_config.h"
+#include "keyconfig/pad_identity.h"
 #include "keyconfig/player_input.h"
 #include "keyconfig/run_key_config_dialog.h"
 
@@ -238,6 +239,8 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
     pGameInput = new CInput();
     pGameInput->bReadHat = true;
     pGameInput->Create("sample.cfg");
+    // Bindings stay with their pads from one run to the next (config.pad beside config.sav).
+    UsePadIdentityFile(pGameInput);
 
     // The bindings of the last run, or the defaults; a file the loader refuses is only told
     // here, and left for the dialog to report and delete.

@@ -221,3 +221,15 @@ e2e_screenshot() {
 e2e_bytes() {
     od -An -tx1 -j "$2" -N "$3" "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//' | tr a-f A-F
 }
+
+# configsav.exe (E2E_CONFIGSAV) in the case's folder: "e2e_configsav NAME ARGS...", its
+# output (stdout and stderr, without carriage returns) in $E2E_DIR/NAME.txt; fails the case
+# on a non-zero exit.
+e2e_configsav() {
+    local name=$1 status=0
+    shift
+    [ -n "${E2E_CONFIGSAV:-}" ] && [ -f "$E2E_CONFIGSAV" ] || e2e_fail "E2E_CONFIGSAV names no configsav.exe"
+    (cd "$E2E_WORK" && wine_run 60 "$E2E_DIR/$name.raw" "$E2E_CONFIGSAV" "$@") || status=$?
+    tr -d '\r' <"$E2E_DIR/$name.raw" >"$E2E_DIR/$name.txt"
+    [ "$status" -eq 0 ] || e2e_fail "configsav $* exited with $status: $(cat "$E2E_DIR/$name.txt")"
+}

@@ -13,6 +13,11 @@
 #                 the loader's warning and deletes the file, as the dialog always has
 #   latin_locale  under a locale whose ANSI code page is not 932 (WINE_LOCALE), player 1's
 #                 labels read as the game set them ("Up: ↑")
+#   pads          configure (the game turns config.pad on; Wine has no pads, so the save's
+#                 config.pad names none), then a start with Up bound to a pad config.pad is
+#                 made to remember, absent now: the start-up load and the dialog show it past
+#                 the pads present, OK saves it there, configsav prints it
+#                                            (E2E_CONFIGSAV: configsav.exe)
 set -euo pipefail
 . "$(dirname "$(realpath "$0")")/e2e.sh"
 
@@ -62,6 +67,15 @@ hold() {
     E2E_LISTING=""
 }
 
+# The fingerprint config.pad keeps of config.sav: FNV-1a of its table and map.
+fingerprint() {
+    python3 -c 'import sys
+h = 2166136261
+for b in open(sys.argv[1], "rb").read()[15:308]:
+    h = (h ^ b) * 16777619 & 0xFFFFFFFF
+print("%08X" % h)' "$E2E_WORK/config.sav"
+}
+
 expect_no_warning_box() {
     e2e_list
     ! e2e_top_field "$warning_caption" hwnd >/dev/null || e2e_fail "a message box is up"
@@ -100,6 +114,9 @@ case_configure() {
     e2e_wait_exit
     [ -f "$E2E_WORK/config.sav" ] || e2e_fail "OK wrote no config.sav"
     e2e_expect "bytes 15..18 of config.sav" "$(e2e_bytes "$E2E_WORK/config.sav" 15 4)" "FF FF 2C 00"
+    [ -f "$E2E_WORK/config.pad" ] || e2e_fail "OK wrote no config.pad"
+    e2e_expect "config.pad" "$(grep -v '^#' "$E2E_WORK/config.pad")" \
+        "$(printf 'KEYCONFIG_PADS 1\nconfig.sav %s' "$(fingerprint)")"
 }
 
 case_play() {
@@ -168,6 +185,36 @@ case_latin_locale() {
     expect_player1_slots "${DEFAULT_SLOTS[@]}"
     e2e_keys Escape
     e2e_wait_exit
+}
+
+# Setting 1's Up on button 6 of PAD6, a pad config.pad remembers. Absent now, it comes to
+# the lowest index that no other binding uses past the pads present (none): the defaults bind
+# PAD1 to PAD3, so PAD4. config.pad's fingerprint is made again for the edited config.sav.
+case_pads() {
+    case_configure
+    printf '\x05\x00\x05\x00' | dd of="$E2E_WORK/config.sav" bs=1 seek=15 conv=notrunc status=none
+    sed -i "2s/.*/config.sav $(fingerprint)/" "$E2E_WORK/config.pad"
+    printf '%s\n' "pad 6" "  instance {A1000000-7E57-4D1B-A0B1-000000000001}" \
+        "  product {0000000A-7E57-4D1B-A0B1-000000000000}" "  product name Pad Pro" \
+        "  instance name Pad Pro" >>"$E2E_WORK/config.pad"
+    e2e_start
+    e2e_wait_window "$game" >/dev/null
+    expect_game $IDC_LOAD_STATUS "config.sav loaded"
+    expect_game $IDC_PLAYER1_SLOT_FIRST "Up: PAD4:Btn[6]"
+    e2e_keys F1
+    e2e_wait_window "$dialog" >/dev/null
+    e2e_expect_control "$dialog" $IDC_ASSIGN_UP text "PAD4:Btn[6]"
+    e2e_keys Return
+    expect_game $IDC_LOAD_STATUS "Bindings from the key configuration"
+    expect_game $IDC_PLAYER1_SLOT_FIRST "Up: PAD4:Btn[6]"
+    e2e_click "$game" $IDC_HINT
+    e2e_wait_window "$game" >/dev/null
+    e2e_keys Escape
+    e2e_wait_exit
+    e2e_configsav print print config.sav
+    e2e_expect "printed pads" "$(grep '^#' "$E2E_DIR/print.txt")" "$(printf '%s\n' \
+        "# config.pad: the pads that PAD1, PAD2, ... stand for" "#   PAD4  Pad Pro / Pad Pro" \
+        "#     instance {A1000000-7E57-4D1B-A0B1-000000000001}  product {0000000A-7E57-4D1B-A0B1-000000000000}")"
 }
 
 name=$1

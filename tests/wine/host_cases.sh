@@ -51,6 +51,7 @@ case_save_and_reload() {
     e2e_expect "magic" "$(e2e_bytes "$file" 0 15)" "52 38 5F 43 4F 4E 46 49 47 5F 53 41 56 45 00"
     e2e_expect "bytes 15..18" "$(e2e_bytes "$file" 15 4)" "FF FF 2C 00"
     e2e_expect "player map" "$(e2e_bytes "$file" 303 5)" "00 01 02 03 04"
+    [ ! -e "$E2E_WORK/config.pad" ] || e2e_fail "the sample host wrote config.pad"
     cp "$file" "$E2E_DIR/config.sav.saved"
 
     e2e_start
@@ -88,21 +89,10 @@ case_cancel() {
     expect_no_file
 }
 
-# configsav.exe in the case's folder: "tool NAME ARGS...", its output (stdout and stderr,
-# without carriage returns) in $E2E_DIR/NAME.txt; fails the case on a non-zero exit.
-tool() {
-    local name=$1 status=0
-    shift
-    (cd "$E2E_WORK" && wine_run 60 "$E2E_DIR/$name.raw" "$E2E_CONFIGSAV" "$@") || status=$?
-    tr -d '\r' <"$E2E_DIR/$name.raw" >"$E2E_DIR/$name.txt"
-    [ "$status" -eq 0 ] || e2e_fail "configsav $* exited with $status: $(cat "$E2E_DIR/$name.txt")"
-}
-
 # A file that OK wrote in the real dialog prints, checks, and comes back byte for byte
 # through write from the printed text.
 case_configsav() {
     local file=$E2E_WORK/config.sav
-    [ -n "${E2E_CONFIGSAV:-}" ] && [ -f "$E2E_CONFIGSAV" ] || e2e_fail "E2E_CONFIGSAV names no configsav.exe"
     e2e_start
     e2e_wait_window "$caption" >/dev/null
     e2e_keys Tab Tab Tab z x
@@ -110,13 +100,13 @@ case_configsav() {
     e2e_click "$caption" $IDB_OK
     e2e_wait_exit
     [ -f "$file" ] || e2e_fail "OK wrote no config.sav"
-    tool print print config.sav
+    e2e_configsav print print config.sav
     e2e_expect "printed Up and Down" "$(sed -n 2,3p "$E2E_DIR/print.txt" | tr -s ' ')" "$(printf ' Up Z\n Down X')"
     cp "$E2E_DIR/print.txt" "$E2E_WORK/printed.txt"
-    tool check check config.sav
+    e2e_configsav check check config.sav
     e2e_expect "check" "$(cat "$E2E_DIR/check.txt")" "config.sav: warning: conflict: K is Button4 of player 1 (setting 1) and Button2 of player 2 (setting 2)
 config.sav: loads, 1 warning"
-    tool write write printed.txt again.sav
+    e2e_configsav write write printed.txt again.sav
     cmp "$file" "$E2E_WORK/again.sav" || e2e_fail "print then write changed the bytes"
     e2e_step "ok: print, check and write gave back the dialog's bytes"
 }
