@@ -201,6 +201,12 @@ LRESULT CALLBACK GameWindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
         else if (LOWORD(wParam) == IDM_EXIT)
             DestroyWindow(hWnd);
         return 0;
+    case WM_DEVICECHANGE:
+        // Pads plugged in or out: read those attached now, each with its bindings (while the
+        // dialog is open, once it has ended).
+        RebuildInputAfterDeviceChange(pGameInput, &keyTable);
+        ShowPlayerOneBindings(hWnd);
+        return TRUE;
     case WM_DESTROY:
         KillTimer(hWnd, IDT_FRAME);
         PostQuitMessage(0);

@@ -16,6 +16,7 @@
 #include "tests/common/scratch_folder.h"
 #include "input/cinput.h"
 #include "keyconfig/cconfig.h"
+#include "keyconfig/load_key_config.h"
 #include "keyconfig/pad_identity.h"
 #include "platform/dinput/dinput_driver.h"
 #include "platform/kernel/kernel_driver.h"
@@ -331,6 +332,30 @@ TEST_F(PadIdentityRuns, AConfigSavSavedSinceByAProgramWithoutItIsTakenByIndex) {
     EXPECT_EQ(driver::DebugTraces(),
               std::vector<std::string>{"config.padは別のconfig.savのものなので使いません\n"});
     EXPECT_TRUE(driver::MessageBoxesShown().empty());
+}
+
+TEST_F(PadIdentityRuns, TheStartUpLoadMovesTheBindingsAndADeviceChangeFollowsThem) {
+    FirstStartSaves({PadA1(), Stick()});
+    Start({Stick(), PadA1()});
+    KeyAssignTable table;
+    PlayerSettingMap map;
+    KeyConfigLoad load;
+    ASSERT_TRUE(LoadKeyConfig(&table, &map, &load));
+    EXPECT_EQ(load.status, KEYCONFIG_LOADED);
+    EXPECT_EQ(table.setting[FIRST_PAD_SETTING].slot[0].device, 1);
+    EXPECT_EQ(table.setting[SECOND_PAD_SETTING].slot[0].device, 0);
+
+    AppState.hMainWnd = reinterpret_cast<HWND>(0x1234); // the rebuild reads in the foreground
+    driver::DetachPad(0);                               // the stick
+    ASSERT_TRUE(RebuildInputAfterDeviceChange(pInput.get(), &table));
+    EXPECT_EQ(table.setting[FIRST_PAD_SETTING].slot[0].device, 0);
+    EXPECT_EQ(table.setting[SECOND_PAD_SETTING].slot[0].device, 1) << "past the one pad left";
+    EXPECT_TRUE(driver::DebugTraces().empty());
+
+    UsePadIdentityFile(nullptr);
+    ASSERT_TRUE(LoadKeyConfig(&table, &map, &load));
+    EXPECT_EQ(table.setting[FIRST_PAD_SETTING].slot[0].device, 0) << "off: by index";
+    EXPECT_EQ(table.setting[SECOND_PAD_SETTING].slot[0].device, 1);
 }
 
 TEST_F(PadIdentityRuns, TurnedOffNothingIsReadOrWritten) {
