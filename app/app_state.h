@@ -4,11 +4,11 @@
 #include "platform/seam.h"
 
 struct APP_STATE {
-    const char* pszAppName; // the application's name
-    HINSTANCE hInstance;    // the process's module instance
-    HWND hMainWnd;          // the application's main window (owner of message boxes)
+    const char* pszAppName;    // the application's name
+    HINSTANCE hInstance;       // the process's module instance
+    HWND hMainWnd;             // the application's main window (owner of message boxes)
     IDirectDraw7* pDirectDraw; // the application's display object; not owned
-    BYTE bFullScreen;       // non-zero while the display runs full screen
+    BYTE bFullScreen;          // non-zero while the display runs full screen
 };
 
 extern APP_STATE AppState;

@@ -3,8 +3,8 @@
 //   top    <hwnd> <class> <x,y,w,h> <text> <owner hwnd>
 //   child  <hwnd> <parent hwnd> <id> <class> <x,y,w,h> <focus 0|1> <text>
 // Texts are code page 932 bytes, converted from the windows' own (UTF-16) texts; rectangles
-// are in screen pixels. A control's text is asked for with WM_GETTEXT, which the system carries across
-// processes (GetWindowText only reads captions of other processes' windows).
+// are in screen pixels. A control's text is asked for with WM_GETTEXT, which the system carries
+// across processes (GetWindowText only reads captions of other processes' windows).
 //
 // window_probe.exe --icon-groups PROGRAM.exe lists the program's icon groups instead, one a
 // line, in the order of its resource directory, the first being the one Windows shows: a
