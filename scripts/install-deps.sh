@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the builds and tests need, when any is missing.
+# Installs the Debian packages that the builds and tests need, when any is missing. apt's
+# output goes to build/install-deps.log, shown whole only when the installation fails.
 set -euo pipefail
 
 packages=(
@@ -16,12 +17,21 @@ done
 if [ ${#missing[@]} -eq 0 ]; then
     exit 0
 fi
-echo "Installing: ${missing[*]}"
+echo "Installing: ${missing[*]} (this can take a few minutes)"
+mkdir -p build
+log=build/install-deps.log
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-# 32-bit Windows programs run under Debian's 32-bit Wine, a package of the i386 architecture.
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
-    $sudo dpkg --add-architecture i386
+install_missing() {
+    # 32-bit Windows programs run under Debian's 32-bit Wine, a package of the i386 architecture.
+    if ! dpkg --print-foreign-architectures | grep -qx i386; then
+        $sudo dpkg --add-architecture i386
+    fi
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+if ! install_missing >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "install-deps.sh: the installation failed (its output is above and in $log)" >&2
+    exit 1
 fi
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
