@@ -2,7 +2,9 @@
 # executable; without it the component's compiled resources are linked too, and the linker
 # only warns (".rsrc merge failure: duplicate leaf"). At the end of the game's configure this
 # reads the resource scripts of every executable that links keyconfig::keyconfig and stops,
-# naming the property, at one that includes keyconfig.rc without it.
+# naming the property, at one that includes keyconfig.rc without it. It walks from
+# CMAKE_SOURCE_DIR on purpose: the game's top directory, also when this project is one of its
+# subdirectories (add_subdirectory, FetchContent), since the game's executables are there.
 function(keyconfig_check_resource_scripts_in dir)
     get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)

@@ -19,7 +19,7 @@ bool WriteExactly(HANDLE hFile, const uint8_t* data, DWORD size) {
 
 bool CConfig::LoadConfig() {
     KeyConfigLoad load = ReadSavedConfig(&workingTable, &playerMap);
-    if (load.status == KEYCONFIG_LOADED && PadIdentityFileEnabled())
+    if (load.status == KEYCONFIG_LOADED && PadIdentityInput() != nullptr)
         RemapLoadedTable(*pInput, playerMap, &workingTable, &tablePads);
     if (load.status == KEYCONFIG_LOADED || load.status == KEYCONFIG_NO_FILE)
         return true;
@@ -55,7 +55,7 @@ bool CConfig::SaveConfig() {
     }
     CommitTable();
     // Only beside a whole config.sav; its own failure is traced and changes nothing here.
-    if (PadIdentityFileEnabled())
+    if (PadIdentityInput() != nullptr)
         WritePadIdentityFile(tablePads, ConfigFingerprint(workingTable, playerMap));
     return true;
 }

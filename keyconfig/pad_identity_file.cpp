@@ -21,10 +21,6 @@ void UsePadIdentityFile(CInput* pInput) {
     pPadIdentityInput = pInput;
 }
 
-bool PadIdentityFileEnabled() {
-    return pPadIdentityInput != nullptr;
-}
-
 CInput* PadIdentityInput() {
     return pPadIdentityInput;
 }

@@ -6,7 +6,6 @@
 
 constexpr char PAD_IDENTITY_FILE_NAME[] = "config.pad";
 
-bool PadIdentityFileEnabled();
 // The input system UsePadIdentityFile was given; null while config.pad is off.
 CInput* PadIdentityInput();
 

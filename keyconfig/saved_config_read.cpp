@@ -29,12 +29,11 @@ KeyConfigLoad ReadOpenFile(HANDLE hFile, KeyAssignTable* pTable, PlayerSettingMa
     DWORD bytesRead = 0;
     if (!ReadFile(hFile, pBuffer.get(), size, &bytesRead, nullptr) || bytesRead != size)
         return readFailed;
-    std::size_t tableOffset = 0;
-    ConfigImageVerdict verdict = InspectConfigImage(pBuffer.get(), size, &tableOffset);
-    if (verdict != CONFIG_IMAGE_VALID)
-        return Outcome(KEYCONFIG_REJECTED, verdict, CONFIG_FORMAT_TEXT);
-    DecodeConfigImage(pBuffer.get(), size, pTable, pMap);
-    return Outcome(KEYCONFIG_LOADED, CONFIG_IMAGE_VALID, nullptr);
+    if (DecodeConfigImage(pBuffer.get(), size, pTable, pMap))
+        return Outcome(KEYCONFIG_LOADED, CONFIG_IMAGE_VALID, nullptr);
+    std::size_t tableOffset = 0; // only the rule it breaks is wanted
+    return Outcome(KEYCONFIG_REJECTED, InspectConfigImage(pBuffer.get(), size, &tableOffset),
+                   CONFIG_FORMAT_TEXT);
 }
 
 } // namespace

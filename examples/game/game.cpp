@@ -168,8 +168,7 @@ void PlayFrame(HWND hWnd) {
     playerInput.Update(&keyTable, &playerMap, pGameInput);
     if (StepMarkers(&markerField, playerInput)) {
         ShowMarkerPositions(hWnd);
-        RECT field = {FIELD_LEFT, FIELD_TOP, FIELD_LEFT + FIELD_WIDTH, FIELD_TOP + FIELD_HEIGHT};
-        InvalidateRect(hWnd, &field, FALSE);
+        InvalidateRect(hWnd, &FIELD_RECT, FALSE);
     }
 }
 

@@ -42,8 +42,7 @@ bool StepMarkers(MarkerField* pField, const CPlayerInput& input) {
 }
 
 void PaintMarkers(HDC hDC, const MarkerField& field) {
-    RECT frame = {FIELD_LEFT, FIELD_TOP, FIELD_LEFT + FIELD_WIDTH, FIELD_TOP + FIELD_HEIGHT};
-    FillRect(hDC, &frame, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    FillRect(hDC, &FIELD_RECT, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     for (int p = 0; p < PLAYER_COUNT; ++p) {
         const Marker& marker = field.marker[p];
         RECT box = {FIELD_LEFT + marker.x - kHalfSize, FIELD_TOP + marker.y - kHalfSize,

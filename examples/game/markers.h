@@ -12,6 +12,10 @@ constexpr int FIELD_TOP = 70;
 constexpr int FIELD_WIDTH = 360;
 constexpr int FIELD_HEIGHT = 220;
 
+// The field in window coordinates.
+constexpr RECT FIELD_RECT = {FIELD_LEFT, FIELD_TOP, FIELD_LEFT + FIELD_WIDTH,
+                             FIELD_TOP + FIELD_HEIGHT};
+
 struct Marker {
     int x, y;     // centre, in field pixels
     bool bButton; // Button1 held
