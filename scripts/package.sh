@@ -5,7 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 scripts/install-deps.sh
+. scripts/generator.sh
 for arch in x86 x64; do
+    remove_build_dir_of_other_generator build/windows-$arch
     cmake --preset windows-$arch >/dev/null
     cmake --build --preset windows-$arch -j "$jobs" >/dev/null
     (cd build/windows-$arch && cpack >/dev/null)

@@ -11,6 +11,7 @@
 # Benchmarks report; a goal that is missed never makes this script fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/generator.sh
 
 print_results() {
     python3 - "$@" <<'PY'
@@ -95,6 +96,7 @@ with_windows=1
 
 native=build/native-release
 if [ ! -x "$native/benchmarks/native_benchmarks" ]; then
+    remove_build_dir_of_other_generator "$native"
     cmake --preset native-release >/dev/null
     cmake --build --preset native-release -j "$(nproc 2>/dev/null || echo 2)" --target native_benchmarks
 fi
@@ -109,6 +111,7 @@ trap 'rm -rf "$work"' EXIT
 if [ "$with_windows" = 1 ]; then
     windows=build/windows-x64 # the 64-bit build, as measured before there were two
     if [ ! -f "$windows/benchmarks/windows_benchmarks.exe" ]; then
+        remove_build_dir_of_other_generator "$windows"
         cmake --preset windows-x64 >/dev/null
         cmake --build --preset windows-x64 -j "$(nproc 2>/dev/null || echo 2)" --target windows_benchmarks
     fi
