@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "keyconfig/cconfig.h"
+#include "keyconfig/dialog/cconfig.h"
 
 namespace {
 

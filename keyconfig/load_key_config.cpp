@@ -1,9 +1,9 @@
 // LoadKeyConfig: the defaults, overlaid with config.sav as the dialog's loader reads it.
 #include "keyconfig/load_key_config.h"
 
-#include "keyconfig/default_config.h"
-#include "keyconfig/pad_device_change.h"
-#include "keyconfig/saved_config_read.h"
+#include "keyconfig/saved/default_config.h"
+#include "keyconfig/pads/pad_device_change.h"
+#include "keyconfig/saved/saved_config_read.h"
 
 bool LoadKeyConfig(KeyAssignTable* pTable, PlayerSettingMap* pMap, KeyConfigLoad* pResult) {
     KeyConfigLoad load = {KEYCONFIG_NO_BUFFERS, CONFIG_IMAGE_VALID, nullptr};

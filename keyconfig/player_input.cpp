@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "input/cinput.h"
-#include "keyconfig/input_kinds.h"
+#include "keyconfig/model/input_kinds.h"
 
 namespace {
 

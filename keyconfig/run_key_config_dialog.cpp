@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "keyconfig/cconfig.h"
-#include "keyconfig/config_dialog.h"
-#include "keyconfig/pad_device_change.h"
+#include "keyconfig/dialog/cconfig.h"
+#include "keyconfig/dialog/config_dialog.h"
+#include "keyconfig/pads/pad_device_change.h"
 #include "res/resource.h"
 
 void RunKeyConfigDialog(KeyAssignTable* tableOut, PlayerSettingMap* mapOut, HWND hParent,

@@ -1,7 +1,7 @@
 // check's verdict: the loader's rules with its reasons, and warnings for values the loader
 // takes as stored that the dialog cannot show.
 #include "tests/configsav/configsav_fixture.h"
-#include "keyconfig/config_messages.h"
+#include "keyconfig/saved/config_messages.h"
 #include "tools/configsav/config_check.h"
 
 namespace {

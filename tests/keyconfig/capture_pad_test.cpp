@@ -1,7 +1,7 @@
 // Pad buttons and directions pressed while the dialog runs, as the capture stores them.
 #include <numeric>
 
-#include "keyconfig/config_image.h"
+#include "keyconfig/saved/config_image.h"
 #include "tests/keyconfig/entry_fixture.h"
 #include "platform/kernel/kernel_driver.h"
 

@@ -1,5 +1,5 @@
 // The key-configuration dialog as it opens, and its procedure's guard.
-#include "keyconfig/config_dialog.h"
+#include "keyconfig/dialog/config_dialog.h"
 #include "tests/keyconfig/entry_fixture.h"
 
 namespace {

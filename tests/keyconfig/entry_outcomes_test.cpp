@@ -1,5 +1,5 @@
 // What the caller of the entry receives for each way the dialog can end.
-#include "keyconfig/config_image.h"
+#include "keyconfig/saved/config_image.h"
 #include "tests/keyconfig/entry_fixture.h"
 #include "tests/keyconfig/keyconfig_dialog_fixture.h"
 #include "platform/kernel/kernel_driver.h"

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "tests/common/key_assign_compare.h"
-#include "keyconfig/default_config.h"
+#include "keyconfig/saved/default_config.h"
 #include "keyconfig/key_conflicts.h"
 
 namespace {

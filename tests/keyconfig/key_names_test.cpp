@@ -6,7 +6,7 @@
 #include <string>
 
 #include "keyconfig/assign_label.h"
-#include "keyconfig/cconfig.h"
+#include "keyconfig/dialog/cconfig.h"
 #include "platform/common/platform_reset.h"
 
 namespace {

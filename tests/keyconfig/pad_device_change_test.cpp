@@ -2,7 +2,7 @@
 // game's table moved after them; held while the dialog is open and applied to the table the
 // dialog hands out.
 #include "tests/keyconfig/entry_fixture.h"
-#include "keyconfig/pad_device_change.h"
+#include "keyconfig/pads/pad_device_change.h"
 #include "keyconfig/pad_identity.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "app/app_state.h"
 #include "tests/common/scratch_folder.h"
 #include "input/cinput.h"
-#include "keyconfig/cconfig.h"
+#include "keyconfig/dialog/cconfig.h"
 #include "keyconfig/load_key_config.h"
 #include "keyconfig/pad_identity.h"
 #include "platform/dinput/dinput_driver.h"

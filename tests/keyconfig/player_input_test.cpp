@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/common/key_assign_compare.h"
-#include "keyconfig/default_config.h"
+#include "keyconfig/saved/default_config.h"
 #include "keyconfig/player_input.h"
 #include "tests/input/input_fixture.h"
 

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "keyconfig/pad_identity_file.h"
+#include "keyconfig/pads/pad_identity_file.h"
 #include "tools/configsav/config_json.h"
 #include "tools/configsav/console_text.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "keyconfig/assign_label.h"
-#include "keyconfig/cconfig.h"
+#include "keyconfig/dialog/cconfig.h"
 #include "tools/configsav/console_text.h"
 #include "tools/configsav/text_fields.h"
 

@@ -1,10 +1,10 @@
 // CConfig's construction, defaults, commit and copy-out, and the process-wide pCConfig.
-#include "keyconfig/cconfig.h"
+#include "keyconfig/dialog/cconfig.h"
 
 #include <cstring>
 
 #include "input/cinput.h"
-#include "keyconfig/default_config.h"
+#include "keyconfig/saved/default_config.h"
 
 CConfig* pCConfig = nullptr;
 

@@ -1,7 +1,7 @@
 // Key names by DirectInput keyboard scan code, and CConfig::GetKeyName.
 #include <cstring>
 
-#include "keyconfig/cconfig.h"
+#include "keyconfig/dialog/cconfig.h"
 
 namespace {
 

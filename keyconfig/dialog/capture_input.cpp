@@ -4,8 +4,8 @@
 
 #include "input/cinput.h"
 #include "keyconfig/assign_label.h"
-#include "keyconfig/capture_state.h"
-#include "keyconfig/cconfig.h"
+#include "keyconfig/dialog/capture_state.h"
+#include "keyconfig/dialog/cconfig.h"
 #include "res/resource.h"
 
 KeyboardState prevKeyboardState;

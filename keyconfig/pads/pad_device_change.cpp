@@ -1,11 +1,11 @@
 // RebuildInputAfterDeviceChange: the input system rebuilt, the game's table moved after it;
 // the start-up load's part in config.pad.
-#include "keyconfig/pad_device_change.h"
+#include "keyconfig/pads/pad_device_change.h"
 
-#include "keyconfig/cconfig.h"
+#include "keyconfig/dialog/cconfig.h"
 #include "keyconfig/pad_identity.h"
-#include "keyconfig/pad_identity_file.h"
-#include "keyconfig/pad_remap.h"
+#include "keyconfig/pads/pad_identity_file.h"
+#include "keyconfig/pads/pad_remap.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The pads that the game's table names, kept between a load and the device changes after it.
 #pragma once
 
-#include "keyconfig/pad_identity_list.h"
+#include "keyconfig/pads/pad_identity_list.h"
 
 // What the table handed to the game names now: after the dialog, after a load.
 void SetTablePadsInEffect(const PadIdentityList& list);

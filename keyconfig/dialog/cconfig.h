@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "keyconfig/key_assign.h"
-#include "keyconfig/pad_identity_list.h"
+#include "keyconfig/pads/pad_identity_list.h"
 #include "platform/seam.h"
 
 class CInput;

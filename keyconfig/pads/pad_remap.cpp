@@ -1,9 +1,9 @@
 // Matching remembered pads with present ones, in tiers, and moving the bindings after them.
-#include "keyconfig/pad_remap.h"
+#include "keyconfig/pads/pad_remap.h"
 
 #include <cstring>
 
-#include "keyconfig/pad_identity_text.h"
+#include "keyconfig/pads/pad_identity_text.h"
 
 namespace {
 

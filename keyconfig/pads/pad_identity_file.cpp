@@ -1,13 +1,13 @@
 // Reading and writing config.pad.
-#include "keyconfig/pad_identity_file.h"
+#include "keyconfig/pads/pad_identity_file.h"
 
 #include <cstring>
 #include <memory>
 #include <new>
 
 #include "keyconfig/pad_identity.h"
-#include "keyconfig/pad_identity_text.h"
-#include "keyconfig/pad_remap.h"
+#include "keyconfig/pads/pad_identity_text.h"
+#include "keyconfig/pads/pad_remap.h"
 
 namespace {
 
