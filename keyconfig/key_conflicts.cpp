@@ -2,7 +2,7 @@
 #include "keyconfig/key_conflicts.h"
 
 #include "keyconfig/model/input_kinds.h"
-#include "keyconfig/player_input.h"
+#include "keyconfig/player_setting.h"
 
 namespace {
 

@@ -4,9 +4,14 @@
 #include <cstring>
 
 #include "input/cinput.h"
+#include "keyconfig/dialog/dialog_open.h"
 #include "keyconfig/saved/default_config.h"
 
 CConfig* pCConfig = nullptr;
+
+bool KeyConfigDialogIsOpen() {
+    return pCConfig != nullptr;
+}
 
 CConfig::CConfig(CInput* pInputSystem)
     : pInput(pInputSystem), hDlg(nullptr),

@@ -1,59 +1,62 @@
 // RebuildInputAfterDeviceChange: the input system rebuilt, the game's table moved after it;
-// the start-up load's part in config.pad.
+// the start-up load's and the dialog's part in the pads of the game's table.
 #include "keyconfig/pads/pad_device_change.h"
 
-#include "keyconfig/dialog/cconfig.h"
+#include "keyconfig/dialog/dialog_open.h"
 #include "keyconfig/pad_identity.h"
 #include "keyconfig/pads/pad_identity_file.h"
 #include "keyconfig/pads/pad_remap.h"
 
-namespace {
-
-PadIdentityList TablePadsInEffect;
-bool bTablePadsKnown = false;
-bool bDeviceChangeHeld = false;
-
-} // namespace
-
-void SetTablePadsInEffect(const PadIdentityList& list) {
-    TablePadsInEffect = list;
-    bTablePadsKnown = true;
+TablePads* SharedTablePads() {
+    static TablePads shared = {};
+    return &shared;
 }
 
 void ApplyPadIdentitiesToStartUpLoad(bool bFromFile, const PlayerSettingMap& map,
-                                     KeyAssignTable* pTable) {
+                                     KeyAssignTable* pTable, TablePads* pPads) {
     CInput* pInput = PadIdentityInput();
-    if (pInput == nullptr)
+    if (pInput == nullptr || pPads == nullptr)
         return;
-    PadIdentityList tablePads;
     if (bFromFile)
-        RemapLoadedTable(*pInput, map, pTable, &tablePads);
+        RemapLoadedTable(*pInput, map, pTable, &pPads->list);
     else
-        ListPresentPads(*pInput, &tablePads); // the defaults name the pads present
-    SetTablePadsInEffect(tablePads);
+        ListPresentPads(*pInput, &pPads->list); // the defaults name the pads present
+    pPads->bKnown = true;
 }
 
-bool RebuildInputAfterDeviceChange(CInput* pInput, KeyAssignTable* pTable) {
+void KeepTablePads(const PadIdentityList& list, TablePads* pPads) {
+    if (pPads == nullptr)
+        return;
+    pPads->list = list;
+    pPads->bKnown = true;
+}
+
+bool RebuildInputAfterDeviceChange(CInput* pInput, KeyAssignTable* pTable, TablePads* pPads) {
+    if (pInput == nullptr || pTable == nullptr || pPads == nullptr)
+        return false;
     // The dialog's model and the capture hold indexes of the order it opened with; and a
     // rebuild already under way (its warning up) finishes first.
-    if (pCConfig != nullptr || pInput->bRebuilding) {
-        bDeviceChangeHeld = true;
+    if (KeyConfigDialogIsOpen() || pInput->bRebuilding) {
+        pPads->bChangeHeld = true;
         return false;
     }
-    bDeviceChangeHeld = false;
-    // Without a load the table names the pads as they are before the rebuild.
-    if (!bTablePadsKnown)
-        ListPresentPads(*pInput, &TablePadsInEffect);
+    pPads->bChangeHeld = false;
+    // Unknown, the table names the pads as they are before the rebuild.
+    if (!pPads->bKnown)
+        ListPresentPads(*pInput, &pPads->list);
     bool bRebuilt = pInput->Rebuild();
-    PadIdentityList present;
-    ListPresentPads(*pInput, &present);
-    PadIdentityList remembered = TablePadsInEffect;
-    RemapTablePads(remembered, present, pTable, &TablePadsInEffect);
-    bTablePadsKnown = true;
+    PadIdentityList tablePads;
+    ListPresentPads(*pInput, &tablePads);
+    RemapTablePads(pPads->list, tablePads, pTable, &tablePads);
+    KeepTablePads(tablePads, pPads);
     return bRebuilt;
 }
 
-void ApplyHeldDeviceChange(CInput* pInput, KeyAssignTable* pTable) {
-    if (bDeviceChangeHeld)
-        RebuildInputAfterDeviceChange(pInput, pTable);
+bool RebuildInputAfterDeviceChange(CInput* pInput, KeyAssignTable* pTable) {
+    return RebuildInputAfterDeviceChange(pInput, pTable, SharedTablePads());
+}
+
+void ApplyHeldDeviceChange(CInput* pInput, KeyAssignTable* pTable, TablePads* pPads) {
+    if (pPads != nullptr && pPads->bChangeHeld)
+        RebuildInputAfterDeviceChange(pInput, pTable, pPads);
 }

@@ -78,9 +78,7 @@ bool WritePadIdentityFile(const PadIdentityList& list, uint32_t fingerprint) {
 
 void RemapLoadedTable(const CInput& input, const PlayerSettingMap& map, KeyAssignTable* pTable,
                       PadIdentityList* pTablePads) {
-    PadIdentityList present;
-    ListPresentPads(input, &present);
-    *pTablePads = present;
+    ListPresentPads(input, pTablePads);
     PadIdentityList remembered;
     uint32_t fingerprint = 0;
     if (!ReadPadIdentityFile(&remembered, &fingerprint))
@@ -89,5 +87,5 @@ void RemapLoadedTable(const CInput& input, const PlayerSettingMap& map, KeyAssig
         OutputDebugStringA("config.padは別のconfig.savのものなので使いません\n");
         return;
     }
-    RemapTablePads(remembered, present, pTable, pTablePads);
+    RemapTablePads(remembered, *pTablePads, pTable, pTablePads);
 }

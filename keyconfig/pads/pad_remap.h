@@ -10,6 +10,7 @@
 // them until it is back. Bindings of an index the list does not name stay where they are.
 // *pTablePads gets the pads that the table's indexes name afterwards: the present ones, then
 // the absent ones, at most MAX_TRACKED_PADS (the absent ones of the highest indexes are left
-// out past that).
+// out past that). pTablePads may be &present (the absent pads are then added to it), never
+// &remembered.
 void RemapTablePads(const PadIdentityList& remembered, const PadIdentityList& present,
                     KeyAssignTable* pTable, PadIdentityList* pTablePads);

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "keyconfig/key_assign.h"
-#include "keyconfig/load_key_config.h" // ConfigImageVerdict
+#include "keyconfig/config_image_verdict.h"
 
 constexpr char CONFIG_MAGIC[] = "R8_CONFIG_SAVE";
 constexpr std::size_t CONFIG_MAGIC_LENGTH = sizeof(CONFIG_MAGIC) - 1; // 14, without the zero

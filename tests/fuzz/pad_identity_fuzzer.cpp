@@ -118,6 +118,17 @@ void CheckRemap(const PadIdentityList& remembered) {
     PadIdentityList tablePads;
     RemapTablePads(remembered, present, &table, &tablePads);
     CheckList(tablePads);
+    // Into the present list itself: the same table and the same list.
+    KeyAssignTable inPlaceTable = before;
+    PadIdentityList inPlace = present;
+    RemapTablePads(remembered, inPlace, &inPlaceTable, &inPlace);
+    Require(std::memcmp(&inPlaceTable, &table, sizeof table) == 0, "in place: another table");
+    Require(inPlace.count == tablePads.count, "in place: another count");
+    for (uint32_t i = 0; i < inPlace.count; ++i)
+        Require(inPlace.entry[i].index == tablePads.entry[i].index &&
+                    std::memcmp(&inPlace.entry[i].identity, &tablePads.entry[i].identity,
+                                sizeof(PadIdentity)) == 0,
+                "in place: another entry");
     for (int s = 0; s < SETTING_COUNT; ++s) {
         for (int k = 0; k < SLOT_COUNT; ++k) {
             const KeyAssign& was = before.setting[s].slot[k];

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "keyconfig/assign_label.h"
-#include "keyconfig/dialog/cconfig.h"
+#include "keyconfig/model/key_names.h"
 #include "platform/common/platform_reset.h"
 
 namespace {
@@ -72,7 +72,7 @@ protected:
         char buffer[kNameBuffer + 3];
         std::memset(buffer, '#', sizeof(buffer));
         buffer[sizeof(buffer) - 1] = '\0';
-        CConfig::GetKeyName(code, buffer);
+        GetKeyName(code, buffer);
         return std::string(buffer, sizeof(buffer));
     }
 
