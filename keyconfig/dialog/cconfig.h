@@ -7,7 +7,7 @@
 
 #include "input/cinput.h"
 #include "keyconfig/key_assign.h"
-#include "keyconfig/pads/pad_identity_list.h"
+#include "keyconfig/table_pads.h"
 #include "platform/seam.h"
 
 // The slots' edit boxes of one dialog, as the capture took them with GetDlgItem.

@@ -5,6 +5,7 @@
 
 #include "input/cinput.h"
 #include "keyconfig/dialog/dialog_open.h"
+#include "keyconfig/pads/pad_identity_list.h"
 #include "keyconfig/saved/default_config.h"
 
 CConfig* pCConfig = nullptr;
