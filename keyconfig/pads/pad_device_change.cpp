@@ -6,6 +6,7 @@
 #include "keyconfig/pad_identity.h"
 #include "keyconfig/pads/pad_identity_file.h"
 #include "keyconfig/pads/pad_remap.h"
+#include "keyconfig/pads/pad_identity_list.h"
 
 TablePads* SharedTablePads() {
     static TablePads shared = {};

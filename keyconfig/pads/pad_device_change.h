@@ -2,7 +2,7 @@
 // and the TablePads the short forms of the run-time calls share.
 #pragma once
 
-#include "keyconfig/pads/pad_identity_list.h"
+#include "keyconfig/table_pads.h"
 
 // The TablePads of the short forms of LoadKeyConfig, RunKeyConfigDialog and
 // RebuildInputAfterDeviceChange: one for the process.

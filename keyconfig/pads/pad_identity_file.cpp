@@ -8,6 +8,7 @@
 #include "keyconfig/pad_identity.h"
 #include "keyconfig/pads/pad_identity_text.h"
 #include "keyconfig/pads/pad_remap.h"
+#include "keyconfig/pads/pad_identity_list.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "keyconfig/pads/pad_identity_text.h"
+#include "keyconfig/pads/pad_identity_list.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Moves a table's pad bindings from the pads a list remembers to the pads present now.
 #pragma once
 
-#include "keyconfig/pads/pad_identity_list.h"
+#include "keyconfig/table_pads.h"
 
 // A remembered pad is the present pad with its instance GUID; else the one with its product
 // GUID at the same place among the pads of that product not matched yet; else the same by

@@ -22,6 +22,7 @@
 #include "platform/kernel/kernel_driver.h"
 #include "platform/common/platform_reset.h"
 #include "platform/user/user_driver.h"
+#include "keyconfig/pads/pad_identity_list.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "keyconfig/pads/pad_identity_file.h"
 #include "tools/configsav/config_json.h"
 #include "tools/configsav/console_text.h"
+#include "keyconfig/pads/pad_identity_list.h"
 
 namespace {
 
