@@ -1,8 +1,8 @@
 // LoadKeyConfig: the defaults, overlaid with config.sav as the dialog's loader reads it.
 #include "keyconfig/load_key_config.h"
 
-#include "keyconfig/saved/default_config.h"
 #include "keyconfig/pads/pad_device_change.h"
+#include "keyconfig/saved/default_config.h"
 #include "keyconfig/saved/saved_config_read.h"
 
 bool LoadKeyConfig(KeyAssignTable* pTable, PlayerSettingMap* pMap, KeyConfigLoad* pResult,

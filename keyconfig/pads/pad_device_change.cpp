@@ -5,8 +5,8 @@
 #include "keyconfig/dialog/dialog_open.h"
 #include "keyconfig/pad_identity.h"
 #include "keyconfig/pads/pad_identity_file.h"
-#include "keyconfig/pads/pad_remap.h"
 #include "keyconfig/pads/pad_identity_list.h"
+#include "keyconfig/pads/pad_remap.h"
 
 TablePads* SharedTablePads() {
     static TablePads shared = {};

@@ -6,9 +6,9 @@
 #include <new>
 
 #include "keyconfig/pad_identity.h"
+#include "keyconfig/pads/pad_identity_list.h"
 #include "keyconfig/pads/pad_identity_text.h"
 #include "keyconfig/pads/pad_remap.h"
-#include "keyconfig/pads/pad_identity_list.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "keyconfig/pads/pad_identity_text.h"
 #include "keyconfig/pads/pad_identity_list.h"
+#include "keyconfig/pads/pad_identity_text.h"
 
 namespace {
 

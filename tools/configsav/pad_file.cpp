@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "keyconfig/pads/pad_identity_file.h"
+#include "keyconfig/pads/pad_identity_list.h"
 #include "tools/configsav/config_json.h"
 #include "tools/configsav/console_text.h"
-#include "keyconfig/pads/pad_identity_list.h"
 
 namespace {
 
