@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#include "tests/common/input_fixture.h"
 #include "tests/common/key_assign_compare.h"
 #include "keyconfig/default_config.h"
 #include "keyconfig/player_input.h"
-#include "tests/input/input_fixture.h"
 
 namespace input_test {
 namespace {
