@@ -82,6 +82,23 @@ TEST_F(PlayerInputTest, AKeyIsHeldWhileDownAndPressedOnlyOnTheFirstUpdate) {
     }
 }
 
+// Bit 7 of a key's byte holds it, whatever the other bits say.
+TEST_F(PlayerInputTest, AKeyIsHeldWhenBitSevenOfItsByteIsSet) {
+    CreatedWithPads(0);
+    const struct {
+        BYTE value;
+        bool bHeld;
+    } bytes[] = {{0x80, true}, {0x81, true}, {0xFF, true}, {0x7F, false}, {0x01, false}};
+    for (const auto& byte : bytes) {
+        SCOPED_TRACE(testing::Message() << "byte 0x" << std::hex << int(byte.value));
+        BYTE keys[256] = {};
+        keys[DIK_UP] = byte.value;
+        driver::SetKeyboardState(keys);
+        ASSERT_TRUE(Update());
+        EXPECT_EQ(players.IsHeld(PLAYER1, KEYSLOT_UP), byte.bHeld);
+    }
+}
+
 // K is Button4 of setting 0 and Button2 of setting 1: players 1 and 2 both have it.
 TEST_F(PlayerInputTest, TheDefaultsKHoldsASlotOfPlayersOneAndTwo) {
     CreatedWithPads(0);
