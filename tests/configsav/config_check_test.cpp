@@ -49,6 +49,8 @@ std::vector<LayoutCase> LayoutCases() {
          Concat(Text(std::string("R8_CONFIG_SAVE_v2") + '\0'), Bytes(292, 0)), false, "need 293"},
         {"bytes after the map", Concat(image, Bytes(92, 0xEE)), true,
          "92 bytes after the player map are ignored"},
+        {"309 bytes: one after the map", Concat(image, Bytes(1, 0xEE)), true,
+         "1 bytes after the player map are ignored"},
     };
 }
 
