@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The example game as a player uses it, in a fresh folder, checked from outside (files, the
 # game window's texts, the exit code). In every case the exe's first icon group, the one
-# Windows shows, is the game's own:
+# Windows shows, is the game's own, and it and the component's draw their own pictures under
+# the case's locale (Japanese, or WINE_LOCALE):
 #   game_cases.sh CASE WAY game.exe          (E2E_PROBE: window_probe.exe)
 #   configure     the game starts with the defaults and warns of their conflict; F1 opens the
 #                 dialog owned by the game window; Z bound to Up there and saved with OK shows
@@ -222,4 +223,8 @@ declare -F "case_$name" >/dev/null || e2e_fail "no case $name"
 e2e_init "game_$2_$name" "$3"
 # Windows takes the first icon group: the game's named one sorts before the component's 101.
 e2e_expect "icon groups of $(basename "$3")" "$(e2e_icon_groups)" "GAME_ICON #101"
+# Each group draws its own image whatever the locale: the game's icon and the component's.
+source_dir=$(dirname "$(realpath "$0")")/../..
+e2e_expect_icon GAME_ICON "$source_dir/examples/game/game.ico"
+e2e_expect_icon "#101" "$source_dir/res/app.ico"
 "case_$name"
