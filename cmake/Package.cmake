@@ -26,6 +26,9 @@ install(TARGETS sample_host RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET configsav)
     install(TARGETS configsav RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+# A developer's Wine prefix set up as the tests' (fonts for the Japanese texts, Marlett).
+install(PROGRAMS ${PROJECT_SOURCE_DIR}/scripts/wine/setup-prefix-fonts.sh DESTINATION wine)
+install(FILES ${PROJECT_SOURCE_DIR}/scripts/wine/prefix-fonts.reg DESTINATION wine)
 # The toolchain file of this architecture, so a game builds from the unpacked folder alone.
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/mingw-w64-common.cmake
               ${PROJECT_SOURCE_DIR}/cmake/${KEYCONFIG_TOOLCHAIN}
