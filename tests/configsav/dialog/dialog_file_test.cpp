@@ -10,6 +10,8 @@
 
 namespace {
 
+using DialogSavedFile = KeyConfigEntryTest;
+
 using standin::driver::MessageBoxesShown;
 
 Bytes ReadFile(const char* name) {
@@ -17,7 +19,7 @@ Bytes ReadFile(const char* name) {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-TEST_F(KeyConfigEntryTest, AFileTheDialogSavedPrintsChecksAndWritesBackTheSameBytes) {
+TEST_F(DialogSavedFile, AFileTheDialogSavedPrintsChecksAndWritesBackTheSameBytes) {
     WithPads(2);
     scenario.Focus(IDC_ASSIGN_UP)
         .TapKey(DIK_Z)
@@ -99,7 +101,7 @@ TEST_F(LoaderAgreement, CheckLoadsExactlyWhatTheLoaderLoadsAndGivesItsMessage) {
 }
 
 TEST(ConsoleText, NativelyTheConsoleIsUtf8) {
-    EXPECT_EQ(ShiftJisToConsole("↑ 半角/全角 \\"), u8"↑ 半角/全角 \\");
+    EXPECT_EQ(ShiftJisToUtf8("↑ 半角/全角 \\"), u8"↑ 半角/全角 \\");
 }
 
 } // namespace

@@ -1,0 +1,61 @@
+// CConfig::LoadConfig and CConfig::SaveConfig: config.sav in the current directory, and
+// config.pad beside it when the game turned it on.
+#include "keyconfig/dialog/cconfig.h"
+#include "keyconfig/pads/pad_identity_file.h"
+#include "keyconfig/pads/pad_identity_text.h"
+#include "keyconfig/saved/config_image.h"
+#include "keyconfig/saved/config_messages.h"
+#include "keyconfig/saved/saved_config_read.h"
+#include "res/resource.h"
+
+namespace {
+
+bool WriteExactly(HANDLE hFile, const uint8_t* data, DWORD size) {
+    DWORD written = 0;
+    return WriteFile(hFile, data, size, &written, nullptr) && written == size;
+}
+
+} // namespace
+
+bool CConfig::LoadConfig() {
+    KeyConfigLoad load = ReadSavedConfig(&workingTable, &playerMap);
+    if (load.status == KEYCONFIG_LOADED && PadIdentityInput() != nullptr)
+        RemapLoadedTable(*pInput, playerMap, &workingTable, &tablePads);
+    if (load.status == KEYCONFIG_LOADED || load.status == KEYCONFIG_NO_FILE)
+        return true;
+    MessageBoxA(nullptr, load.pszMessage, nullptr, MB_ICONWARNING);
+    DeleteFileA(CONFIG_FILE_NAME);
+    return false;
+}
+
+bool CConfig::SaveConfig() {
+    // The selections become the player map whatever the file does.
+    for (int p = 0; p < PLAYER_COUNT; ++p) {
+        LRESULT selection =
+            SendMessageA(GetDlgItem(hDlg, IDC_PLAYER1_COMBO + p), CB_GETCURSEL, 0, 0);
+        playerMap.player[p] = static_cast<int8_t>(LOBYTE(selection));
+    }
+
+    HANDLE hFile = CreateFileA(CONFIG_FILE_NAME, GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return false;
+
+    uint8_t image[CONFIG_FILE_SIZE];
+    EncodeConfigImage(workingTable, playerMap, image);
+    // Magic with its zero, the table, then the map one byte per player.
+    bool bWritten = WriteExactly(hFile, image, CONFIG_TABLE_OFFSET) &&
+                    WriteExactly(hFile, image + CONFIG_TABLE_OFFSET, sizeof(KeyAssignTable));
+    for (int p = 0; bWritten && p < PLAYER_COUNT; ++p)
+        bWritten = WriteExactly(hFile, image + CONFIG_MAP_OFFSET + p, 1);
+    CloseHandle(hFile);
+    if (!bWritten) {
+        MessageBoxA(nullptr, CONFIG_SAVE_FAILED_TEXT, nullptr, MB_ICONWARNING);
+        return false;
+    }
+    CommitTable();
+    // Only beside a whole config.sav; its own failure is traced and changes nothing here.
+    if (PadIdentityInput() != nullptr)
+        WritePadIdentityFile(tablePads, ConfigFingerprint(workingTable, playerMap));
+    return true;
+}

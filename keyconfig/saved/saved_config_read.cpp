@@ -1,0 +1,49 @@
+// ReadSavedConfig: config.sav's bytes through the loader's rules.
+#include "keyconfig/saved/saved_config_read.h"
+
+#include <memory>
+#include <new>
+
+#include "keyconfig/saved/config_image.h"
+#include "keyconfig/saved/config_messages.h"
+#include "platform/seam.h"
+
+namespace {
+
+KeyConfigLoad Outcome(KeyConfigLoadStatus status, ConfigImageVerdict rule, const char* pszMessage) {
+    KeyConfigLoad load;
+    load.status = status;
+    load.rule = rule;
+    load.pszMessage = pszMessage;
+    return load;
+}
+
+// Reads the whole open file and decodes it.
+KeyConfigLoad ReadOpenFile(HANDLE hFile, KeyAssignTable* pTable, PlayerSettingMap* pMap) {
+    const KeyConfigLoad readFailed =
+        Outcome(KEYCONFIG_READ_FAILED, CONFIG_IMAGE_VALID, CONFIG_READ_FAILED_TEXT);
+    DWORD size = GetFileSize(hFile, nullptr);
+    std::unique_ptr<uint8_t[]> pBuffer(new (std::nothrow) uint8_t[size]);
+    if (!pBuffer)
+        return readFailed;
+    DWORD bytesRead = 0;
+    if (!ReadFile(hFile, pBuffer.get(), size, &bytesRead, nullptr) || bytesRead != size)
+        return readFailed;
+    if (DecodeConfigImage(pBuffer.get(), size, pTable, pMap))
+        return Outcome(KEYCONFIG_LOADED, CONFIG_IMAGE_VALID, nullptr);
+    std::size_t tableOffset = 0; // only the rule it breaks is wanted
+    return Outcome(KEYCONFIG_REJECTED, InspectConfigImage(pBuffer.get(), size, &tableOffset),
+                   CONFIG_FORMAT_TEXT);
+}
+
+} // namespace
+
+KeyConfigLoad ReadSavedConfig(KeyAssignTable* pTable, PlayerSettingMap* pMap) {
+    HANDLE hFile = CreateFileA(CONFIG_FILE_NAME, GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return Outcome(KEYCONFIG_NO_FILE, CONFIG_IMAGE_VALID, nullptr);
+    KeyConfigLoad load = ReadOpenFile(hFile, pTable, pMap);
+    CloseHandle(hFile);
+    return load;
+}

@@ -1,0 +1,14 @@
+// Reading config.sav: the one path from the file to a table and a map, under the loader's
+// rules, shared by the dialog (which then reports and deletes a bad file) and LoadKeyConfig
+// (which only tells).
+#pragma once
+
+#include "keyconfig/key_assign.h"
+#include "keyconfig/key_config_load.h"
+
+constexpr char CONFIG_FILE_NAME[] = "config.sav";
+
+// Opens config.sav in the current directory, reads it whole and decodes it. The table and map
+// are written only when the file loads. Shows nothing, deletes nothing; the file is closed
+// again before it returns.
+KeyConfigLoad ReadSavedConfig(KeyAssignTable* pTable, PlayerSettingMap* pMap);
