@@ -9,6 +9,9 @@
 // window_probe.exe --icon-groups PROGRAM.exe lists the program's icon groups instead, one a
 // line, in the order of its resource directory, the first being the one Windows shows: a
 // named group by its name, a numbered one as #id.
+//
+// window_probe.exe --device-change CAPTION posts WM_DEVICECHANGE (DBT_DEVNODES_CHANGED) to the
+// top-level window with that caption, as the system does when a device comes or goes.
 #include <windows.h>
 
 #include <fcntl.h>
@@ -99,12 +102,24 @@ int PrintIconGroups(const char* pszProgram) {
     return 0;
 }
 
+int PostDeviceChange(const char* pszCaption) {
+    const WPARAM kDevNodesChanged = 0x0007; // DBT_DEVNODES_CHANGED
+    HWND hWnd = FindWindowA(nullptr, pszCaption);
+    if (hWnd == nullptr || !PostMessageA(hWnd, WM_DEVICECHANGE, kDevNodesChanged, 0)) {
+        fprintf(stderr, "no window \"%s\" to post to\n", pszCaption);
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY); // plain \n line ends
     if (argc == 3 && strcmp(argv[1], "--icon-groups") == 0)
         return PrintIconGroups(argv[2]);
+    if (argc == 3 && strcmp(argv[1], "--device-change") == 0)
+        return PostDeviceChange(argv[2]);
     EnumWindows(PrintTop, 0);
     fflush(stdout);
     return 0;
