@@ -2,7 +2,6 @@
 // changes (the game's buffers, the input system, the devices, the files, the message boxes).
 #include "tests/keyconfig/entry_fixture.h"
 
-#include <cctype>
 #include <filesystem>
 #include <functional>
 
@@ -73,98 +72,98 @@ protected:
 };
 
 struct NullCall {
-    const char* call;
+    const char* call; // the function and its null argument: a test name
     std::function<void(NullArguments&)> callAndCheck; // the call, then its own result
 };
 
 // Calls whose null argument leaves everything as it was.
 const NullCall kNothingChanges[] = {
-    {"RunKeyConfigDialog(null table)",
+    {"RunKeyConfigDialog_NullTable",
      [](NullArguments& t) { RunKeyConfigDialog(nullptr, &t.map, nullptr, &t.input); }},
-    {"RunKeyConfigDialog(null map)",
+    {"RunKeyConfigDialog_NullMap",
      [](NullArguments& t) { RunKeyConfigDialog(&t.table, nullptr, nullptr, &t.input); }},
-    {"RunKeyConfigDialog(null input system)",
+    {"RunKeyConfigDialog_NullInputSystem",
      [](NullArguments& t) { RunKeyConfigDialog(&t.table, &t.map, nullptr, nullptr); }},
-    {"RunKeyConfigDialog(null table, pads)",
+    {"RunKeyConfigDialog_NullTable_WithPads",
      [](NullArguments& t) { RunKeyConfigDialog(nullptr, &t.map, nullptr, &t.input, &t.pads); }},
-    {"RunKeyConfigDialog(null map, pads)",
+    {"RunKeyConfigDialog_NullMap_WithPads",
      [](NullArguments& t) { RunKeyConfigDialog(&t.table, nullptr, nullptr, &t.input, &t.pads); }},
-    {"RunKeyConfigDialog(null input system, pads)",
+    {"RunKeyConfigDialog_NullInputSystem_WithPads",
      [](NullArguments& t) { RunKeyConfigDialog(&t.table, &t.map, nullptr, nullptr, &t.pads); }},
-    {"LoadKeyConfig(null table)",
+    {"LoadKeyConfig_NullTable",
      [](NullArguments& t) {
          KeyConfigLoad load;
          EXPECT_FALSE(LoadKeyConfig(nullptr, &t.map, &load));
          EXPECT_EQ(load.status, KEYCONFIG_NO_BUFFERS);
          EXPECT_EQ(load.pszMessage, nullptr);
      }},
-    {"LoadKeyConfig(null map, pads)",
+    {"LoadKeyConfig_NullMap_WithPads",
      [](NullArguments& t) {
          KeyConfigLoad load;
          EXPECT_FALSE(LoadKeyConfig(&t.table, nullptr, &load, &t.pads));
          EXPECT_EQ(load.status, KEYCONFIG_NO_BUFFERS);
      }},
-    {"LoadKeyConfig(all null)",
+    {"LoadKeyConfig_AllNull",
      [](NullArguments&) { EXPECT_FALSE(LoadKeyConfig(nullptr, nullptr, nullptr, nullptr)); }},
-    {"CPlayerInput::Update(null table)",
+    {"CPlayerInput_Update_NullTable",
      [](NullArguments& t) {
          EXPECT_FALSE(t.playerInput.Update(nullptr, &t.map, &t.input));
          EXPECT_FALSE(t.playerInput.IsHeld(0, KEYSLOT_UP)) << "nothing held";
      }},
-    {"CPlayerInput::Update(null map)",
+    {"CPlayerInput_Update_NullMap",
      [](NullArguments& t) {
          EXPECT_FALSE(t.playerInput.Update(&t.table, nullptr, &t.input));
          EXPECT_FALSE(t.playerInput.IsHeld(0, KEYSLOT_UP));
      }},
-    {"CPlayerInput::Update(null input system)",
+    {"CPlayerInput_Update_NullInputSystem",
      [](NullArguments& t) {
          EXPECT_FALSE(t.playerInput.Update(&t.table, &t.map, nullptr));
          EXPECT_FALSE(t.playerInput.IsHeld(0, KEYSLOT_UP));
          EXPECT_FALSE(t.playerInput.IsPressed(0, KEYSLOT_UP));
      }},
-    {"GetPlayerSetting(null map)",
+    {"GetPlayerSetting_NullMap",
      [](NullArguments&) { EXPECT_EQ(GetPlayerSetting(nullptr, 0), PLAYER_SETTING_NONE); }},
-    {"FindKeyConflicts(null table)",
+    {"FindKeyConflicts_NullTable",
      [](NullArguments& t) {
          t.conflicts.count = 7;
          EXPECT_FALSE(FindKeyConflicts(nullptr, &t.map, &t.conflicts));
          EXPECT_EQ(t.conflicts.count, 0) << "an empty list";
      }},
-    {"FindKeyConflicts(null map)",
+    {"FindKeyConflicts_NullMap",
      [](NullArguments& t) {
          t.conflicts.count = 7;
          EXPECT_FALSE(FindKeyConflicts(&t.table, nullptr, &t.conflicts));
          EXPECT_EQ(t.conflicts.count, 0);
      }},
-    {"FindKeyConflicts(null list)",
+    {"FindKeyConflicts_NullList",
      [](NullArguments& t) { EXPECT_FALSE(FindKeyConflicts(&t.table, &t.map, nullptr)); }},
-    {"RebuildInputAfterDeviceChange(null input system)",
+    {"RebuildInputAfterDeviceChange_NullInputSystem",
      [](NullArguments& t) { EXPECT_FALSE(RebuildInputAfterDeviceChange(nullptr, &t.table)); }},
-    {"RebuildInputAfterDeviceChange(null table)",
+    {"RebuildInputAfterDeviceChange_NullTable",
      [](NullArguments& t) { EXPECT_FALSE(RebuildInputAfterDeviceChange(&t.input, nullptr)); }},
-    {"RebuildInputAfterDeviceChange(null input system, pads)",
+    {"RebuildInputAfterDeviceChange_NullInputSystem_WithPads",
      [](NullArguments& t) {
          EXPECT_FALSE(RebuildInputAfterDeviceChange(nullptr, &t.table, &t.pads));
      }},
-    {"RebuildInputAfterDeviceChange(null table, pads)",
+    {"RebuildInputAfterDeviceChange_NullTable_WithPads",
      [](NullArguments& t) {
          EXPECT_FALSE(RebuildInputAfterDeviceChange(&t.input, nullptr, &t.pads));
      }},
-    {"RebuildInputAfterDeviceChange(null pads)",
+    {"RebuildInputAfterDeviceChange_NullPads",
      [](NullArguments& t) {
          EXPECT_FALSE(RebuildInputAfterDeviceChange(&t.input, &t.table, nullptr));
      }},
-    {"BuildAssignLabel(null buffer)",
+    {"BuildAssignLabel_NullBuffer",
      [](NullArguments&) {
          BuildAssignLabel(KeyAssign{KEYASSIGN_KEYBOARD, DIK_Z}, nullptr);
      }},
-    {"WidenAssignLabel(null label)",
+    {"WidenAssignLabel_NullLabel",
      [](NullArguments&) {
          WCHAR szWide[ASSIGN_LABEL_SIZE] = {L'x', L'y', 0};
          EXPECT_FALSE(WidenAssignLabel(nullptr, szWide));
          EXPECT_EQ(szWide[0], 0) << "an empty text";
      }},
-    {"CInput::LoadKeyMap(null file name)", [](NullArguments& t) { t.input.LoadKeyMap(nullptr); }},
+    {"CInput_LoadKeyMap_NullFileName", [](NullArguments& t) { t.input.LoadKeyMap(nullptr); }},
 };
 
 void PrintTo(const NullCall& c, std::ostream* os) {
@@ -178,22 +177,8 @@ TEST_P(NullCallTest, AnswersAndChangesNothing) {
     ExpectNothingChanged();
 }
 
-// "CPlayerInput::Update(null map)" becomes CPlayerInput_Update_null_map.
-std::string CaseName(const ::testing::TestParamInfo<NullCall>& info) {
-    std::string name;
-    for (const char* p = info.param.call; *p != '\0'; ++p) {
-        bool bWord = std::isalnum(static_cast<unsigned char>(*p)) != 0;
-        if (bWord)
-            name += *p;
-        else if (!name.empty() && name.back() != '_')
-            name += '_';
-    }
-    while (!name.empty() && name.back() == '_')
-        name.pop_back();
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryCall, NullCallTest, ::testing::ValuesIn(kNothingChanges), CaseName);
+INSTANTIATE_TEST_SUITE_P(EveryCall, NullCallTest, ::testing::ValuesIn(kNothingChanges),
+                         [](const auto& info) { return std::string(info.param.call); });
 
 // Calls for which null is a choice the header offers, not a mistake.
 TEST_F(NullArguments, WhereNullIsAChoice) {
