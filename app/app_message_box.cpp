@@ -3,6 +3,8 @@
 #include "app/app_state.h"
 
 int AppMessageBox(LPCSTR pszText, LPCSTR pszCaption, UINT uType) {
+    if (pszText == nullptr)
+        pszText = "";
     if (AppState.pDirectDraw == nullptr || AppState.bFullScreen == 0)
         return MessageBoxA(AppState.hMainWnd, pszText, pszCaption, uType);
 

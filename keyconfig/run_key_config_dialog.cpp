@@ -9,6 +9,8 @@
 
 void RunKeyConfigDialog(KeyAssignTable* tableOut, PlayerSettingMap* mapOut, HWND hParent,
                         CInput* pInput, TablePads* pPads) {
+    if (tableOut == nullptr || mapOut == nullptr || pInput == nullptr)
+        return;
     CConfig* pModel = new (std::nothrow) CConfig(pInput);
     if (pModel == nullptr) {
         // No model, no dialog: the caller still receives the defaults.

@@ -12,11 +12,13 @@ struct TablePads;
 // pInput is the caller's input system. Reads config.sav (and config.pad when it is on) and
 // writes them on OK. At its end *pPads gets the pads the table handed out names, and a device
 // change held in *pPads (RebuildInputAfterDeviceChange while the dialog was open) is then
-// applied to that table; pPads may be null, then neither is done.
+// applied to that table; pPads may be null, then neither is done. With a null tableOut,
+// mapOut or pInput nothing is done: no dialog, no file read or written, *pPads untouched.
 void RunKeyConfigDialog(KeyAssignTable* tableOut, PlayerSettingMap* mapOut, HWND hParent,
                         CInput* pInput, TablePads* pPads);
 
 // The same with the TablePads that the short forms of LoadKeyConfig and
-// RebuildInputAfterDeviceChange share: for a game that keeps one table.
+// RebuildInputAfterDeviceChange share: for a game that keeps one table. Nothing is done with a
+// null tableOut, mapOut or pInput.
 void RunKeyConfigDialog(KeyAssignTable* tableOut, PlayerSettingMap* mapOut, HWND hParent,
                         CInput* pInput);
