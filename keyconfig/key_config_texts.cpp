@@ -19,9 +19,13 @@ struct TextWriter {
     int length;
     bool bFull;
 
-    void Append(const char* pszPart) {
-        for (const char* p = pszPart; *p != '\0' && !bFull;) {
-            int width = IsLeadByte(static_cast<unsigned char>(*p)) && p[1] != '\0' ? 2 : 1;
+    // Appends `count` bytes of text (or up to its zero), whole characters only.
+    void Append(const char* pszPart, std::size_t count = std::size_t(-1)) {
+        const char* pEnd = pszPart;
+        while (std::size_t(pEnd - pszPart) < count && *pEnd != '\0')
+            ++pEnd;
+        for (const char* p = pszPart; p < pEnd && !bFull;) {
+            int width = IsLeadByte(static_cast<unsigned char>(*p)) && p + 1 < pEnd ? 2 : 1;
             if (length + width + 1 > size) {
                 bFull = true;
                 break;
@@ -68,20 +72,26 @@ struct PatternArgument {
     int number;
 };
 
+bool IsPlaceholder(const char* p) {
+    return p[0] == '%' && p[1] >= '1' && p[1] <= '5';
+}
+
 void WritePattern(TextWriter& out, const char* pszPattern, const PatternArgument (&args)[5]) {
-    char plain[2] = {0, 0};
-    for (const char* p = pszPattern; *p != '\0'; ++p) {
-        if (p[0] == '%' && p[1] >= '1' && p[1] <= '5') {
+    const char* p = pszPattern;
+    while (*p != '\0') {
+        if (IsPlaceholder(p)) {
             const PatternArgument& arg = args[p[1] - '1'];
             if (arg.pszText != nullptr)
                 out.Append(arg.pszText);
             else
                 out.AppendNumber(arg.number);
-            ++p;
+            p += 2;
             continue;
         }
-        plain[0] = *p;
-        out.Append(plain);
+        const char* pRun = p;
+        while (*p != '\0' && !IsPlaceholder(p))
+            ++p;
+        out.Append(pRun, std::size_t(p - pRun));
     }
 }
 

@@ -2,7 +2,7 @@
 #include "keyconfig/key_edit.h"
 
 #include "keyconfig/input_kinds.h"
-#include "keyconfig/default_config.h"
+#include "keyconfig/saved/defaults_in_effect.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ bool ResetKeySetting(KeyAssignTable* pTable, int setting) {
     if (pTable == nullptr || !ValidSetting(setting))
         return false;
     KeyAssignTable defaults;
-    FillDefaultTable(&defaults);
+    FillDefaultTableInEffect(&defaults);
     pTable->setting[setting] = defaults.setting[setting];
     return true;
 }
@@ -45,7 +45,7 @@ bool ResetKeySetting(KeyAssignTable* pTable, int setting) {
 bool ResetKeyConfig(KeyAssignTable* pTable, PlayerSettingMap* pMap) {
     if (pTable == nullptr || pMap == nullptr)
         return false;
-    FillDefaultTable(pTable);
-    FillDefaultPlayerMap(pMap);
+    FillDefaultTableInEffect(pTable);
+    FillDefaultPlayerMapInEffect(pMap);
     return true;
 }

@@ -109,9 +109,11 @@ TEST_F(SaveKeyConfigTest, AFailedSaveKeepsTheOldFileWholeAndSaysWhy) {
          [this] { Open("config.sav", GENERIC_READ, 0, OPEN_EXISTING); },
          KEYCONFIG_SAVE_NOT_REPLACED, ERROR_ACCESS_DENIED},
         {"a folder that cannot be written",
-         [this] { fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write |
-                                              fs::perms::others_write,
-                                  fs::perm_options::remove); },
+         [this] {
+             fs::permissions(
+                 folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                 fs::perm_options::remove);
+         },
          KEYCONFIG_SAVE_NOT_CREATED, ERROR_ACCESS_DENIED},
     };
     for (const Case& c : cases) {
