@@ -1,7 +1,7 @@
 // SetKeyConfigDefaults: the game's own defaults, kept until it names others.
 #include "keyconfig/key_config_defaults.h"
 
-#include "keyconfig/default_config.h"
+#include "keyconfig/saved/default_config.h"
 #include "keyconfig/saved/defaults_in_effect.h"
 
 namespace {

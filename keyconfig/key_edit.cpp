@@ -1,7 +1,7 @@
 // Editing functions for a game's own screen.
 #include "keyconfig/key_edit.h"
 
-#include "keyconfig/input_kinds.h"
+#include "keyconfig/model/input_kinds.h"
 #include "keyconfig/saved/defaults_in_effect.h"
 
 namespace {

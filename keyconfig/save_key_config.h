@@ -4,6 +4,8 @@
 #include "keyconfig/key_assign.h"
 #include "platform/seam.h"
 
+struct TablePads;
+
 enum KeyConfigSaveStatus {
     KEYCONFIG_SAVED,             // config.sav holds the table and map
     KEYCONFIG_SAVE_NO_BUFFERS,   // a null table or map: nothing was written
@@ -24,7 +26,13 @@ struct KeyConfigSave {
 // dialog's OK writes them, the same 308 bytes. The file is replaced whole: a new file is
 // written beside it and then takes its name, so that after a failure the old config.sav is
 // there as it was and no new file is left. With config.pad on (UsePadIdentityFile) it also
-// writes config.pad after a saved config.sav. Shows no message (the game shows its own: see
-// KeyConfigSaveText) and needs no window. True when config.sav was saved; pResult may be null.
+// writes config.pad after a saved config.sav, naming the pads of *pPads (the pads the table's
+// indexes stand for, as LoadKeyConfig and the dialog gave them; the pads present when pPads is
+// null or knows none). Shows no message (the game shows its own: see KeyConfigSaveText) and
+// needs no window. True when config.sav was saved; pResult may be null.
+bool SaveKeyConfig(const KeyAssignTable* pTable, const PlayerSettingMap* pMap,
+                   KeyConfigSave* pResult, const TablePads* pPads);
+
+// The same with the TablePads the short forms of LoadKeyConfig and RunKeyConfigDialog share.
 bool SaveKeyConfig(const KeyAssignTable* pTable, const PlayerSettingMap* pMap,
                    KeyConfigSave* pResult);
