@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdio>
+#include <functional>
 #include <random>
 
+#include "keyconfig/key_config_defaults.h"
 #include "keyconfig/key_config_folder.h"
+#include "keyconfig/pad_identity.h"
 #include "keyconfig/load_key_config.h"
 #include "keyconfig/save_key_config.h"
+#include "keyconfig/pads/pad_identity_text.h"
 #include "platform/user/user_driver.h"
 #include "tests/keyconfig/config_file_fixture.h"
 #include "tests/keyconfig/entry_fixture.h"
@@ -187,8 +192,103 @@ TEST_F(SaveKeyConfigTest, AFolderNameTooLongIsRefusedAndTheFolderStays) {
     EXPECT_TRUE(SetKeyConfigFolder(std::string(MAX_PATH - 16, 'a').c_str()));
 }
 
+// With config.pad on, a save writes it beside config.sav, for the table just saved.
+TEST_F(SaveKeyConfigTest, WritesConfigPadWhenItIsOn) {
+    UsePadIdentityFile(&input);
+    KeyConfigSave save;
+    ASSERT_TRUE(SaveKeyConfig(&sampleTable, &samplePlayers, &save));
+    UsePadIdentityFile(nullptr);
+    EXPECT_TRUE(save.bPadFileWritten);
+    std::ifstream pad(folder / "config.pad");
+    std::string header, fingerprint;
+    std::getline(pad, header);
+    std::getline(pad, fingerprint);
+    EXPECT_EQ(header, "KEYCONFIG_PADS 1");
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "config.sav %08X",
+                  unsigned(ConfigFingerprint(sampleTable, samplePlayers)));
+    EXPECT_EQ(fingerprint, expected);
+
+    fs::remove(folder / "config.pad");
+    ASSERT_TRUE(SaveKeyConfig(&sampleTable, &samplePlayers, &save));
+    EXPECT_FALSE(save.bPadFileWritten) << "off";
+    EXPECT_FALSE(fs::exists(folder / "config.pad"));
+}
+
 // The dialog and a game's screen used in turn in one run.
-class DialogAndGameInTurn : public KeyConfigEntryTest {};
+class DialogAndGameInTurn : public KeyConfigEntryTest {
+protected:
+    void TearDown() override {
+        SetKeyConfigDefaults(nullptr, nullptr);
+        KeyConfigEntryTest::TearDown();
+    }
+};
+
+// The game's defaults are what the dialog opens with when there is no config.sav, and what
+// 初期化 gives.
+TEST_F(DialogAndGameInTurn, TheGamesDefaultsOpenTheDialogAndComeBackWithTheReset) {
+    KeyAssignTable defaults = DefaultTable();
+    defaults.setting[0].slot[0] = KeyAssign{-1, DIK_W};
+    const PlayerSettingMap defaultMap = {{4, 3, 2, 1, 0}};
+    ASSERT_TRUE(SetKeyConfigDefaults(&defaults, &defaultMap));
+    scenario
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(Label(dialog, 0), "W");
+            EXPECT_EQ(pCConfig->playerMap.player[0], 4);
+        })
+        .Focus(IDC_ASSIGN_UP)
+        .TapKey(DIK_Z)
+        .Check([](const CDialogView& dialog) { EXPECT_EQ(Label(dialog, 0), "Z"); })
+        .Click(IDB_INIT)
+        .Check([](const CDialogView& dialog) { EXPECT_EQ(Label(dialog, 0), "W"); })
+        .Click(IDB_CANCEL);
+    RunEntry();
+    EXPECT_TRUE(SameTable(tableOut, defaults));
+    EXPECT_EQ(MapBytes(mapOut), "4 3 2 1 0");
+
+    KeyAssignTable loaded;
+    PlayerSettingMap loadedMap;
+    KeyConfigLoad load;
+    EXPECT_TRUE(LoadKeyConfig(&loaded, &loadedMap, &load));
+    EXPECT_EQ(load.status, KEYCONFIG_NO_FILE);
+    EXPECT_TRUE(SameTable(loaded, defaults));
+    EXPECT_EQ(MapBytes(loadedMap), "4 3 2 1 0");
+}
+
+// How the player left the dialog.
+TEST_F(DialogAndGameInTurn, TheEntryTellsOkOrCancel) {
+    const struct {
+        const char* story;
+        std::function<void(CScenario&)> play;
+        KeyConfigDialogResult result;
+    } cases[] = {
+        {"OK", [](CScenario& s) { s.Click(IDB_OK); }, KEYCONFIG_DIALOG_OK_SAVED},
+        {"Cancel", [](CScenario& s) { s.Click(IDB_CANCEL); }, KEYCONFIG_DIALOG_CANCELLED},
+        {"Esc", [](CScenario& s) { s.PressKey(DIK_ESCAPE, SeenFirstBy::DialogManager); },
+         KEYCONFIG_DIALOG_CANCELLED},
+        {"OK with a read-only config.sav",
+         [](CScenario& s) {
+             s.Do([] { SetFileAttributesA("config.sav", FILE_ATTRIBUTE_READONLY); }).Click(IDB_OK);
+         },
+         KEYCONFIG_DIALOG_OK_NOT_SAVED},
+    };
+    input.Create(nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        CScenario each;
+        c.play(each);
+        KeyConfigDialogResult result = KEYCONFIG_DIALOG_NOT_SHOWN;
+        each.Run([&] {
+            result = RunKeyConfigDialogWithResult(&tableOut, &mapOut, nullptr, &input, nullptr);
+        });
+        EXPECT_EQ(result, c.result);
+    }
+    SetFileAttributesA("config.sav", FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(RunKeyConfigDialogWithResult(nullptr, &mapOut, nullptr, &input, nullptr),
+              KEYCONFIG_DIALOG_NOT_SHOWN);
+    EXPECT_EQ(RunKeyConfigDialogWithResult(&tableOut, &mapOut, nullptr, nullptr, nullptr),
+              KEYCONFIG_DIALOG_NOT_SHOWN);
+}
 
 TEST_F(DialogAndGameInTurn, TheDialogOpensWithWhatTheGameSavedAndTheGameLoadsWhatItSaved) {
     KeyAssignTable table = DefaultTable();
