@@ -50,6 +50,7 @@ public:
     bool bWaiting;
     uint32_t padCount; // the pads read: those present at Start, at most MAX_TRACKED_PADS
     KeyboardState prevKeyboard;
-    BYTE prevPadDirs[MAX_TRACKED_PADS][4];
-    BYTE prevPadButtons[MAX_TRACKED_PADS][32];
+    // The devices as the last poll (or Start) read them.
+    decltype(PadState::dirFlags) prevPadDirs[MAX_TRACKED_PADS];
+    decltype(PadState::buttonFlags) prevPadButtons[MAX_TRACKED_PADS];
 };

@@ -103,17 +103,18 @@ void Close(HWND hWnd, RebindScreen* pScreen) {
 } // namespace
 
 void CreateRebindLabels(HWND hWnd) {
-    auto create = [hWnd](int id, int y, int width) {
-        CreateWindowExA(0, "STATIC", "", WS_CHILD, 250, y, width, 20, hWnd,
+    // Over the play field; the conflict's sentence may take two lines.
+    auto create = [hWnd](int id, int y, int height) {
+        CreateWindowExA(0, "STATIC", "", WS_CHILD, 250, y, 380, height, hWnd,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                         GetModuleHandleA(nullptr), nullptr);
     };
-    create(IDC_REBIND_TITLE, 75, 340);
+    create(IDC_REBIND_TITLE, 75, 20);
     for (int k = 0; k < SLOT_COUNT; ++k)
-        create(IDC_REBIND_SLOT_FIRST + k, 100 + 18 * k, 340);
-    create(IDC_REBIND_STATUS, 250, 380);
-    create(IDC_REBIND_CONFLICT, 270, 380);
-    create(IDC_REBIND_HINT, 290, 380);
+        create(IDC_REBIND_SLOT_FIRST + k, 97 + 17 * k, 17);
+    create(IDC_REBIND_STATUS, 234, 18);
+    create(IDC_REBIND_CONFLICT, 252, 34);
+    create(IDC_REBIND_HINT, 286, 14);
     SetDlgItemTextA(hWnd, IDC_REBIND_HINT, "Tab: next  Enter: set  F2: save  F3: back");
 }
 

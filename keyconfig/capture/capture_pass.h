@@ -11,8 +11,8 @@
 #include "keyconfig/key_assign.h"
 
 // The previous pads of a capture, compared against at every pass.
-typedef BYTE CapturePadDirs[MAX_TRACKED_PADS][4];     // left, right, up, down
-typedef BYTE CapturePadButtons[MAX_TRACKED_PADS][32]; // button 1 first
+typedef decltype(PadState::dirFlags) CapturePadDirs[MAX_TRACKED_PADS]; // left, right, up, down
+typedef decltype(PadState::buttonFlags) CapturePadButtons[MAX_TRACKED_PADS]; // button 1 first
 
 // The first key whose bit 7 is set in `now` and clear in `before`, or -1.
 int FindNewlyPressedKey(const KeyboardState& now, const KeyboardState& before);
@@ -71,8 +71,8 @@ void RunCapturePass(CInput& input, KeyboardState& prevKeyboard, CapturePadDirs& 
         input.ReadPad(n, padDirs[n], padButtons[n]);
         const int16_t device = int16_t(n);
         // Unchanged flags have nothing newly active.
-        if (std::memcmp(padButtons[n], prevPadButtons[n], 32) != 0) {
-            for (int b = 0; b < 32; ++b) {
+        if (std::memcmp(padButtons[n], prevPadButtons[n], sizeof padButtons[n]) != 0) {
+            for (int b = 0; b < PAD_BUTTON_COUNT; ++b) {
                 if (padButtons[n][b] != 1 || prevPadButtons[n][b] == 1)
                     continue;
                 sink.NewPadButton(n, b);
@@ -80,7 +80,7 @@ void RunCapturePass(CInput& input, KeyboardState& prevKeyboard, CapturePadDirs& 
                 break;
             }
         }
-        if (std::memcmp(padDirs[n], prevPadDirs[n], 4) != 0) {
+        if (std::memcmp(padDirs[n], prevPadDirs[n], sizeof padDirs[n]) != 0) {
             for (int d = 0; d < 4; ++d)
                 if (padDirs[n][d] == 1 && prevPadDirs[n][d] != 1)
                     sink.Store(KeyAssign{device, DIRECTION_CODES[d]});

@@ -3,8 +3,6 @@
 
 #include "platform/seam.h"
 
-constexpr char CONFIG_NEW_FILE_NAME[] = "config.sav.new";
-
 // The folder's path of a file name ("config.sav" itself for the current directory), with a
 // backslash between unless the folder ends with one or a slash. False when it does not fit.
 bool ConfigFilePath(const char* pszName, char (&szPath)[MAX_PATH]);

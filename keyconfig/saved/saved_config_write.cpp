@@ -3,8 +3,13 @@
 
 #include "keyconfig/model/whole_file_write.h"
 #include "keyconfig/saved/config_image.h"
-#include "keyconfig/saved/config_paths.h"
 #include "keyconfig/saved/saved_config_read.h"
+
+namespace {
+
+const char CONFIG_NEW_FILE_NAME[] = "config.sav.new";
+
+} // namespace
 
 KeyConfigSave WriteSavedConfigWhole(const KeyAssignTable& table, const PlayerSettingMap& map) {
     static const KeyConfigSaveStatus STATUS[] = {KEYCONFIG_SAVED, KEYCONFIG_SAVE_NOT_CREATED,

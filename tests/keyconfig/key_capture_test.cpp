@@ -13,6 +13,7 @@
 #include "platform/common/platform_reset.h"
 #include "platform/common/recording.h"
 #include "platform/dinput/dinput_driver.h"
+#include "tests/common/story_name.h"
 #include "tests/common/heap_hooks.h"
 #include "tests/common/key_assign_compare.h"
 #include "tests/keyconfig/keyconfig_dialog_fixture.h"
@@ -152,7 +153,8 @@ const CaptureCase kCases[] = {
     {"no pads: a key", 0, Nothing, Key(DIK_A), KEYCAPTURE_CAPTURED, {-1, DIK_A}, "A", false},
 };
 
-class KeyCaptureRules : public ::testing::TestWithParam<CaptureCase> {
+// A fresh platform and an input system over the virtual devices, created by each test.
+class KeyCapture : public ::testing::Test {
 protected:
     void SetUp() override {
         driver::ResetPlatform();
@@ -163,6 +165,8 @@ protected:
     CInput input;
     CKeyCapture capture;
 };
+
+class KeyCaptureRules : public KeyCapture, public ::testing::WithParamInterface<CaptureCase> {};
 
 TEST_P(KeyCaptureRules, TheFirstPollAfterTheChange) {
     const CaptureCase& c = GetParam();
@@ -189,33 +193,8 @@ TEST_P(KeyCaptureRules, TheFirstPollAfterTheChange) {
     EXPECT_EQ(capture.Poll(&input), KEYCAPTURE_IDLE) << "reported once";
 }
 
-std::string StoryName(const char* story) {
-    std::string name;
-    for (const char* p = story; *p != '\0'; ++p) {
-        if (std::isalnum(static_cast<unsigned char>(*p)))
-            name += *p;
-        else if (!name.empty() && name.back() != '_')
-            name += '_';
-    }
-    while (!name.empty() && name.back() == '_')
-        name.pop_back();
-    return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Cases, KeyCaptureRules, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return StoryName(info.param.story); });
-
-class KeyCapture : public ::testing::Test {
-protected:
-    void SetUp() override {
-        driver::ResetPlatform();
-        std::memset(&AppState, 0, sizeof AppState);
-        AppState.hInstance = GetModuleHandleA(nullptr);
-    }
-
-    CInput input;
-    CKeyCapture capture;
-};
 
 // The press that chose the menu item must be released and pressed again to count.
 TEST_F(KeyCapture, AKeyHeldAtTheStartCountsOncePressedAgain) {
