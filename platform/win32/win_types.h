@@ -20,6 +20,7 @@ typedef unsigned int UINT;
 typedef char CHAR;
 typedef char16_t WCHAR; // a UTF-16 code unit, as on Windows
 typedef WCHAR* LPWSTR;
+typedef const WCHAR* LPCWSTR;
 typedef DWORD* LPDWORD;
 typedef void* LPVOID;
 typedef const void* LPCVOID;
