@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "input/cinput.h"
-#include "keyconfig/cconfig.h"
+#include "keyconfig/dialog/cconfig.h"
 
 namespace capture_work {
 

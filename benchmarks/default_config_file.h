@@ -2,8 +2,8 @@
 // OK would save it: the dialog benchmarks open the dialog with and without one.
 #pragma once
 
-#include "keyconfig/cconfig.h"
-#include "keyconfig/config_image.h"
+#include "keyconfig/dialog/cconfig.h"
+#include "keyconfig/saved/config_image.h"
 #include "platform/seam.h"
 
 inline bool WriteDefaultConfigFile(CInput* pInput) {

@@ -14,7 +14,7 @@
 #include "benchmarks/median.h"
 #include "benchmarks/peak_memory.h"
 #include "input/cinput.h"
-#include "keyconfig/cconfig.h"
+#include "keyconfig/dialog/cconfig.h"
 #include "keyconfig/run_key_config_dialog.h"
 #include "platform/common/platform_reset.h"
 #include "platform/seam.h"

@@ -19,7 +19,7 @@
 #include "benchmarks/median.h"
 #include "benchmarks/default_config_file.h"
 #include "benchmarks/frame_work.h"
-#include "keyconfig/capture_state.h"
+#include "keyconfig/dialog/capture_state.h"
 #include "keyconfig/run_key_config_dialog.h"
 #include "platform/seam.h"
 #include "res/resource.h"

@@ -10,11 +10,14 @@
 // The keyboard by DirectInput scan code; a byte with bit 7 set is a key that is down.
 typedef BYTE KeyboardState[256];
 
+// Buttons read of each pad.
+constexpr int PAD_BUTTON_COUNT = 32;
+
 // The digitised state of one pad; every flag byte is 1 (active) or 0. Callers may keep the
 // two arrays apart, so ReadPad takes them separately.
 struct PadState {
-    BYTE dirFlags[4];     // left, right, up, down
-    BYTE buttonFlags[32]; // button 1 first
+    BYTE dirFlags[4];                   // left, right, up, down
+    BYTE buttonFlags[PAD_BUTTON_COUNT]; // button 1 first
 };
 
 // What the enumeration told of one pad: this device (instanceGuid, which DirectInput means to
@@ -44,7 +47,7 @@ public:
 
     // Polling (cinput_poll.cpp).
     void ReadKeyboard(KeyboardState& state);
-    void ReadPad(uint32_t index, BYTE (&dirFlags)[4], BYTE (&buttonFlags)[32]);
+    void ReadPad(uint32_t index, BYTE (&dirFlags)[4], BYTE (&buttonFlags)[PAD_BUTTON_COUNT]);
 
     // The default key map (key_map.cpp).
     void LoadKeyMap(const char* pszFileName);

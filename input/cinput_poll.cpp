@@ -47,7 +47,7 @@ void CInput::ReadKeyboard(KeyboardState& state) {
     Rebuild();
 }
 
-void CInput::ReadPad(uint32_t index, BYTE (&dirFlags)[4], BYTE (&buttonFlags)[32]) {
+void CInput::ReadPad(uint32_t index, BYTE (&dirFlags)[4], BYTE (&buttonFlags)[PAD_BUTTON_COUNT]) {
     if (index >= padCount)
         return;
 
@@ -75,6 +75,6 @@ void CInput::ReadPad(uint32_t index, BYTE (&dirFlags)[4], BYTE (&buttonFlags)[32
     if (bReadHat && hr == DI_OK)
         AddHatDirs(joy.rgdwPOV[0], dirs);
     std::memcpy(dirFlags, dirs, sizeof dirs);
-    for (int i = 0; i < 32; ++i)
+    for (int i = 0; i < PAD_BUTTON_COUNT; ++i)
         buttonFlags[i] = joy.rgbButtons[i] != 0 ? 1 : 0;
 }

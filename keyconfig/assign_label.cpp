@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "keyconfig/cconfig.h"
+#include "keyconfig/model/key_names.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ void BuildAssignLabel(const KeyAssign& assign, char* pszLabel) {
     }
     if (assign.device == KEYASSIGN_KEYBOARD) {
         // A code without a name leaves the empty text.
-        CConfig::GetKeyName(assign.code, pszLabel);
+        GetKeyName(assign.code, pszLabel);
         return;
     }
     char* pszEnd = AppendText(pszLabel, "PAD");

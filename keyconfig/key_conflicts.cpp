@@ -1,8 +1,8 @@
 // FindKeyConflicts: the table searched slot by slot, the map player by player.
 #include "keyconfig/key_conflicts.h"
 
-#include "keyconfig/input_kinds.h"
-#include "keyconfig/player_input.h"
+#include "keyconfig/model/input_kinds.h"
+#include "keyconfig/player_setting.h"
 
 namespace {
 

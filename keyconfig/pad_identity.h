@@ -3,20 +3,27 @@
 // for when pads come and go.
 #pragma once
 
-class CInput;
-struct KeyAssignTable;
+#include "keyconfig/table_pads.h"
 
 // Turns config.pad on for the game's input system (null turns it off, the default): every
 // save of config.sav also writes config.pad, and a load moves the table's pad bindings to
 // where those pads are now (another order, a pad missing or new), the pads of that input
 // system for the start-up load, those of the dialog's own for the dialog. Off, config.pad is
 // neither read nor written. Call it after CInput::Create, before the dialog or a load.
+// Changes the one switch of the process that every later LoadKeyConfig and dialog reads.
 void UsePadIdentityFile(CInput* pInput);
 
 // For WM_DEVICECHANGE: rebuilds the input system (CInput::Rebuild), so that a pad plugged in
 // is read, and moves the pad bindings of the game's table (as the dialog handed it out) to
 // the new order by the same rules, so that a pad plugged in again gets its bindings back.
-// While the key-configuration dialog is open it only notes the change, which the dialog's
-// entry applies to the table it hands out; the dialog keeps the pads it opened with. Returns
-// what the rebuild returned, false when it was held.
+// Reads and changes *pPads, the pads of that table (as LoadKeyConfig and RunKeyConfigDialog
+// left them; unknown, the pads present before the rebuild). While the key-configuration
+// dialog is open, or a rebuild already runs, it only notes the change in *pPads, which
+// RunKeyConfigDialog given the same pads applies to the table it hands out; the dialog keeps
+// the pads it opened with. Returns what the rebuild returned, false when it was held or an
+// argument is null (then nothing is done).
+bool RebuildInputAfterDeviceChange(CInput* pInput, KeyAssignTable* pTable, TablePads* pPads);
+
+// The same with the TablePads that the short forms of LoadKeyConfig and RunKeyConfigDialog
+// fill: for a game that keeps one table.
 bool RebuildInputAfterDeviceChange(CInput* pInput, KeyAssignTable* pTable);

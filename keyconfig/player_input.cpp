@@ -1,11 +1,11 @@
-// CPlayerInput and GetPlayerSetting: the bindings applied to one read of the devices.
+// CPlayerInput: the bindings applied to one read of the devices.
 #include "keyconfig/player_input.h"
 
 #include <cstddef>
 #include <cstring>
 
 #include "input/cinput.h"
-#include "keyconfig/input_kinds.h"
+#include "keyconfig/model/input_kinds.h"
 
 namespace {
 
@@ -42,13 +42,6 @@ std::size_t PadFlagOffset(const KeyAssign& assign, int position) {
 }
 
 } // namespace
-
-int GetPlayerSetting(const PlayerSettingMap* pMap, int player) {
-    if (pMap == nullptr || player < 0 || player >= PLAYER_COUNT)
-        return PLAYER_SETTING_NONE;
-    int setting = pMap->player[player];
-    return setting >= 0 && setting < SETTING_COUNT ? setting : PLAYER_SETTING_NONE;
-}
 
 CPlayerInput::CPlayerInput()
     : heldSlots{}, pressedSlots{}, bPlanned(false), plannedTable{}, plannedMap{},

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "keyconfig/key_assign.h"
+#include "keyconfig/player_setting.h"
 
 class CInput;
 
@@ -20,13 +21,6 @@ enum KeySlot {
     KEYSLOT_BUTTON3,
     KEYSLOT_BUTTON4,
 };
-
-constexpr int PLAYER_SETTING_NONE = -1;
-
-// The setting index 0..8 that player 0..4 uses, or PLAYER_SETTING_NONE when the map holds no
-// setting for them (a byte outside 0..8, as a combo box without a selection saves), the player
-// is no player or pMap is null. Index the table only with a setting it gives.
-int GetPlayerSetting(const PlayerSettingMap* pMap, int player);
 
 class CPlayerInput {
 public:

@@ -2,13 +2,13 @@
 
 #include <new>
 
-#include "keyconfig/cconfig.h"
-#include "keyconfig/config_dialog.h"
-#include "keyconfig/pad_device_change.h"
+#include "keyconfig/dialog/cconfig.h"
+#include "keyconfig/dialog/config_dialog.h"
+#include "keyconfig/pads/pad_device_change.h"
 #include "res/resource.h"
 
 void RunKeyConfigDialog(KeyAssignTable* tableOut, PlayerSettingMap* mapOut, HWND hParent,
-                        CInput* pInput) {
+                        CInput* pInput, TablePads* pPads) {
     CConfig* pModel = new (std::nothrow) CConfig(pInput);
     if (pModel == nullptr) {
         // No model, no dialog: the caller still receives the defaults.
@@ -16,7 +16,7 @@ void RunKeyConfigDialog(KeyAssignTable* tableOut, PlayerSettingMap* mapOut, HWND
         defaults.SetDefaults();
         defaults.CommitTable();
         defaults.CopyResult(tableOut, mapOut);
-        SetTablePadsInEffect(defaults.tablePads);
+        KeepTablePads(defaults.tablePads, pPads);
         return;
     }
     pCConfig = pModel;
@@ -32,8 +32,13 @@ void RunKeyConfigDialog(KeyAssignTable* tableOut, PlayerSettingMap* mapOut, HWND
     DialogBoxParamA(hInstance, MAKEINTRESOURCEA(IDD_KEYCONFIG), hParent, ConfigDialogBox, 0);
 
     pModel->CopyResult(tableOut, mapOut);
-    SetTablePadsInEffect(pModel->tablePads);
+    KeepTablePads(pModel->tablePads, pPads);
     delete pModel;
     pCConfig = nullptr;
-    ApplyHeldDeviceChange(pInput, tableOut);
+    ApplyHeldDeviceChange(pInput, tableOut, pPads);
+}
+
+void RunKeyConfigDialog(KeyAssignTable* tableOut, PlayerSettingMap* mapOut, HWND hParent,
+                        CInput* pInput) {
+    RunKeyConfigDialog(tableOut, mapOut, hParent, pInput, SharedTablePads());
 }

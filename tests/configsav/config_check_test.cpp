@@ -1,7 +1,7 @@
 // check's verdict: the loader's rules with its reasons, and warnings for values the loader
 // takes as stored that the dialog cannot show.
 #include "tests/configsav/configsav_fixture.h"
-#include "keyconfig/config_messages.h"
+#include "keyconfig/saved/config_messages.h"
 #include "tools/configsav/config_check.h"
 
 namespace {
@@ -49,6 +49,8 @@ std::vector<LayoutCase> LayoutCases() {
          Concat(Text(std::string("R8_CONFIG_SAVE_v2") + '\0'), Bytes(292, 0)), false, "need 293"},
         {"bytes after the map", Concat(image, Bytes(92, 0xEE)), true,
          "92 bytes after the player map are ignored"},
+        {"309 bytes: one after the map", Concat(image, Bytes(1, 0xEE)), true,
+         "1 bytes after the player map are ignored"},
     };
 }
 

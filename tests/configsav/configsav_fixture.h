@@ -15,7 +15,7 @@
 #include "tests/common/bytes.h"
 #include "tests/common/default_table.h"
 #include "tests/common/key_assign_compare.h"
-#include "keyconfig/config_image.h"
+#include "keyconfig/saved/config_image.h"
 #include "tools/configsav/commands.h"
 #include "tools/configsav/console_text.h"
 

@@ -128,6 +128,25 @@ TEST(DialogBoxes, EndDialogTakesTheFocusOffTheDialogsControls) {
     }
 }
 
+// EndDialog hides the dialog at once; the window itself lasts until its loop ends.
+TEST(DialogBoxes, EndDialogHidesTheDialogAtOnce) {
+    DialogScript script;
+    bool visibleBefore = false;
+    bool visibleAfter = true;
+    bool windowAfter = false;
+    script.steps = {[&](HWND hDlg) {
+        visibleBefore = IsWindowVisible(hDlg) != FALSE;
+        EndDialog(hDlg, 6);
+        visibleAfter = IsWindowVisible(hDlg) != FALSE;
+        windowAfter = IsWindow(hDlg) != FALSE;
+    }};
+    DialogLog log;
+    EXPECT_EQ(RunKeyConfigTemplate(script, log), 6);
+    EXPECT_TRUE(visibleBefore);
+    EXPECT_FALSE(visibleAfter);
+    EXPECT_TRUE(windowAfter);
+}
+
 TEST(DialogBoxes, WindowLongsAndParents) {
     DialogScript script;
     script.instance = GetModuleHandleA(nullptr);

@@ -12,8 +12,8 @@
 
 #include "tests/common/heap_hooks.h"
 #include "input/cinput.h"
-#include "keyconfig/cconfig.h"
-#include "keyconfig/config_image.h"
+#include "keyconfig/dialog/cconfig.h"
+#include "keyconfig/saved/config_image.h"
 #include "platform/kernel/kernel_driver.h"
 #include "platform/user/user_driver.h"
 #include "platform/common/platform_reset.h"

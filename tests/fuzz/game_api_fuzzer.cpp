@@ -13,8 +13,8 @@
 
 #include "app/app_state.h"
 #include "input/cinput.h"
-#include "keyconfig/config_image.h"
-#include "keyconfig/default_config.h"
+#include "keyconfig/saved/config_image.h"
+#include "keyconfig/saved/default_config.h"
 #include "keyconfig/key_conflicts.h"
 #include "keyconfig/load_key_config.h"
 #include "keyconfig/player_input.h"

@@ -13,15 +13,16 @@
 
 #include "app/app_state.h"
 #include "input/cinput.h"
-#include "keyconfig/cconfig.h"
-#include "keyconfig/config_image.h"
+#include "keyconfig/dialog/cconfig.h"
+#include "keyconfig/saved/config_image.h"
 #include "keyconfig/pad_identity.h"
-#include "keyconfig/pad_identity_text.h"
-#include "keyconfig/pad_remap.h"
+#include "keyconfig/pads/pad_identity_text.h"
+#include "keyconfig/pads/pad_remap.h"
 #include "platform/dinput/dinput_driver.h"
 #include "platform/kernel/kernel_driver.h"
 #include "platform/common/platform_reset.h"
 #include "platform/user/user_driver.h"
+#include "keyconfig/pads/pad_identity_list.h"
 
 namespace {
 
@@ -118,6 +119,17 @@ void CheckRemap(const PadIdentityList& remembered) {
     PadIdentityList tablePads;
     RemapTablePads(remembered, present, &table, &tablePads);
     CheckList(tablePads);
+    // Into the present list itself: the same table and the same list.
+    KeyAssignTable inPlaceTable = before;
+    PadIdentityList inPlace = present;
+    RemapTablePads(remembered, inPlace, &inPlaceTable, &inPlace);
+    Require(std::memcmp(&inPlaceTable, &table, sizeof table) == 0, "in place: another table");
+    Require(inPlace.count == tablePads.count, "in place: another count");
+    for (uint32_t i = 0; i < inPlace.count; ++i)
+        Require(inPlace.entry[i].index == tablePads.entry[i].index &&
+                    std::memcmp(&inPlace.entry[i].identity, &tablePads.entry[i].identity,
+                                sizeof(PadIdentity)) == 0,
+                "in place: another entry");
     for (int s = 0; s < SETTING_COUNT; ++s) {
         for (int k = 0; k < SLOT_COUNT; ++k) {
             const KeyAssign& was = before.setting[s].slot[k];

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "tests/input/input_fixture.h"
+#include "tests/common/input_fixture.h"
 
 namespace input_test {
 namespace {

@@ -2,7 +2,7 @@
 // rebuild that finds the pads in another order, and nothing once a creation failed.
 #include <string>
 
-#include "tests/input/input_fixture.h"
+#include "tests/common/input_fixture.h"
 
 namespace input_test {
 namespace {

@@ -1,7 +1,7 @@
 // Polling the keyboard and the pads, with recovery of lost devices.
 #include <cstring>
 
-#include "tests/input/input_fixture.h"
+#include "tests/common/input_fixture.h"
 
 namespace input_test {
 namespace {

@@ -1,5 +1,5 @@
 // Rebuilding the input system from scratch.
-#include "tests/input/input_fixture.h"
+#include "tests/common/input_fixture.h"
 
 namespace input_test {
 namespace {

@@ -1,7 +1,7 @@
 // The default key map file.
 #include <filesystem>
 
-#include "tests/input/input_fixture.h"
+#include "tests/common/input_fixture.h"
 
 namespace input_test {
 namespace {

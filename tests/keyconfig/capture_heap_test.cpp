@@ -9,6 +9,8 @@
 
 namespace {
 
+using CaptureHeap = KeyConfigEntryTest;
+
 namespace driver = standin::driver;
 
 std::size_t AllocationsOf(const std::function<void()>& work) {
@@ -17,7 +19,7 @@ std::size_t AllocationsOf(const std::function<void()>& work) {
     return heap_hooks::AllocationCount() - before;
 }
 
-TEST_F(KeyConfigEntryTest, APassWithSixteenPadsAllocatesNothing) {
+TEST_F(CaptureHeap, APassWithSixteenPadsAllocatesNothing) {
     WithPads(MAX_TRACKED_PADS);
     auto onePass = [] { pCConfig->CaptureInput(); };
     scenario.Ticks(2)
@@ -47,7 +49,7 @@ TEST_F(KeyConfigEntryTest, APassWithSixteenPadsAllocatesNothing) {
 
 // Each stand-in call of the polling path on its own, with recording off and then on: off
 // it allocates nothing, on it keeps its record (which is what off saves).
-TEST_F(KeyConfigEntryTest, PollingCallsAllocateNothingWhileRecordingIsOff) {
+TEST_F(CaptureHeap, PollingCallsAllocateNothingWhileRecordingIsOff) {
     WithPads(1);
     scenario
         .Do([this] {
@@ -89,7 +91,7 @@ TEST_F(KeyConfigEntryTest, PollingCallsAllocateNothingWhileRecordingIsOff) {
 }
 
 // Without the memory for a model the entry runs no dialog and hands out the defaults.
-TEST_F(KeyConfigEntryTest, WithoutMemoryForTheModelTheCallerStillGetsTheDefaults) {
+TEST_F(CaptureHeap, WithoutMemoryForTheModelTheCallerStillGetsTheDefaults) {
     standin::driver::StartRecording();
     heap_hooks::FailNthNewOfSize(sizeof(CConfig));
     RunEntry(); // no scenario step: no dialog may open

@@ -6,6 +6,8 @@
 
 namespace {
 
+using CaptureKeyboard = KeyConfigEntryTest;
+
 struct KeyCase {
     const char* story;
     int scanCode;
@@ -59,7 +61,7 @@ std::string StoryName(const char* story) {
 INSTANTIATE_TEST_SUITE_P(Keys, CaptureKeyTest, ::testing::ValuesIn(kKeyCases),
                          [](const auto& info) { return StoryName(info.param.story); });
 
-TEST_F(KeyConfigEntryTest, EightKeysFillTheSettingAndOkTakesTheDefaultLook) {
+TEST_F(CaptureKeyboard, EightKeysFillTheSettingAndOkTakesTheDefaultLook) {
     const int keys[SLOT_COUNT] = {DIK_W, DIK_S, DIK_A, DIK_D, DIK_J, DIK_K, DIK_L, DIK_I};
     scenario.Focus(IDC_ASSIGN_UP);
     for (int key : keys)
@@ -82,7 +84,7 @@ TEST_F(KeyConfigEntryTest, EightKeysFillTheSettingAndOkTakesTheDefaultLook) {
 }
 
 // After the last slot OK is given the default look even when another button had taken it.
-TEST_F(KeyConfigEntryTest, AfterTheLastSlotOkGetsTheDefaultLookBack) {
+TEST_F(CaptureKeyboard, AfterTheLastSlotOkGetsTheDefaultLookBack) {
     scenario
         .Focus(IDB_INIT) // a push button reached by the user takes the default look
         .Check([](const CDialogView& dialog) {
@@ -98,7 +100,7 @@ TEST_F(KeyConfigEntryTest, AfterTheLastSlotOkGetsTheDefaultLookBack) {
     RunEntry();
 }
 
-TEST_F(KeyConfigEntryTest, TabChangesNothingAndTheDialogManagerMovesTheFocus) {
+TEST_F(CaptureKeyboard, TabChangesNothingAndTheDialogManagerMovesTheFocus) {
     scenario.Focus(IDC_ASSIGN_UP)
         .PressKey(DIK_TAB, SeenFirstBy::DirectInput)
         .Check([](const CDialogView& dialog) {
@@ -153,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, CaptureTwoKeysTest, ::testing::ValuesIn(kTwoKeyCa
 
 // The lowest key whose bit 7 is newly set counts, wherever it sits among held keys and bytes
 // with other bits.
-TEST_F(KeyConfigEntryTest, TheLowestNewlyPressedScanCodeCounts) {
+TEST_F(CaptureKeyboard, TheLowestNewlyPressedScanCodeCounts) {
     struct Case {
         std::vector<int> held;  // down before the pass
         std::vector<int> added; // down from the pass on
@@ -197,7 +199,7 @@ TEST_F(KeyConfigEntryTest, TheLowestNewlyPressedScanCodeCounts) {
 }
 
 // The previous state is read by bit 7 too: a byte without it before the pass hides no press.
-TEST_F(KeyConfigEntryTest, OnlyBit7OfThePreviousKeyByteCounts) {
+TEST_F(CaptureKeyboard, OnlyBit7OfThePreviousKeyByteCounts) {
     auto keyboard = [](BYTE a, BYTE z) {
         return [a, z] {
             BYTE state[256] = {};
@@ -220,7 +222,7 @@ TEST_F(KeyConfigEntryTest, OnlyBit7OfThePreviousKeyByteCounts) {
     RunEntry();
 }
 
-TEST_F(KeyConfigEntryTest, AHeldKeyCountsOnceAndAKeyHeldBeforeTheFocusNever) {
+TEST_F(CaptureKeyboard, AHeldKeyCountsOnceAndAKeyHeldBeforeTheFocusNever) {
     scenario
         .PressKey(DIK_G) // while OK has the focus: used up
         .Ticks(2)
@@ -240,7 +242,7 @@ TEST_F(KeyConfigEntryTest, AHeldKeyCountsOnceAndAKeyHeldBeforeTheFocusNever) {
     RunEntry();
 }
 
-TEST_F(KeyConfigEntryTest, AKeyHeldAcrossTwoDialogsIsNotCapturedInTheSecond) {
+TEST_F(CaptureKeyboard, AKeyHeldAcrossTwoDialogsIsNotCapturedInTheSecond) {
     scenario.PressKey(DIK_M).Ticks(2).Click(IDB_CANCEL);
     RunEntry();
 
@@ -254,7 +256,7 @@ TEST_F(KeyConfigEntryTest, AKeyHeldAcrossTwoDialogsIsNotCapturedInTheSecond) {
     second.Run([this] { RunKeyConfigDialog(&tableOut, &mapOut, nullptr, &input); });
 }
 
-TEST_F(KeyConfigEntryTest, TheSecondDialogOfAProcessStoresIntoItsOwnEditBoxes) {
+TEST_F(CaptureKeyboard, TheSecondDialogOfAProcessStoresIntoItsOwnEditBoxes) {
     scenario.Focus(IDC_ASSIGN_UP).TapKey(DIK_Z).Click(IDB_CANCEL);
     RunEntry();
 
@@ -270,14 +272,14 @@ TEST_F(KeyConfigEntryTest, TheSecondDialogOfAProcessStoresIntoItsOwnEditBoxes) {
     second.Run([this] { RunKeyConfigDialog(&tableOut, &mapOut, nullptr, &input); });
 }
 
-TEST_F(KeyConfigEntryTest, EnterSeenFirstByTheCaptureIsStoredAndSaved) {
+TEST_F(CaptureKeyboard, EnterSeenFirstByTheCaptureIsStoredAndSaved) {
     scenario.Focus(IDC_ASSIGN_UP).PressKey(DIK_RETURN, SeenFirstBy::DirectInput);
     RunEntry();
     EXPECT_EQ(tableOut.setting[0].slot[0], (KeyAssign{-1, DIK_RETURN}));
     EXPECT_TRUE(std::filesystem::exists("config.sav"));
 }
 
-TEST_F(KeyConfigEntryTest, EscSeenFirstByTheCaptureIsStoredButTheDialogCancels) {
+TEST_F(CaptureKeyboard, EscSeenFirstByTheCaptureIsStoredButTheDialogCancels) {
     scenario.Focus(IDC_ASSIGN_UP)
         .Do([] { standin::driver::SetKeyboardKey(DIK_ESCAPE, true); })
         .Ticks(1)
@@ -288,7 +290,7 @@ TEST_F(KeyConfigEntryTest, EscSeenFirstByTheCaptureIsStoredButTheDialogCancels) 
     EXPECT_TRUE(SameTable(tableOut, DefaultTable()));
 }
 
-TEST_F(KeyConfigEntryTest, EscFirstSeenByTheDialogManagerCancelsWithoutASave) {
+TEST_F(CaptureKeyboard, EscFirstSeenByTheDialogManagerCancelsWithoutASave) {
     scenario.Focus(IDC_ASSIGN_UP).PressKey(DIK_ESCAPE, SeenFirstBy::DialogManager);
     RunEntry();
     EXPECT_FALSE(std::filesystem::exists("config.sav"));
@@ -296,7 +298,7 @@ TEST_F(KeyConfigEntryTest, EscFirstSeenByTheDialogManagerCancelsWithoutASave) {
 }
 
 // Z while no slot has the focus, Tab while one has: both are traced, neither is stored.
-TEST_F(KeyConfigEntryTest, EveryNewKeyIsTracedWhetherOrNotItIsStored) {
+TEST_F(CaptureKeyboard, EveryNewKeyIsTracedWhetherOrNotItIsStored) {
     standin::driver::StartRecording();
     scenario.TapKey(DIK_Z)
         .Ticks(1)

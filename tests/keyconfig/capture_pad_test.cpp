@@ -1,11 +1,13 @@
 // Pad buttons and directions pressed while the dialog runs, as the capture stores them.
 #include <numeric>
 
-#include "keyconfig/config_image.h"
+#include "keyconfig/saved/config_image.h"
 #include "tests/keyconfig/entry_fixture.h"
 #include "platform/kernel/kernel_driver.h"
 
 namespace {
+
+using CapturePad = KeyConfigEntryTest;
 
 namespace driver = standin::driver;
 
@@ -13,7 +15,7 @@ const LONG kCentre = driver::kPadAxisRawCentre;
 const LONG kFullLeft = driver::PadAxisRawFor(-100);
 const LONG kFullUp = driver::PadAxisRawFor(-100);
 
-TEST_F(KeyConfigEntryTest, ThirdButtonOfTheSecondPadIntoButton2) {
+TEST_F(CapturePad, ThirdButtonOfTheSecondPadIntoButton2) {
     WithPads(2);
     scenario.Focus(IDC_ASSIGN_BTN2)
         .SetPadButton(1, 2, true)
@@ -27,7 +29,7 @@ TEST_F(KeyConfigEntryTest, ThirdButtonOfTheSecondPadIntoButton2) {
     RunEntry();
 }
 
-TEST_F(KeyConfigEntryTest, LeftAndUpInOnePassFillTwoSlotsInThatOrder) {
+TEST_F(CapturePad, LeftAndUpInOnePassFillTwoSlotsInThatOrder) {
     WithPads(1);
     scenario.Focus(IDC_ASSIGN_UP)
         .SetPadAxes(0, kFullLeft, kFullUp)
@@ -45,7 +47,7 @@ TEST_F(KeyConfigEntryTest, LeftAndUpInOnePassFillTwoSlotsInThatOrder) {
 
 // A pad whose D-pad is a hat, in a game that reads hats: D-pad up is the pad's up. Rolling
 // on to north-east adds right as a newly active direction; up, still held, counts no more.
-TEST_F(KeyConfigEntryTest, DpadOfAHatPadIsThePadsDirections) {
+TEST_F(CapturePad, DpadOfAHatPadIsThePadsDirections) {
     WithPads(1);
     input.bReadHat = true;
     scenario.Focus(IDC_ASSIGN_UP)
@@ -69,7 +71,7 @@ TEST_F(KeyConfigEntryTest, DpadOfAHatPadIsThePadsDirections) {
 }
 
 // Keyboard first, then per pad its first new button and its new directions.
-TEST_F(KeyConfigEntryTest, KeyButtonsAndDirectionsOfOnePassFillSuccessiveSlots) {
+TEST_F(CapturePad, KeyButtonsAndDirectionsOfOnePassFillSuccessiveSlots) {
     standin::driver::StartRecording();
     WithPads(2);
     scenario.Focus(IDC_ASSIGN_LEFT)
@@ -98,7 +100,7 @@ TEST_F(KeyConfigEntryTest, KeyButtonsAndDirectionsOfOnePassFillSuccessiveSlots) 
     EXPECT_EQ(std::count(traces.begin(), traces.end(), "パッドボタン入力受け取りました\n"), 2);
 }
 
-TEST_F(KeyConfigEntryTest, ButtonOneOfAnyPadConfirmsWhileOkHasTheFocus) {
+TEST_F(CapturePad, ButtonOneOfAnyPadConfirmsWhileOkHasTheFocus) {
     WithPads(3);
     scenario.SetPadButton(2, 0, true).Ticks(1);
     RunEntry(); // ended by the pad: no further step needed
@@ -108,7 +110,7 @@ TEST_F(KeyConfigEntryTest, ButtonOneOfAnyPadConfirmsWhileOkHasTheFocus) {
 
 // OK ends the dialog and takes the focus off it: a second pad's button 1 in the same pass
 // finds no OK focused and saves nothing more.
-TEST_F(KeyConfigEntryTest, ButtonOneOfTwoPadsInOnePassSavesOnce) {
+TEST_F(CapturePad, ButtonOneOfTwoPadsInOnePassSavesOnce) {
     WithPads(2);
     scenario.Do([] {
         driver::SetPadButton(0, 0, true);
@@ -123,7 +125,7 @@ TEST_F(KeyConfigEntryTest, ButtonOneOfTwoPadsInOnePassSavesOnce) {
 
 // The pad's OK runs the save inside the pass; its warning's loop keeps ticking, and those
 // ticks start no second pass that would see the same press again.
-TEST_F(KeyConfigEntryTest, ButtonOneCountsOnceWhileTheSaveWarningOfItsPassIsUp) {
+TEST_F(CapturePad, ButtonOneCountsOnceWhileTheSaveWarningOfItsPassIsUp) {
     standin::driver::StartRecording();
     WithPads(1);
     scenario.Do([] { standin::driver::FailNthWrite(1); })
@@ -141,7 +143,7 @@ TEST_F(KeyConfigEntryTest, ButtonOneCountsOnceWhileTheSaveWarningOfItsPassIsUp) 
 }
 
 // The confirmation is sent, not posted: the save is done when the pass returns.
-TEST_F(KeyConfigEntryTest, ButtonOneSavesWithinItsPass) {
+TEST_F(CapturePad, ButtonOneSavesWithinItsPass) {
     WithPads(1);
     scenario.Ticks(1).Do([] {
         driver::SetPadButton(0, 0, true);
@@ -151,7 +153,7 @@ TEST_F(KeyConfigEntryTest, ButtonOneSavesWithinItsPass) {
     RunEntry();
 }
 
-TEST_F(KeyConfigEntryTest, ButtonOneHeldWhenTheDialogOpensConfirmsAtTheFirstPass) {
+TEST_F(CapturePad, ButtonOneHeldWhenTheDialogOpensConfirmsAtTheFirstPass) {
     WithPads(1);
     driver::SetPadButton(0, 0, true);
     scenario.Ticks(1);
@@ -159,7 +161,7 @@ TEST_F(KeyConfigEntryTest, ButtonOneHeldWhenTheDialogOpensConfirmsAtTheFirstPass
     EXPECT_TRUE(std::filesystem::exists("config.sav"));
 }
 
-TEST_F(KeyConfigEntryTest, OtherButtonsAndDirectionsAtOkNeitherStoreNorConfirm) {
+TEST_F(CapturePad, OtherButtonsAndDirectionsAtOkNeitherStoreNorConfirm) {
     WithPads(1);
     scenario.SetPadButton(0, 1, true)
         .SetPadAxes(0, kCentre, driver::PadAxisRawFor(100))
@@ -218,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Capture, PadsAddedByARebuildTest, ::testing::Values(0, 
                          });
 
 // The snapshot and the previous state hold 16 pads: a 17th is not polled.
-TEST_F(KeyConfigEntryTest, PadsBeyondSixteenAreNotPolled) {
+TEST_F(CapturePad, PadsBeyondSixteenAreNotPolled) {
     WithPads(MAX_TRACKED_PADS + 1);
     scenario.Focus(IDC_ASSIGN_UP)
         .SetPadButton(MAX_TRACKED_PADS, 3, true)

@@ -3,6 +3,8 @@
 
 namespace {
 
+using CaptureRebuild = KeyConfigEntryTest;
+
 namespace driver = standin::driver;
 using standin::driver::DiMethod;
 using standin::driver::DiTarget;
@@ -12,7 +14,7 @@ size_t CountTrace(const char* text) {
     return size_t(std::count(traces.begin(), traces.end(), text));
 }
 
-TEST_F(KeyConfigEntryTest, AnUnexpectedKeyboardFailureRebuildsAndCaptureGoesOn) {
+TEST_F(CaptureRebuild, AnUnexpectedKeyboardFailureRebuildsAndCaptureGoesOn) {
     standin::driver::StartRecording();
     WithPads(2);
     scenario
@@ -43,7 +45,7 @@ TEST_F(KeyConfigEntryTest, AnUnexpectedKeyboardFailureRebuildsAndCaptureGoesOn) 
 
 // Without a main window the foreground re-creation fails: one warning, however many ticks
 // pass while it is up and after it is answered; the dialog answers its buttons throughout.
-TEST_F(KeyConfigEntryTest, AFailedRebuildWarnsOnceAndTheDialogStaysUsable) {
+TEST_F(CaptureRebuild, AFailedRebuildWarnsOnceAndTheDialogStaysUsable) {
     driver::StartRecording();
     scenario
         .Do([] {
@@ -72,7 +74,7 @@ TEST_F(KeyConfigEntryTest, AFailedRebuildWarnsOnceAndTheDialogStaysUsable) {
 
 // Once the rebuild can succeed again (here: the dialog is the main window), the next tick
 // brings the keyboard back and keys are captured again.
-TEST_F(KeyConfigEntryTest, TheKeyboardComesBackAtTheFirstTickThatCanRebuild) {
+TEST_F(CaptureRebuild, TheKeyboardComesBackAtTheFirstTickThatCanRebuild) {
     scenario
         .Do([] {
             driver::InjectFault(DiTarget::Keyboard(), DiMethod::GetDeviceState, DIERR_GENERIC);

@@ -6,7 +6,7 @@
 
 #include "app/app_state.h"
 #include "input/cinput.h"
-#include "keyconfig/cconfig.h"
+#include "keyconfig/dialog/cconfig.h"
 #include "platform/common/platform_reset.h"
 #include "tests/common/bytes.h"
 #include "tests/common/default_table.h"

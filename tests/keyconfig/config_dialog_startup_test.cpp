@@ -1,13 +1,15 @@
 // The key-configuration dialog as it opens, and its procedure's guard.
-#include "keyconfig/config_dialog.h"
+#include "keyconfig/dialog/config_dialog.h"
 #include "tests/keyconfig/entry_fixture.h"
 
 namespace {
 
+using ConfigDialogStartup = KeyConfigEntryTest;
+
 const std::vector<std::string> kSettingNames = {"設定１", "設定２", "設定３", "設定４", "設定５",
                                                 "設定６", "設定７", "設定８", "設定９"};
 
-TEST_F(KeyConfigEntryTest, OpensWithNineTabsFiveCombosSettingZeroAndOkFocused) {
+TEST_F(ConfigDialogStartup, OpensWithNineTabsFiveCombosSettingZeroAndOkFocused) {
     standin::driver::StartRecording();
     scenario
         .Check([](const CDialogView& dialog) {
@@ -35,7 +37,7 @@ TEST_F(KeyConfigEntryTest, OpensWithNineTabsFiveCombosSettingZeroAndOkFocused) {
               traces.end());
 }
 
-TEST_F(KeyConfigEntryTest, NothingIsStoredUntilAnEditBoxHasTheFocus) {
+TEST_F(ConfigDialogStartup, NothingIsStoredUntilAnEditBoxHasTheFocus) {
     scenario.TapKey(DIK_Z)
         .Check([](const CDialogView& dialog) {
             EXPECT_EQ(Label(dialog, 0), "↑");
@@ -46,7 +48,7 @@ TEST_F(KeyConfigEntryTest, NothingIsStoredUntilAnEditBoxHasTheFocus) {
     RunEntry();
 }
 
-TEST_F(KeyConfigEntryTest, ChoosingATabShowsThatSettingAndCapturesIntoIt) {
+TEST_F(ConfigDialogStartup, ChoosingATabShowsThatSettingAndCapturesIntoIt) {
     scenario.ChooseTab(3)
         .Check([](const CDialogView& dialog) {
             EXPECT_EQ(Label(dialog, 0), "PAD2:↑");
@@ -64,7 +66,7 @@ TEST_F(KeyConfigEntryTest, ChoosingATabShowsThatSettingAndCapturesIntoIt) {
     RunEntry();
 }
 
-TEST_F(KeyConfigEntryTest, ResetShowsTheDefaultsOfTheSettingOnScreenAndKeepsTheCombos) {
+TEST_F(ConfigDialogStartup, ResetShowsTheDefaultsOfTheSettingOnScreenAndKeepsTheCombos) {
     scenario.ChooseTab(1)
         .Focus(IDC_ASSIGN_UP)
         .TapKey(DIK_W)
@@ -81,7 +83,7 @@ TEST_F(KeyConfigEntryTest, ResetShowsTheDefaultsOfTheSettingOnScreenAndKeepsTheC
 }
 
 // With no model the procedure ends the dialog at its first message, whatever it is.
-TEST_F(KeyConfigEntryTest, WithoutAModelTheDialogEndsWith1019) {
+TEST_F(ConfigDialogStartup, WithoutAModelTheDialogEndsWith1019) {
     standin::driver::StartRecording();
     pCConfig = nullptr;
     INT_PTR result = scenario.RunDialog(IDD_KEYCONFIG, ConfigDialogBox);
@@ -94,7 +96,7 @@ TEST_F(KeyConfigEntryTest, WithoutAModelTheDialogEndsWith1019) {
 }
 
 // Commands act on the control id alone, whatever the notification code and lParam.
-TEST_F(KeyConfigEntryTest, OkCommandWithAnyNotificationSavesAndCloses) {
+TEST_F(ConfigDialogStartup, OkCommandWithAnyNotificationSavesAndCloses) {
     scenario.Do([] {
         HWND hDlg = pCConfig->hDlg;
         PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDB_OK, 0x1234), 0x55);
@@ -106,7 +108,7 @@ TEST_F(KeyConfigEntryTest, OkCommandWithAnyNotificationSavesAndCloses) {
 
 // The capture timer starts after the start-up work: a key pressed while the load warning is
 // up is first seen by the pass after it, and stored when an edit box has the focus then.
-TEST_F(KeyConfigEntryTest, NoPassRunsBeforeTheStartUpWorkIsDone) {
+TEST_F(ConfigDialogStartup, NoPassRunsBeforeTheStartUpWorkIsDone) {
     std::ofstream("config.sav") << "not a key configuration";
     scenario.Do([] { standin::driver::SetKeyboardKey(DIK_K, true); })
         .Ticks(3)
@@ -120,7 +122,7 @@ TEST_F(KeyConfigEntryTest, NoPassRunsBeforeTheStartUpWorkIsDone) {
 
 // A load that fails applies the defaults itself, whatever the model held before (here a
 // model the entry did not prepare: every slot unassigned, the players on setting 8).
-TEST_F(KeyConfigEntryTest, AFailedLoadAppliesTheDefaults) {
+TEST_F(ConfigDialogStartup, AFailedLoadAppliesTheDefaults) {
     std::ofstream("config.sav") << "not a key configuration";
     CConfig model(&input);
     model.playerMap = PlayerSettingMap{{8, 8, 8, 8, 8}};
@@ -137,7 +139,7 @@ TEST_F(KeyConfigEntryTest, AFailedLoadAppliesTheDefaults) {
 }
 
 // OK, Cancel, Esc and the close box all end the dialog with 1.
-TEST_F(KeyConfigEntryTest, EveryWayToEndTheDialogGivesResult1) {
+TEST_F(ConfigDialogStartup, EveryWayToEndTheDialogGivesResult1) {
     struct {
         const char* story;
         std::function<void(CScenario&)> end;
@@ -159,7 +161,7 @@ TEST_F(KeyConfigEntryTest, EveryWayToEndTheDialogGivesResult1) {
 }
 
 // What the procedure answers for each message, asked directly while the dialog is open.
-TEST_F(KeyConfigEntryTest, TheProcedureAnswersAsADialogProcedure) {
+TEST_F(ConfigDialogStartup, TheProcedureAnswersAsADialogProcedure) {
     scenario
         .Check([](const CDialogView& dialog) {
             HWND hDlg = dialog.Handle();
@@ -199,7 +201,7 @@ TEST_F(KeyConfigEntryTest, TheProcedureAnswersAsADialogProcedure) {
 
 // WM_DESTROY stops the capture timer: a key pressed afterwards into the focused slot is not
 // stored.
-TEST_F(KeyConfigEntryTest, DestroyingTheDialogStopsTheCapture) {
+TEST_F(ConfigDialogStartup, DestroyingTheDialogStopsTheCapture) {
     scenario.Focus(IDC_ASSIGN_UP)
         .Check([](const CDialogView& dialog) {
             EXPECT_EQ(ConfigDialogBox(dialog.Handle(), WM_DESTROY, 0, 0), TRUE);

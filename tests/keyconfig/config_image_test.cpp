@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "keyconfig/config_image.h"
+#include "keyconfig/saved/config_image.h"
 #include "platform/common/platform_reset.h"
 #include "tests/common/bytes.h"
 

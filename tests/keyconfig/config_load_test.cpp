@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "tests/common/heap_hooks.h"
-#include "keyconfig/cconfig.h"
-#include "keyconfig/config_image.h"
+#include "keyconfig/dialog/cconfig.h"
+#include "keyconfig/saved/config_image.h"
 #include "platform/kernel/kernel_driver.h"
 #include "platform/user/user_driver.h"
 #include "tests/keyconfig/config_file_fixture.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "keyconfig/cconfig.h"
+#include "keyconfig/dialog/cconfig.h"
 #include "platform/kernel/kernel_driver.h"
 #include "platform/user/user_driver.h"
 #include "tests/keyconfig/config_file_fixture.h"

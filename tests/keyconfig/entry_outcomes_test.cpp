@@ -1,10 +1,12 @@
 // What the caller of the entry receives for each way the dialog can end.
-#include "keyconfig/config_image.h"
+#include "keyconfig/saved/config_image.h"
 #include "tests/keyconfig/entry_fixture.h"
 #include "tests/keyconfig/keyconfig_dialog_fixture.h"
 #include "platform/kernel/kernel_driver.h"
 
 namespace {
+
+using EntryOutcomes = KeyConfigEntryTest;
 
 // A saved file whose setting 0 slot Up holds key X and whose players use 8, 7, 6, 5, 4.
 void WriteSavedFile() {
@@ -19,7 +21,7 @@ void WriteSavedFile() {
         .write(reinterpret_cast<const char*>(image), sizeof image);
 }
 
-TEST_F(KeyConfigEntryTest, CancelWithoutAFileHandsOutTheDefaults) {
+TEST_F(EntryOutcomes, CancelWithoutAFileHandsOutTheDefaults) {
     scenario.Click(IDB_CANCEL);
     RunEntry();
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&tableOut);
@@ -33,7 +35,7 @@ TEST_F(KeyConfigEntryTest, CancelWithoutAFileHandsOutTheDefaults) {
     EXPECT_EQ(pCConfig, nullptr);
 }
 
-TEST_F(KeyConfigEntryTest, CancelHandsOutTheSavedFileAndLosesTheCaptures) {
+TEST_F(EntryOutcomes, CancelHandsOutTheSavedFileAndLosesTheCaptures) {
     WriteSavedFile();
     scenario
         .Check([](const CDialogView& dialog) {
@@ -51,7 +53,7 @@ TEST_F(KeyConfigEntryTest, CancelHandsOutTheSavedFileAndLosesTheCaptures) {
     EXPECT_EQ(MapBytes(mapOut), "8 7 6 5 4");
 }
 
-TEST_F(KeyConfigEntryTest, OkHandsOutTheWorkingTableAndTheComboSelections) {
+TEST_F(EntryOutcomes, OkHandsOutTheWorkingTableAndTheComboSelections) {
     scenario.Focus(IDC_ASSIGN_UP).TapKey(DIK_Z).ChooseComboItem(IDC_PLAYER3_COMBO, 6).Click(IDB_OK);
     RunEntry();
     EXPECT_EQ(tableOut.setting[0].slot[0], (KeyAssign{-1, DIK_Z}));
@@ -63,7 +65,7 @@ TEST_F(KeyConfigEntryTest, OkHandsOutTheWorkingTableAndTheComboSelections) {
     EXPECT_EQ(bytes[305], 6);
 }
 
-TEST_F(KeyConfigEntryTest, OkWhoseSaveFailsHandsOutTheTableInEffectAndTheCombos) {
+TEST_F(EntryOutcomes, OkWhoseSaveFailsHandsOutTheTableInEffectAndTheCombos) {
     WriteSavedFile();
     ASSERT_TRUE(SetFileAttributesA("config.sav", FILE_ATTRIBUTE_READONLY));
     scenario.Focus(IDC_ASSIGN_UP).TapKey(DIK_Z).ChooseComboItem(IDC_PLAYER1_COMBO, 2).Click(IDB_OK);
@@ -73,7 +75,7 @@ TEST_F(KeyConfigEntryTest, OkWhoseSaveFailsHandsOutTheTableInEffectAndTheCombos)
     EXPECT_TRUE(standin::driver::MessageBoxesShown().empty()); // a failed open says nothing
 }
 
-TEST_F(KeyConfigEntryTest, ResetThenCancelKeepsTheTableInEffectButResetsTheMap) {
+TEST_F(EntryOutcomes, ResetThenCancelKeepsTheTableInEffectButResetsTheMap) {
     WriteSavedFile();
     scenario.Click(IDB_INIT).Click(IDB_CANCEL);
     RunEntry();
@@ -81,7 +83,7 @@ TEST_F(KeyConfigEntryTest, ResetThenCancelKeepsTheTableInEffectButResetsTheMap) 
     EXPECT_EQ(MapBytes(mapOut), "0 1 2 3 4");
 }
 
-TEST_F(KeyConfigEntryTest, ResetThenOkSavesTheDefaultsWithTheComboSelections) {
+TEST_F(EntryOutcomes, ResetThenOkSavesTheDefaultsWithTheComboSelections) {
     WriteSavedFile();
     scenario.Click(IDB_INIT).Click(IDB_OK);
     RunEntry();
@@ -90,7 +92,7 @@ TEST_F(KeyConfigEntryTest, ResetThenOkSavesTheDefaultsWithTheComboSelections) {
 }
 
 // A damaged file: the warning, the file deleted, the defaults shown and handed out.
-TEST_F(KeyConfigEntryTest, ADamagedFileIsReportedDeletedAndTheDefaultsApply) {
+TEST_F(EntryOutcomes, ADamagedFileIsReportedDeletedAndTheDefaultsApply) {
     std::ofstream("config.sav") << "not a key configuration";
     scenario
         .Check([](const CDialogView&) {
@@ -108,7 +110,7 @@ TEST_F(KeyConfigEntryTest, ADamagedFileIsReportedDeletedAndTheDefaultsApply) {
 
 // A save whose write fails shows its warning inside the OK handler; timer ticks go on while
 // it is up, and the dialog still closes.
-TEST_F(KeyConfigEntryTest, AFailedWriteWarnsAndTheDialogStillCloses) {
+TEST_F(EntryOutcomes, AFailedWriteWarnsAndTheDialogStillCloses) {
     WithPads(1);
     scenario.Do([] { standin::driver::FailNthWrite(2); })
         .Click(IDB_OK)
@@ -125,7 +127,7 @@ TEST_F(KeyConfigEntryTest, AFailedWriteWarnsAndTheDialogStillCloses) {
 }
 
 // Called from another dialog, the entry gives its dialog that window as the owner.
-TEST_F(KeyConfigEntryTest, TheParentWindowOwnsTheDialog) {
+TEST_F(EntryOutcomes, TheParentWindowOwnsTheDialog) {
     HWND hParent = nullptr;
     HWND hOwner = nullptr;
     scenario.Check([&](const CDialogView& dialog) { hOwner = GetParent(dialog.Handle()); })
@@ -143,7 +145,7 @@ TEST_F(KeyConfigEntryTest, TheParentWindowOwnsTheDialog) {
     EXPECT_TRUE(SameTable(tableOut, DefaultTable()));
 }
 
-TEST_F(KeyConfigEntryTest, TheInputSystemIsStillUsableAfterTheEntry) {
+TEST_F(EntryOutcomes, TheInputSystemIsStillUsableAfterTheEntry) {
     WithPads(1);
     scenario.Click(IDB_CANCEL);
     RunEntry();

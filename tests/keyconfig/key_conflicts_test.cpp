@@ -6,7 +6,7 @@
 #include <random>
 
 #include "tests/common/key_assign_compare.h"
-#include "keyconfig/default_config.h"
+#include "keyconfig/saved/default_config.h"
 #include "keyconfig/key_conflicts.h"
 
 namespace {
@@ -93,7 +93,8 @@ TEST_F(KeyConflicts, PlayersSharingASettingAreListedOnceAfterTheInputs) {
 }
 
 // UNDEF and values the dialog cannot show are in no conflict however often they repeat; a
-// pad button is not the key of the same code; a player without a setting conflicts with none.
+// pad button is not the key of the same code; a player without a setting conflicts with none,
+// and two without one share nothing.
 TEST_F(KeyConflicts, OnlyInputsAndPlayersWithASettingConflict) {
     const KeyAssign notInputs[] = {
         {KEYASSIGN_UNDEF, 30}, {KEYASSIGN_KEYBOARD, 300}, {-5, 0}, {0, 40}, {2, -9}};
@@ -113,6 +114,8 @@ TEST_F(KeyConflicts, OnlyInputsAndPlayersWithASettingConflict) {
     FillDefaultTable(&table);
     map.player[1] = int8_t(200);
     EXPECT_EQ(Found().count, 0) << "player 2 has no setting";
+    map.player[0] = map.player[1] = int8_t(0xFF);
+    EXPECT_EQ(Found().count, 0) << "players 1 and 2 without a setting, as empty combo boxes save";
 }
 
 TEST_F(KeyConflicts, NullArgumentsFindNothing) {

@@ -7,7 +7,7 @@
 
 #include "tests/common/default_table.h"
 #include "tests/common/heap_hooks.h"
-#include "keyconfig/config_image.h"
+#include "keyconfig/saved/config_image.h"
 #include "keyconfig/load_key_config.h"
 #include "platform/kernel/kernel_driver.h"
 #include "platform/user/user_driver.h"

@@ -2,8 +2,10 @@
 // game's table moved after them; held while the dialog is open and applied to the table the
 // dialog hands out.
 #include "tests/keyconfig/entry_fixture.h"
-#include "keyconfig/pad_device_change.h"
+
 #include "keyconfig/pad_identity.h"
+#include "keyconfig/pads/pad_device_change.h"
+#include "keyconfig/run_key_config_dialog.h"
 
 namespace {
 
@@ -34,12 +36,10 @@ protected:
 TEST_F(DeviceChange, APadUnpluggedAndPluggedInAgainGetsItsBindingsBack) {
     ASSERT_TRUE(input.Create(nullptr));
     KeyAssignTable table = DefaultTable(); // settings 3, 4, 5 on pads 1, 2, 3
-    PadIdentityList loaded;
-    ListPresentPads(input, &loaded);
-    SetTablePadsInEffect(loaded);
+    TablePads pads = {};                   // unknown: the pads present before the rebuild
 
     driver::DetachPad(pad);
-    EXPECT_TRUE(RebuildInputAfterDeviceChange(&input, &table));
+    EXPECT_TRUE(RebuildInputAfterDeviceChange(&input, &table, &pads));
     EXPECT_EQ(input.GetPadCount(), 1u);
     EXPECT_EQ(PadOf(table, 3), 0) << "the stick is the first pad now";
     EXPECT_EQ(PadOf(table, 2), 1) << "the pad's bindings wait past it";
@@ -49,7 +49,7 @@ TEST_F(DeviceChange, APadUnpluggedAndPluggedInAgainGetsItsBindingsBack) {
     driver::SetPadInstance(pad, GUID{0xFEED, 1, 2, {3, 4, 5, 6, 7, 8, 9, 10}}, "Virtual Pad 1");
     driver::AttachPad(pad);
     int added = driver::AddPad(); // enumerated last
-    EXPECT_TRUE(RebuildInputAfterDeviceChange(&input, &table));
+    EXPECT_TRUE(RebuildInputAfterDeviceChange(&input, &table, &pads));
     EXPECT_EQ(input.GetPadCount(), 3u);
     EXPECT_EQ(PadOf(table, 2), 0);
     EXPECT_EQ(PadOf(table, 3), 1);
@@ -77,6 +77,45 @@ TEST_F(DeviceChange, WhileTheDialogIsOpenTheChangeWaitsForItsEnd) {
     EXPECT_EQ(PadOf(tableOut, 3), 0) << "the stick first";
     EXPECT_EQ(PadOf(tableOut, 2), 1);
     EXPECT_TRUE(driver::MessageBoxesShown().empty());
+}
+
+TEST_F(DeviceChange, TheGamesOwnPadsHoldTheChangeForTheDialogGivenThem) {
+    ASSERT_TRUE(input.Create(nullptr));
+    KeyAssignTable gameTable = DefaultTable();
+    TablePads pads = {};
+    const bool bSharedHeld = SharedTablePads()->bChangeHeld;
+    const uint32_t sharedCount = SharedTablePads()->list.count;
+    scenario
+        .Do([&] {
+            driver::DetachPad(pad);
+            EXPECT_FALSE(RebuildInputAfterDeviceChange(&input, &gameTable, &pads));
+            EXPECT_TRUE(pads.bChangeHeld);
+        })
+        .Click(IDB_CANCEL);
+    scenario.Run([&] { RunKeyConfigDialog(&tableOut, &mapOut, nullptr, &input, &pads); });
+    EXPECT_EQ(input.GetPadCount(), 1u) << "rebuilt once the dialog ended";
+    EXPECT_EQ(PadOf(tableOut, 3), 0) << "the stick first";
+    EXPECT_EQ(PadOf(tableOut, 2), 1);
+    EXPECT_TRUE(pads.bKnown);
+    EXPECT_FALSE(pads.bChangeHeld);
+    ASSERT_EQ(pads.list.count, 2u) << "the stick, then the pad that waits";
+    EXPECT_EQ(pads.list.entry[0].identity.productGuid, STICK);
+    EXPECT_EQ(pads.list.entry[1].index, 1);
+    EXPECT_EQ(SharedTablePads()->bChangeHeld, bSharedHeld) << "the short forms' pads left alone";
+    EXPECT_EQ(SharedTablePads()->list.count, sharedCount);
+}
+
+TEST_F(DeviceChange, ANullArgumentDoesNothing) {
+    ASSERT_TRUE(input.Create(nullptr));
+    KeyAssignTable table = DefaultTable();
+    TablePads pads = {};
+    driver::DetachPad(pad);
+    EXPECT_FALSE(RebuildInputAfterDeviceChange(nullptr, &table, &pads));
+    EXPECT_FALSE(RebuildInputAfterDeviceChange(&input, nullptr, &pads));
+    EXPECT_FALSE(RebuildInputAfterDeviceChange(&input, &table, nullptr));
+    EXPECT_EQ(input.GetPadCount(), 2u);
+    EXPECT_TRUE(SameTable(table, DefaultTable()));
+    EXPECT_FALSE(pads.bKnown);
 }
 
 } // namespace

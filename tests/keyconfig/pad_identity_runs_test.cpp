@@ -15,7 +15,7 @@
 #include "app/app_state.h"
 #include "tests/common/scratch_folder.h"
 #include "input/cinput.h"
-#include "keyconfig/cconfig.h"
+#include "keyconfig/dialog/cconfig.h"
 #include "keyconfig/load_key_config.h"
 #include "keyconfig/pad_identity.h"
 #include "platform/dinput/dinput_driver.h"
@@ -335,27 +335,37 @@ TEST_F(PadIdentityRuns, AConfigSavSavedSinceByAProgramWithoutItIsTakenByIndex) {
 }
 
 TEST_F(PadIdentityRuns, TheStartUpLoadMovesTheBindingsAndADeviceChangeFollowsThem) {
-    FirstStartSaves({PadA1(), Stick()});
-    Start({Stick(), PadA1()});
-    KeyAssignTable table;
-    PlayerSettingMap map;
-    KeyConfigLoad load;
-    ASSERT_TRUE(LoadKeyConfig(&table, &map, &load));
-    EXPECT_EQ(load.status, KEYCONFIG_LOADED);
-    EXPECT_EQ(table.setting[FIRST_PAD_SETTING].slot[0].device, 1);
-    EXPECT_EQ(table.setting[SECOND_PAD_SETTING].slot[0].device, 0);
+    // The short forms, and the game's own TablePads handed from the load to the rebuild.
+    for (bool bOwnPads : {false, true}) {
+        SCOPED_TRACE(bOwnPads ? "the game's own pads" : "the short forms");
+        FirstStartSaves({PadA1(), Stick()});
+        Start({Stick(), PadA1()});
+        KeyAssignTable table;
+        PlayerSettingMap map;
+        KeyConfigLoad load;
+        TablePads pads = {};
+        ASSERT_TRUE(bOwnPads ? LoadKeyConfig(&table, &map, &load, &pads)
+                             : LoadKeyConfig(&table, &map, &load));
+        EXPECT_EQ(load.status, KEYCONFIG_LOADED);
+        EXPECT_EQ(table.setting[FIRST_PAD_SETTING].slot[0].device, 1);
+        EXPECT_EQ(table.setting[SECOND_PAD_SETTING].slot[0].device, 0);
+        EXPECT_EQ(pads.bKnown, bOwnPads);
+        EXPECT_EQ(pads.list.count, bOwnPads ? 2u : 0u);
 
-    AppState.hMainWnd = reinterpret_cast<HWND>(0x1234); // the rebuild reads in the foreground
-    driver::DetachPad(0);                               // the stick
-    ASSERT_TRUE(RebuildInputAfterDeviceChange(pInput.get(), &table));
-    EXPECT_EQ(table.setting[FIRST_PAD_SETTING].slot[0].device, 0);
-    EXPECT_EQ(table.setting[SECOND_PAD_SETTING].slot[0].device, 1) << "past the one pad left";
-    EXPECT_TRUE(driver::DebugTraces().empty());
+        AppState.hMainWnd = reinterpret_cast<HWND>(0x1234); // the rebuild reads in the foreground
+        driver::DetachPad(0);                               // the stick
+        ASSERT_TRUE(bOwnPads ? RebuildInputAfterDeviceChange(pInput.get(), &table, &pads)
+                             : RebuildInputAfterDeviceChange(pInput.get(), &table));
+        EXPECT_EQ(table.setting[FIRST_PAD_SETTING].slot[0].device, 0);
+        EXPECT_EQ(table.setting[SECOND_PAD_SETTING].slot[0].device, 1) << "past the one pad left";
+        EXPECT_TRUE(driver::DebugTraces().empty());
 
-    UsePadIdentityFile(nullptr);
-    ASSERT_TRUE(LoadKeyConfig(&table, &map, &load));
-    EXPECT_EQ(table.setting[FIRST_PAD_SETTING].slot[0].device, 0) << "off: by index";
-    EXPECT_EQ(table.setting[SECOND_PAD_SETTING].slot[0].device, 1);
+        UsePadIdentityFile(nullptr);
+        ASSERT_TRUE(LoadKeyConfig(&table, &map, &load, &pads));
+        EXPECT_EQ(table.setting[FIRST_PAD_SETTING].slot[0].device, 0) << "off: by index";
+        EXPECT_EQ(table.setting[SECOND_PAD_SETTING].slot[0].device, 1);
+        EXPECT_EQ(pads.list.count, bOwnPads ? 2u : 0u) << "off: the pads left as they were";
+    }
 }
 
 TEST_F(PadIdentityRuns, TurnedOffNothingIsReadOrWritten) {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "keyconfig/pad_identity_text.h"
+#include "keyconfig/pads/pad_identity_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "keyconfig/pad_remap.h"
+#include "keyconfig/pads/pad_remap.h"
 
 namespace {
 

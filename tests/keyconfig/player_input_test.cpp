@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#include "tests/common/input_fixture.h"
 #include "tests/common/key_assign_compare.h"
-#include "keyconfig/default_config.h"
+#include "keyconfig/saved/default_config.h"
 #include "keyconfig/player_input.h"
-#include "tests/input/input_fixture.h"
 
 namespace input_test {
 namespace {
@@ -79,6 +79,23 @@ TEST_F(PlayerInputTest, AKeyIsHeldWhileDownAndPressedOnlyOnTheFirstUpdate) {
         EXPECT_EQ(players.IsPressed(PLAYER1, KEYSLOT_UP), frame.bPressed);
         EXPECT_EQ(Held(PLAYER1) & ~1, 0) << "no other slot";
         EXPECT_EQ(Held(PLAYER2), 0);
+    }
+}
+
+// Bit 7 of a key's byte holds it, whatever the other bits say.
+TEST_F(PlayerInputTest, AKeyIsHeldWhenBitSevenOfItsByteIsSet) {
+    CreatedWithPads(0);
+    const struct {
+        BYTE value;
+        bool bHeld;
+    } bytes[] = {{0x80, true}, {0x81, true}, {0xFF, true}, {0x7F, false}, {0x01, false}};
+    for (const auto& byte : bytes) {
+        SCOPED_TRACE(testing::Message() << "byte 0x" << std::hex << int(byte.value));
+        BYTE keys[256] = {};
+        keys[DIK_UP] = byte.value;
+        driver::SetKeyboardState(keys);
+        ASSERT_TRUE(Update());
+        EXPECT_EQ(players.IsHeld(PLAYER1, KEYSLOT_UP), byte.bHeld);
     }
 }
 

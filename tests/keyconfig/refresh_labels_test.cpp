@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "input/cinput.h"
-#include "keyconfig/cconfig.h"
+#include "keyconfig/dialog/cconfig.h"
 #include "platform/common/platform_reset.h"
 #include "tests/keyconfig/keyconfig_dialog_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "keyconfig/config_image.h"
+#include "keyconfig/saved/config_image.h"
 #include "tools/configsav/config_check.h"
 #include "tools/configsav/config_json.h"
 #include "tools/configsav/config_text.h"

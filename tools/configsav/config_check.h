@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "keyconfig/config_image.h"
+#include "keyconfig/saved/config_image.h"
 
 struct ConfigCheck {
     bool bReadFailed;           // the bytes could not all be read: the loader's read failure

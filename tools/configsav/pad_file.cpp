@@ -3,7 +3,8 @@
 
 #include <filesystem>
 
-#include "keyconfig/pad_identity_file.h"
+#include "keyconfig/pads/pad_identity_file.h"
+#include "keyconfig/pads/pad_identity_list.h"
 #include "tools/configsav/config_json.h"
 #include "tools/configsav/console_text.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "keyconfig/pad_identity_text.h"
+#include "keyconfig/pads/pad_identity_text.h"
 #include "tools/configsav/commands.h"
 
 std::string PadFileBeside(const std::string& path);

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "keyconfig/assign_label.h"
-#include "keyconfig/cconfig.h"
+#include "keyconfig/model/key_names.h"
 #include "tools/configsav/console_text.h"
 #include "tools/configsav/text_fields.h"
 
@@ -21,7 +21,7 @@ const std::array<std::string, 256>& ConsoleKeyNames() {
         std::array<std::string, 256> built;
         for (int code = 0; code < 256; ++code) {
             char name[KEY_NAME_SIZE] = "";
-            CConfig::GetKeyName(code, name);
+            GetKeyName(code, name);
             built[code] = ShiftJisToConsole(name);
         }
         return built;

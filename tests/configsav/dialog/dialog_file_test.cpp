@@ -10,6 +10,8 @@
 
 namespace {
 
+using DialogSavedFile = KeyConfigEntryTest;
+
 using standin::driver::MessageBoxesShown;
 
 Bytes ReadFile(const char* name) {
@@ -17,7 +19,7 @@ Bytes ReadFile(const char* name) {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-TEST_F(KeyConfigEntryTest, AFileTheDialogSavedPrintsChecksAndWritesBackTheSameBytes) {
+TEST_F(DialogSavedFile, AFileTheDialogSavedPrintsChecksAndWritesBackTheSameBytes) {
     WithPads(2);
     scenario.Focus(IDC_ASSIGN_UP)
         .TapKey(DIK_Z)

@@ -1,5 +1,5 @@
 // Writing and reading the text of config.pad.
-#include "keyconfig/pad_identity_text.h"
+#include "keyconfig/pads/pad_identity_text.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // CConfig::InitDialog: fills the tabs and the player combo boxes and loads the configuration
 // in effect as the dialog opens.
-#include "keyconfig/cconfig.h"
+#include "keyconfig/dialog/cconfig.h"
 #include "res/resource.h"
 
 namespace {

@@ -2,9 +2,8 @@
 // else (UNDEF, a code without a meaning, a device that is no pad) answers to nothing.
 #pragma once
 
+#include "input/cinput.h"
 #include "keyconfig/key_assign.h"
-
-constexpr int PAD_BUTTON_COUNT = 32;
 
 inline bool IsKeyboardInput(const KeyAssign& assign) {
     return assign.device == KEYASSIGN_KEYBOARD && assign.code >= 0 && assign.code <= 255;

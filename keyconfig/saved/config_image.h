@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "keyconfig/config_image_verdict.h"
 #include "keyconfig/key_assign.h"
-#include "keyconfig/load_key_config.h" // ConfigImageVerdict
 
 constexpr char CONFIG_MAGIC[] = "R8_CONFIG_SAVE";
 constexpr std::size_t CONFIG_MAGIC_LENGTH = sizeof(CONFIG_MAGIC) - 1; // 14, without the zero

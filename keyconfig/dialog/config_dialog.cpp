@@ -1,9 +1,9 @@
 // ConfigDialogBox: the procedure of the key-configuration dialog. It reaches the model only
 // through pCConfig.
-#include "keyconfig/config_dialog.h"
+#include "keyconfig/dialog/config_dialog.h"
 
 #include "app/app_state.h"
-#include "keyconfig/cconfig.h"
+#include "keyconfig/dialog/cconfig.h"
 #include "res/resource.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // ReadSavedConfig: config.sav's bytes through the loader's rules.
-#include "keyconfig/saved_config_read.h"
+#include "keyconfig/saved/saved_config_read.h"
 
 #include <memory>
 #include <new>
 
-#include "keyconfig/config_image.h"
-#include "keyconfig/config_messages.h"
+#include "keyconfig/saved/config_image.h"
+#include "keyconfig/saved/config_messages.h"
 #include "platform/seam.h"
 
 namespace {

@@ -5,11 +5,10 @@
 
 #include <cstdint>
 
+#include "input/cinput.h"
 #include "keyconfig/key_assign.h"
-#include "keyconfig/pad_identity_list.h"
+#include "keyconfig/table_pads.h"
 #include "platform/seam.h"
-
-class CInput;
 
 // The slots' edit boxes of one dialog, as the capture took them with GetDlgItem.
 struct SlotEditBoxes {
@@ -27,9 +26,8 @@ public:
     void CommitTable();
     void CopyResult(KeyAssignTable* tableOut, PlayerSettingMap* mapOut) const;
 
-    // Labels (cconfig_labels.cpp, key_names.cpp).
+    // Labels (cconfig_labels.cpp).
     bool RefreshLabels(int8_t setting);
-    static void GetKeyName(int32_t code, char* pszName);
 
     // Dialog start-up and the timer-driven capture.
     bool InitDialog(HWND hDialog);
@@ -46,9 +44,9 @@ public:
     int8_t currentSetting; // setting shown in the edit boxes and captured into
     KeyAssignTable committedTable;
     KeyAssignTable workingTable;
-    BYTE prevPadDirs[MAX_TRACKED_PADS][4];     // left, right, up, down
-    BYTE prevPadButtons[MAX_TRACKED_PADS][32]; // button 1 first
-    SlotEditBoxes slotEditBoxes;               // taken by the capture's first look for the focus
+    decltype(PadState::dirFlags) prevPadDirs[MAX_TRACKED_PADS];       // left, right, up, down
+    decltype(PadState::buttonFlags) prevPadButtons[MAX_TRACKED_PADS]; // button 1 first
+    SlotEditBoxes slotEditBoxes; // taken by the capture's first look for the focus
     // The pads the working table's indexes stand for: those present at construction, and,
     // once a load has remapped the table after config.pad, the absent ones it remembers.
     PadIdentityList tablePads;

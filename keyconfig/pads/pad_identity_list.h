@@ -6,18 +6,7 @@
 
 #include "input/cinput.h"
 #include "keyconfig/key_assign.h"
-
-// One pad index of the table and the pad it names.
-struct PadIdentityEntry {
-    int16_t index; // 0 is PAD1
-    PadIdentity identity;
-};
-
-// At most one entry per pad the dialog reads, by ascending index.
-struct PadIdentityList {
-    uint32_t count;
-    PadIdentityEntry entry[MAX_TRACKED_PADS];
-};
+#include "keyconfig/table_pads.h"
 
 // The list of the pads present now: pad i at index i, the first MAX_TRACKED_PADS of them.
 void ListPresentPads(const CInput& input, PadIdentityList* pList);

@@ -1,7 +1,9 @@
-// Key names by DirectInput keyboard scan code, and CConfig::GetKeyName.
+// Key names by DirectInput keyboard scan code.
+#include "keyconfig/model/key_names.h"
+
 #include <cstring>
 
-#include "keyconfig/cconfig.h"
+#include "keyconfig/key_assign.h"
 
 namespace {
 
@@ -176,7 +178,7 @@ constexpr KeyNameIndex KEY_NAME_INDEX = BuildIndex();
 
 } // namespace
 
-void CConfig::GetKeyName(int32_t code, char* pszName) {
+void GetKeyName(int32_t code, char* pszName) {
     const char* pszFound = nullptr;
     if (code == KEYASSIGN_UNDEF)
         pszFound = "UNDEF";

@@ -1,11 +1,11 @@
 // CConfig::LoadConfig and CConfig::SaveConfig: config.sav in the current directory, and
 // config.pad beside it when the game turned it on.
-#include "keyconfig/cconfig.h"
-#include "keyconfig/config_image.h"
-#include "keyconfig/config_messages.h"
-#include "keyconfig/pad_identity_file.h"
-#include "keyconfig/pad_identity_text.h"
-#include "keyconfig/saved_config_read.h"
+#include "keyconfig/dialog/cconfig.h"
+#include "keyconfig/pads/pad_identity_file.h"
+#include "keyconfig/pads/pad_identity_text.h"
+#include "keyconfig/saved/config_image.h"
+#include "keyconfig/saved/config_messages.h"
+#include "keyconfig/saved/saved_config_read.h"
 #include "res/resource.h"
 
 namespace {

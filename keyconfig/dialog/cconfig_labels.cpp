@@ -1,6 +1,6 @@
 // CConfig::RefreshLabels: makes a setting the current one and shows its eight labels.
 #include "keyconfig/assign_label.h"
-#include "keyconfig/cconfig.h"
+#include "keyconfig/dialog/cconfig.h"
 #include "res/resource.h"
 
 bool CConfig::RefreshLabels(int8_t setting) {

@@ -1,5 +1,5 @@
 // The built-in table and player map.
-#include "keyconfig/default_config.h"
+#include "keyconfig/saved/default_config.h"
 
 #include "platform/seam.h"
 

@@ -2,7 +2,7 @@
 // remap of a table just loaded.
 #pragma once
 
-#include "keyconfig/pad_identity_list.h"
+#include "keyconfig/table_pads.h"
 
 constexpr char PAD_IDENTITY_FILE_NAME[] = "config.pad";
 

@@ -18,7 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "keyconfig/pad_identity_list.h"
+#include "keyconfig/table_pads.h"
 
 constexpr char PAD_TEXT_HEADER[] = "KEYCONFIG_PADS 1";
 // Room for the text of a full list; a longer file is not one.

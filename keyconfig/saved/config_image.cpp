@@ -1,5 +1,5 @@
 // Encoding and decoding of the config.sav image.
-#include "keyconfig/config_image.h"
+#include "keyconfig/saved/config_image.h"
 
 #include <cstring>
 

@@ -1,9 +1,10 @@
 // Matching remembered pads with present ones, in tiers, and moving the bindings after them.
-#include "keyconfig/pad_remap.h"
+#include "keyconfig/pads/pad_remap.h"
 
 #include <cstring>
 
-#include "keyconfig/pad_identity_text.h"
+#include "keyconfig/pads/pad_identity_list.h"
+#include "keyconfig/pads/pad_identity_text.h"
 
 namespace {
 
@@ -120,12 +121,13 @@ void RemapTablePads(const PadIdentityList& remembered, const PadIdentityList& pr
     }
 
     // The present pads, then the absent ones by their new index (which ascends with r).
-    PadIdentityList tablePads;
-    tablePads.count = 0;
-    for (uint32_t p = 0; p < present.count; ++p)
-        tablePads.entry[tablePads.count++] = present.entry[p];
+    PadIdentityList& tablePads = *pTablePads;
+    if (&tablePads != &present) {
+        for (uint32_t p = 0; p < present.count; ++p)
+            tablePads.entry[p] = present.entry[p];
+        tablePads.count = present.count;
+    }
     for (uint32_t r = 0; r < remembered.count && tablePads.count < MAX_TRACKED_PADS; ++r)
         if (bAbsent[r])
             tablePads.entry[tablePads.count++] = {newIndex[r], remembered.entry[r].identity};
-    *pTablePads = tablePads;
 }

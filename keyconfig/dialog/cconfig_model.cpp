@@ -1,12 +1,18 @@
 // CConfig's construction, defaults, commit and copy-out, and the process-wide pCConfig.
-#include "keyconfig/cconfig.h"
+#include "keyconfig/dialog/cconfig.h"
 
 #include <cstring>
 
 #include "input/cinput.h"
-#include "keyconfig/default_config.h"
+#include "keyconfig/dialog/dialog_open.h"
+#include "keyconfig/pads/pad_identity_list.h"
+#include "keyconfig/saved/default_config.h"
 
 CConfig* pCConfig = nullptr;
+
+bool KeyConfigDialogIsOpen() {
+    return pCConfig != nullptr;
+}
 
 CConfig::CConfig(CInput* pInputSystem)
     : pInput(pInputSystem), hDlg(nullptr),

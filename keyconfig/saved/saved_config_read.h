@@ -4,7 +4,7 @@
 #pragma once
 
 #include "keyconfig/key_assign.h"
-#include "keyconfig/load_key_config.h"
+#include "keyconfig/key_config_load.h"
 
 constexpr char CONFIG_FILE_NAME[] = "config.sav";
 

@@ -1,13 +1,14 @@
 // Reading and writing config.pad.
-#include "keyconfig/pad_identity_file.h"
+#include "keyconfig/pads/pad_identity_file.h"
 
 #include <cstring>
 #include <memory>
 #include <new>
 
 #include "keyconfig/pad_identity.h"
-#include "keyconfig/pad_identity_text.h"
-#include "keyconfig/pad_remap.h"
+#include "keyconfig/pads/pad_identity_list.h"
+#include "keyconfig/pads/pad_identity_text.h"
+#include "keyconfig/pads/pad_remap.h"
 
 namespace {
 
@@ -78,9 +79,7 @@ bool WritePadIdentityFile(const PadIdentityList& list, uint32_t fingerprint) {
 
 void RemapLoadedTable(const CInput& input, const PlayerSettingMap& map, KeyAssignTable* pTable,
                       PadIdentityList* pTablePads) {
-    PadIdentityList present;
-    ListPresentPads(input, &present);
-    *pTablePads = present;
+    ListPresentPads(input, pTablePads);
     PadIdentityList remembered;
     uint32_t fingerprint = 0;
     if (!ReadPadIdentityFile(&remembered, &fingerprint))
@@ -89,5 +88,5 @@ void RemapLoadedTable(const CInput& input, const PlayerSettingMap& map, KeyAssig
         OutputDebugStringA("config.padは別のconfig.savのものなので使いません\n");
         return;
     }
-    RemapTablePads(remembered, present, pTable, pTablePads);
+    RemapTablePads(remembered, *pTablePads, pTable, pTablePads);
 }

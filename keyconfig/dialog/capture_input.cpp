@@ -4,8 +4,8 @@
 
 #include "input/cinput.h"
 #include "keyconfig/assign_label.h"
-#include "keyconfig/capture_state.h"
-#include "keyconfig/cconfig.h"
+#include "keyconfig/dialog/capture_state.h"
+#include "keyconfig/dialog/cconfig.h"
 #include "res/resource.h"
 
 KeyboardState prevKeyboardState;
@@ -90,8 +90,8 @@ void CaptureKeyboard(CConfig& config, SlotEditBoxes& boxes) {
 }
 
 void CapturePads(CConfig& config, SlotEditBoxes& boxes) {
-    BYTE padDirs[MAX_TRACKED_PADS][4];
-    BYTE padButtons[MAX_TRACKED_PADS][32];
+    decltype(PadState::dirFlags) padDirs[MAX_TRACKED_PADS];
+    decltype(PadState::buttonFlags) padButtons[MAX_TRACKED_PADS];
 
     // Only the first MAX_TRACKED_PADS pads have room in the snapshot and the previous state.
     uint32_t padCount = config.trackedPadCount < uint32_t(MAX_TRACKED_PADS)
@@ -111,8 +111,8 @@ void CapturePads(CConfig& config, SlotEditBoxes& boxes) {
         const int16_t device = int16_t(n);
 
         // Unchanged flags have nothing newly active.
-        if (std::memcmp(padButtons[n], config.prevPadButtons[n], 32) != 0) {
-            for (int b = 0; b < 32; ++b) {
+        if (std::memcmp(padButtons[n], config.prevPadButtons[n], sizeof padButtons[n]) != 0) {
+            for (int b = 0; b < PAD_BUTTON_COUNT; ++b) {
                 if (padButtons[n][b] != 1 || config.prevPadButtons[n][b] == 1)
                     continue;
                 OutputDebugStringA("パッドボタン入力受け取りました\n");
@@ -126,7 +126,7 @@ void CapturePads(CConfig& config, SlotEditBoxes& boxes) {
         // Directions in the order left, right, up, down, each on its own.
         static const int16_t DIRECTION_CODES[4] = {PAD_DIR_LEFT, PAD_DIR_RIGHT, PAD_DIR_UP,
                                                    PAD_DIR_DOWN};
-        if (std::memcmp(padDirs[n], config.prevPadDirs[n], 4) != 0) {
+        if (std::memcmp(padDirs[n], config.prevPadDirs[n], sizeof padDirs[n]) != 0) {
             for (int d = 0; d < 4; ++d)
                 if (padDirs[n][d] == 1 && config.prevPadDirs[n][d] != 1)
                     StoreIntoFocusedSlot(config, boxes, KeyAssign{device, DIRECTION_CODES[d]});

@@ -1,5 +1,5 @@
 // The list of the pads present now, and looking an index up.
-#include "keyconfig/pad_identity_list.h"
+#include "keyconfig/pads/pad_identity_list.h"
 
 void ListPresentPads(const CInput& input, PadIdentityList* pList) {
     pList->count = 0;
