@@ -14,6 +14,7 @@ namespace standin {
 namespace {
 
 UINT ansiCodePage = 932;
+LANGID userUILanguage = 0x0411;
 
 // CP_ACP as the code page it stands for; 0 (after a report) for one the stand-in lacks.
 UINT Resolve(const char* function, UINT codePage) {
@@ -29,6 +30,7 @@ UINT Resolve(const char* function, UINT codePage) {
 
 void ResetAnsiCodePage() {
     ansiCodePage = 932;
+    userUILanguage = 0x0411;
 }
 
 } // namespace standin
@@ -42,7 +44,15 @@ bool SetAnsiCodePage(UINT codePage) {
     return true;
 }
 
+void SetUserUILanguage(LANGID language) {
+    userUILanguage = language;
+}
+
 } // namespace standin::driver
+
+LANGID WINAPI GetUserDefaultUILanguage() {
+    return standin::userUILanguage;
+}
 
 UINT WINAPI GetACP() {
     return standin::ansiCodePage;

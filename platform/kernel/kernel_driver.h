@@ -49,4 +49,8 @@ void ClearDebugTraces();
 // code page the stand-in does not offer.
 bool SetAnsiCodePage(UINT codePage);
 
+// The user's UI language (GetUserDefaultUILanguage): 0x0411 at the start and after every
+// ResetPlatform.
+void SetUserUILanguage(LANGID language);
+
 } // namespace standin::driver
