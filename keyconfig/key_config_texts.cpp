@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "keyconfig/assign_label.h"
-#include "keyconfig/rebind_texts.h"
+#include "keyconfig/texts/component_texts.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ void WritePattern(TextWriter& out, const char* pszPattern, const PatternArgument
 const char* KeySlotName(int slot) {
     if (slot < 0 || slot >= SLOT_COUNT)
         return "";
-    return RebindText(RebindTextId(REBIND_TEXT_SLOT_UP + slot));
+    return ComponentText(ComponentTextId(COMPONENT_TEXT_SLOT_UP + slot));
 }
 
 const char* KeyConfigLoadText(const KeyConfigLoad* pLoad) {
@@ -108,15 +108,15 @@ const char* KeyConfigLoadText(const KeyConfigLoad* pLoad) {
         return "";
     switch (pLoad->status) {
     case KEYCONFIG_LOADED:
-        return RebindText(REBIND_TEXT_LOADED);
+        return ComponentText(COMPONENT_TEXT_LOAD_LOADED);
     case KEYCONFIG_NO_FILE:
-        return RebindText(REBIND_TEXT_NO_FILE);
+        return ComponentText(COMPONENT_TEXT_LOAD_NO_FILE);
     case KEYCONFIG_REJECTED:
-        return RebindText(REBIND_TEXT_REJECTED);
+        return ComponentText(COMPONENT_TEXT_LOAD_REJECTED);
     case KEYCONFIG_READ_FAILED:
-        return RebindText(REBIND_TEXT_READ_FAILED);
+        return ComponentText(COMPONENT_TEXT_LOAD_READ_FAILED);
     default:
-        return RebindText(REBIND_TEXT_LOAD_NO_BUFFERS);
+        return ComponentText(COMPONENT_TEXT_LOAD_NO_BUFFERS);
     }
 }
 
@@ -125,15 +125,15 @@ const char* KeyConfigSaveText(const KeyConfigSave* pSave) {
         return "";
     switch (pSave->status) {
     case KEYCONFIG_SAVED:
-        return RebindText(REBIND_TEXT_SAVED);
+        return ComponentText(COMPONENT_TEXT_SAVE_SAVED);
     case KEYCONFIG_SAVE_NOT_CREATED:
-        return RebindText(REBIND_TEXT_SAVE_NOT_CREATED);
+        return ComponentText(COMPONENT_TEXT_SAVE_NOT_CREATED);
     case KEYCONFIG_SAVE_NOT_WRITTEN:
-        return RebindText(REBIND_TEXT_SAVE_NOT_WRITTEN);
+        return ComponentText(COMPONENT_TEXT_SAVE_NOT_WRITTEN);
     case KEYCONFIG_SAVE_NOT_REPLACED:
-        return RebindText(REBIND_TEXT_SAVE_NOT_REPLACED);
+        return ComponentText(COMPONENT_TEXT_SAVE_NOT_REPLACED);
     default:
-        return RebindText(REBIND_TEXT_SAVE_NO_BUFFERS);
+        return ComponentText(COMPONENT_TEXT_SAVE_NO_BUFFERS);
     }
 }
 
@@ -148,12 +148,12 @@ bool DescribeKeyConflict(const KeyConflict* pConflict, char* pszText, int size) 
     switch (c.kind) {
     case KEYCONFLICT_SLOTS:
         // %1 the input, %2 the setting.
-        WritePattern(out, RebindText(REBIND_TEXT_CONFLICT_SLOTS),
+        WritePattern(out, ComponentText(COMPONENT_TEXT_CONFLICT_SLOTS),
                      {{szLabel, 0}, {nullptr, c.setting[0] + 1}, {}, {}, {}});
         break;
     case KEYCONFLICT_PLAYERS:
         // %1 the input, %2 its slot for %3 the first player, %4 its slot for %5 the second.
-        WritePattern(out, RebindText(REBIND_TEXT_CONFLICT_PLAYERS),
+        WritePattern(out, ComponentText(COMPONENT_TEXT_CONFLICT_PLAYERS),
                      {{szLabel, 0},
                       {FirstSlotName(c.slotMask[0]), 0},
                       {nullptr, c.player[0] + 1},
@@ -162,7 +162,7 @@ bool DescribeKeyConflict(const KeyConflict* pConflict, char* pszText, int size) 
         break;
     default:
         // %1 and %2 the players, %3 the setting.
-        WritePattern(out, RebindText(REBIND_TEXT_CONFLICT_SHARED_SETTING),
+        WritePattern(out, ComponentText(COMPONENT_TEXT_CONFLICT_SHARED_SETTING),
                      {{nullptr, c.player[0] + 1},
                       {nullptr, c.player[1] + 1},
                       {nullptr, c.setting[0] + 1},

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "keyconfig/key_config_defaults.h"
+#include "keyconfig/key_config_language.h"
 #include "keyconfig/key_config_texts.h"
 #include "keyconfig/key_edit.h"
 #include "tests/common/bytes.h"
@@ -128,6 +129,21 @@ TEST(KeyConfigTexts, ConflictSentences) {
         ASSERT_TRUE(DescribeKeyConflict(&c.conflict, text, int(sizeof text)));
         EXPECT_EQ(std::string(text), c.text);
     }
+}
+
+TEST(KeyConfigTexts, EnglishWhenTheGameChoseIt) {
+    ASSERT_TRUE(SetKeyConfigLanguage(KEYCONFIG_LANGUAGE_ENGLISH));
+    const KeyConflict conflict = {KEYCONFLICT_PLAYERS, {-1, 37}, {0, 1}, {0, 1}, {0x80, 0x20}};
+    char text[KEY_CONFLICT_TEXT_SIZE];
+    ASSERT_TRUE(DescribeKeyConflict(&conflict, text, int(sizeof text)));
+    std::string slotName = KeySlotName(4);
+    KeyConfigSave save = {KEYCONFIG_SAVE_NOT_WRITTEN, ERROR_DISK_FULL, false};
+    std::string saveText = KeyConfigSaveText(&save);
+    SetKeyConfigLanguage(KEYCONFIG_LANGUAGE_JAPANESE);
+    EXPECT_EQ(std::string(text), "Warning: K is Button 4 of player 1 and Button 2 of player 2");
+    EXPECT_EQ(slotName, "Button 1");
+    EXPECT_EQ(saveText, "config.sav could not be written whole (the disk is full). The old "
+                        "settings are kept.");
 }
 
 // A buffer too small cuts the sentence at a whole character, never inside one.
