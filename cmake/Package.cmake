@@ -20,11 +20,15 @@ install(TARGETS keyconfig_shipped EXPORT keyconfigTargets
 # Where the component's link interface names it (cmake/Resources.cmake).
 install(FILES ${KEYCONFIG_RES_OBJECT} DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(FILES ${KEYCONFIG_RES_DIR}/keyconfig.rc ${KEYCONFIG_RES_DIR}/resource.h
-              ${KEYCONFIG_RES_DIR}/app.ico ${KEYCONFIG_RES} DESTINATION ${KEYCONFIG_RESOURCE_DIR})
+              ${KEYCONFIG_RES_DIR}/app.ico ${KEYCONFIG_RES_DIR}/app_icon_image.bin ${KEYCONFIG_RES}
+        DESTINATION ${KEYCONFIG_RESOURCE_DIR})
 install(TARGETS sample_host RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET configsav)
     install(TARGETS configsav RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+# A developer's Wine prefix set up as the tests' (fonts for the Japanese texts, Marlett).
+install(PROGRAMS ${PROJECT_SOURCE_DIR}/scripts/wine/setup-prefix-fonts.sh DESTINATION wine)
+install(FILES ${PROJECT_SOURCE_DIR}/scripts/wine/prefix-fonts.reg DESTINATION wine)
 # The toolchain file of this architecture, so a game builds from the unpacked folder alone.
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/mingw-w64-common.cmake
               ${PROJECT_SOURCE_DIR}/cmake/${KEYCONFIG_TOOLCHAIN}
@@ -47,6 +51,9 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/keyconfigConfigVersion.cm
 install(FILES ${PROJECT_BINARY_DIR}/keyconfigConfig.cmake
               ${PROJECT_BINARY_DIR}/keyconfigConfigVersion.cmake
               ${PROJECT_SOURCE_DIR}/cmake/ResourceScriptCheck.cmake
+              ${PROJECT_SOURCE_DIR}/cmake/ProgramResources.cmake
+              ${PROJECT_SOURCE_DIR}/cmake/CheckProgramResources.cmake
+              ${PROJECT_SOURCE_DIR}/cmake/LinkAndCheckResources.cmake
         DESTINATION ${KEYCONFIG_CMAKE_DIR})
 
 set(CPACK_GENERATOR ZIP)

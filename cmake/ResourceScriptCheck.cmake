@@ -1,17 +1,48 @@
-# A game whose resource script includes keyconfig.rc sets KEYCONFIG_OWN_RESOURCE_SCRIPT on its
-# executable; without it the component's compiled resources are linked too, and the linker
-# only warns (".rsrc merge failure: duplicate leaf"). At the end of the game's configure this
-# reads the resource scripts of every executable that links keyconfig::keyconfig and stops,
-# naming the property, at one that includes keyconfig.rc without it. It walks from
-# CMAKE_SOURCE_DIR on purpose: the game's top directory, also when this project is one of its
-# subdirectories (add_subdirectory, FetchContent), since the game's executables are there.
+# At the end of the game's configure, for every executable that links keyconfig::keyconfig:
+#
+# - Its link runs through LinkAndCheckResources.cmake (its C and C++ linker launcher), which
+#   checks the linked program's resources against the component's compiled ones and fails
+#   the build on a clash, naming type, number and language.
+# - A game whose resource script includes keyconfig.rc sets KEYCONFIG_OWN_RESOURCE_SCRIPT on
+#   its executable; without it the component's compiled resources are linked too, and the
+#   linker only warns (".rsrc merge failure: duplicate leaf"). The configure reads the
+#   executable's resource scripts and stops, naming the property, at one that includes
+#   keyconfig.rc without it.
+#
+# It walks from CMAKE_SOURCE_DIR on purpose: the game's top directory, also when this project
+# is one of its subdirectories (add_subdirectory, FetchContent), since the game's executables
+# are there. The includer sets KEYCONFIG_COMPONENT_RES, the component's keyconfig.res.
+get_property(keyconfig_check_res GLOBAL PROPERTY KEYCONFIG_COMPONENT_RES)
+if(NOT keyconfig_check_res)
+    set_property(GLOBAL PROPERTY KEYCONFIG_COMPONENT_RES ${KEYCONFIG_COMPONENT_RES})
+    set_property(GLOBAL PROPERTY KEYCONFIG_LINK_CHECK ${CMAKE_CURRENT_LIST_DIR}/LinkAndCheckResources.cmake)
+endif()
+
+function(keyconfig_check_links_of target)
+    get_property(component_res GLOBAL PROPERTY KEYCONFIG_COMPONENT_RES)
+    get_property(link_check GLOBAL PROPERTY KEYCONFIG_LINK_CHECK)
+    set(launcher ${CMAKE_COMMAND} -DCOMPONENT_RES=${component_res} -P ${link_check} --)
+    foreach(language C CXX)
+        set(launchers ${launcher})
+        get_target_property(own_launcher ${target} ${language}_LINKER_LAUNCHER)
+        if(own_launcher)
+            list(APPEND launchers ${own_launcher})
+        endif()
+        set_target_properties(${target} PROPERTIES ${language}_LINKER_LAUNCHER "${launchers}")
+    endforeach()
+endfunction()
+
 function(keyconfig_check_resource_scripts_in dir)
     get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
         get_target_property(type ${target} TYPE)
         get_target_property(libraries ${target} LINK_LIBRARIES)
         get_target_property(own_script ${target} KEYCONFIG_OWN_RESOURCE_SCRIPT)
-        if(NOT type STREQUAL "EXECUTABLE" OR NOT "keyconfig::keyconfig" IN_LIST libraries OR own_script)
+        if(NOT type STREQUAL "EXECUTABLE" OR NOT "keyconfig::keyconfig" IN_LIST libraries)
+            continue()
+        endif()
+        keyconfig_check_links_of(${target})
+        if(own_script)
             continue()
         endif()
         get_target_property(sources ${target} SOURCES)

@@ -28,7 +28,8 @@ add_custom_command(
     COMMAND ${KEYCONFIG_WINDRES} -O res -I ${KEYCONFIG_RES_DIR} ${KEYCONFIG_RES_DIR}/keyconfig.rc
             -o ${KEYCONFIG_RES}
     WORKING_DIRECTORY ${KEYCONFIG_RES_DIR}
-    DEPENDS ${KEYCONFIG_RES_DIR}/keyconfig.rc ${KEYCONFIG_RES_DIR}/resource.h ${KEYCONFIG_RES_DIR}/app.ico
+    DEPENDS ${KEYCONFIG_RES_DIR}/keyconfig.rc ${KEYCONFIG_RES_DIR}/resource.h
+            ${KEYCONFIG_RES_DIR}/app_icon_image.bin
     COMMENT "Compiling resources")
 
 set(keyconfig_own_script $<BOOL:$<TARGET_PROPERTY:KEYCONFIG_OWN_RESOURCE_SCRIPT>>)
@@ -69,6 +70,7 @@ if(TARGET keyconfig_embedded_resources)
 endif()
 
 if(WIN32)
+    set(KEYCONFIG_COMPONENT_RES ${KEYCONFIG_RES})
     include(${CMAKE_CURRENT_LIST_DIR}/ResourceScriptCheck.cmake)
 endif()
 

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Writes res/app.ico: one 32x32 image, 8 bits per pixel (256-colour palette).
+"""Writes res/app.ico: one 32x32 image, 8 bits per pixel (256-colour palette), and beside it
+res/app_icon_image.bin, the same image alone: the script keyconfig.rc holds it as an RT_ICON
+resource of its own number, so that no icon of a game's script takes the number too.
 
 The picture is a game pad on a blue tile. With --game it writes examples/game/game.ico
 instead, the example game's own icon: a yellow star on a red tile. Run it again only to
 change a picture; the icons it writes are committed.
 """
 import math
+import os
 import struct
 import sys
 
@@ -81,6 +84,9 @@ def main(path, game):
     entry = struct.pack("<BBBBHHII", W, H, 0, 0, 1, 8, len(image), 6 + 16)
     with open(path, "wb") as f:
         f.write(icondir + entry + image)
+    if not game:
+        with open(os.path.join(os.path.dirname(path), "app_icon_image.bin"), "wb") as f:
+            f.write(image)
 
 
 if __name__ == "__main__":

@@ -140,20 +140,9 @@ wine_create_prefix() {
         timeout -k 5 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ \
             /d "$managed" /f >>"$log" 2>&1 {WINE_LOCK_FD}>&- || wine_fail "wine reg add failed"
     fi
-    local fonts=$WINE_TMP/fonts.reg
-    { printf '\xff\xfe' && iconv -f UTF-8 -t UTF-16LE "$WINE_SCRIPTS/prefix-fonts.reg"; } >"$fonts"
-    timeout -k 5 60 wine regedit /S "$fonts" >>"$log" 2>&1 {WINE_LOCK_FD}>&- ||
-        wine_fail "wine regedit failed"
-    # The caption buttons' Marlett glyphs: Wine ships the font but draws letters until it is
-    # in the prefix's own font folder.
-    local marlett
-    for marlett in /usr/share/wine/fonts/marlett.ttf /usr/lib/wine/fonts/marlett.ttf \
-        /opt/wine*/share/wine/fonts/marlett.ttf; do
-        if [ -f "$marlett" ]; then
-            cp "$marlett" "$WINEPREFIX/drive_c/windows/Fonts/"
-            break
-        fi
-    done
+    # The Japanese fonts and the caption buttons' Marlett, as the archive gives developers.
+    timeout -k 5 120 "$WINE_SCRIPTS/setup-prefix-fonts.sh" >>"$log" 2>&1 {WINE_LOCK_FD}>&- ||
+        wine_fail "the fonts' set-up failed: $(tail -n 5 "$log")"
 }
 
 # Returns the program's exit code (124 when it ran out of time; SECONDS 0: no limit). The output

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The configsav program as a user runs it, in a fresh folder: write from a hand-written text,
 # print, check, print --json, write again from print's text, and the failures with their exit
-# codes. Natively, or under Wine for the Windows build (texts then in the console's code page).
+# codes. Natively, or under Wine for the Windows build (output then in the console's code page,
+# since it goes to a file); write takes the text in UTF-8 or Shift-JIS alike.
 #   cli_cases.sh native|wine PROGRAM
 set -euo pipefail
 mode=$1
@@ -90,6 +91,27 @@ cp out printed.txt
 run write printed.txt again.sav
 expect_status 0 "write from print's text"
 cmp config.sav again.sav || fail "print then write changed the bytes"
+
+# print's text as an editor saves it: UTF-8 with or without a byte-order mark, or Shift-JIS.
+if [ "$mode" = wine ]; then
+    iconv -f CP932 -t UTF-8 printed.txt >utf8.txt
+    cp printed.txt sjis.txt
+else
+    cp printed.txt utf8.txt
+    iconv -f UTF-8 -t CP932 printed.txt >sjis.txt
+fi
+{ printf '\xEF\xBB\xBF' && cat utf8.txt; } >bom.txt
+for text in utf8.txt bom.txt sjis.txt; do
+    run write "$text" from_text.sav
+    expect_status 0 "write from $text"
+    cmp config.sav from_text.sav || fail "write from $text made other bytes"
+done
+# An error names the text's own label in what the output shows.
+sed '2s/.*/  Up  ↑↑/' utf8.txt >unknown.txt
+run write unknown.txt from_text.sav
+expect_status 1 "write from a UTF-8 text with an unknown name"
+[ "$(cat err)" = "$(printf 'unknown.txt:2: unknown key name "↑↑"' | encode)" ] || fail "write's error: $(od -c err | head)"
+rm -f utf8.txt bom.txt sjis.txt unknown.txt from_text.sav
 
 run check config.sav
 expect_status 0 "check of a written file"

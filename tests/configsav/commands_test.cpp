@@ -48,6 +48,56 @@ TEST_F(Commands, PrintThenWriteGivesTheSameBytes) {
     EXPECT_EQ(Names(), std::vector<std::string>{"out.sav"});
 }
 
+// A text saved by an editor: UTF-8 with a byte-order mark (Notepad), or Shift-JIS (an editor
+// on a Japanese Windows), gives the bytes that print's UTF-8 does.
+TEST_F(Commands, WriteReadsUtf8WithOrWithoutAMarkAndShiftJisAlike) {
+    std::string shiftJis = text;
+    for (const char* pszArrow : {"↑", "↓", "←", "→"})
+        for (std::size_t at; (at = shiftJis.find(Shown(pszArrow))) != std::string::npos;)
+            shiftJis.replace(at, Shown(pszArrow).size(), pszArrow);
+    ASSERT_NE(shiftJis, text);
+    ASSERT_FALSE(IsUtf8(shiftJis));
+    for (const std::string& source : {"\xEF\xBB\xBF" + text, shiftJis}) {
+        std::string out = PathOf("out.sav");
+        ASSERT_EQ(Write(source, out), EXIT_LOADS) << errors;
+        EXPECT_EQ(ReadBytes(out), image);
+    }
+}
+
+TEST_F(Commands, WriteTurnsDownUtf16AndAMarkBeforeNoUtf8) {
+    struct Case {
+        std::string source;
+        const char* pszError;
+    } cases[] = {
+        {std::string("\xFF\xFEs\0e\0", 6),
+         "keys.txt: a UTF-16 text: save it as UTF-8 or Shift-JIS\n"},
+        {std::string("\xFE\xFF\0s\0e", 6),
+         "keys.txt: a UTF-16 text: save it as UTF-8 or Shift-JIS\n"},
+        {"\xEF\xBB\xBF" + std::string("  Up \x81\xAA\n"),
+         "keys.txt: a byte-order mark of UTF-8, but the text is no UTF-8\n"},
+    };
+    std::string out = PathOf("config.sav");
+    for (const Case& c : cases) {
+        EXPECT_EQ(Write(c.source, out), EXIT_REJECTED);
+        EXPECT_EQ(errors, c.pszError);
+    }
+    EXPECT_TRUE(Names().empty());
+}
+
+TEST(TextEncoding, IsUtf8TakesOnlyWellFormedUtf8) {
+    struct Case {
+        const char* pszBytes;
+        bool bUtf8;
+    } cases[] = {
+        {"plain", true},         {"\xE2\x86\x91", true},      {"\xF0\x9F\x8E\xAE", true},
+        {"\x81\xAA", false},     {"\xC0\xAF", false},         {"\xE0\x80\xAF", false},
+        {"\xED\xA0\x80", false}, {"\xF4\x90\x80\x80", false}, {"\xE2\x86", false},
+        {"\xB1\xB2", false}, // half-width katakana in Shift-JIS
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsUtf8(c.pszBytes), c.bUtf8) << c.pszBytes;
+}
+
 TEST_F(Commands, WriteReplacesAnOlderLongerFileWhole) {
     std::string out = PathOf("config.sav");
     WriteBytes(out, Bytes(400, 0xEE));

@@ -1,4 +1,4 @@
-// Helpers for the configsav tests: texts as the console shows them, file images, and a fresh
+// Helpers for the configsav tests: texts as the text form holds them (UTF-8), file images, and a fresh
 // folder for files that write makes.
 #pragma once
 
@@ -18,10 +18,11 @@
 #include "keyconfig/saved/config_image.h"
 #include "tools/configsav/commands.h"
 #include "tools/configsav/console_text.h"
+#include "tools/configsav/text_encoding.h"
 
-// A source literal (Shift-JIS at run time) as the console shows it.
+// A source literal (Shift-JIS at run time) as the text form holds it.
 inline std::string Shown(const char* pszLiteral) {
-    return ShiftJisToConsole(pszLiteral);
+    return ShiftJisToUtf8(pszLiteral);
 }
 
 // Bytes as ReadWholeFile gives them for a file that was read whole.

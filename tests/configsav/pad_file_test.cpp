@@ -127,6 +127,16 @@ TEST_F(PadFileCommands, CheckWarnsOfAFileTheGameIgnoresAndOfBoundPadsWithoutOne)
     EXPECT_EQ(CheckLines(FileContents{}), std::vector<std::string>{"config.sav: loads, 1 warning"});
 }
 
+// What a game writes when no pad was present: the defaults' PAD1 to PAD3 are no player's doing.
+TEST_F(PadFileCommands, CheckNotesBoundPadsOfAFileThatNamesNone) {
+    std::string note = "is bound, and config.pad names no pad (none was present when it was "
+                       "written); the game keeps it by its index";
+    EXPECT_EQ(CheckLines(PadFile(HEADER)),
+              (std::vector<std::string>{
+                  "config.sav: note: PAD1 " + note, "config.sav: note: PAD2 " + note,
+                  "config.sav: note: PAD3 " + note, "config.sav: loads, 1 warning"}));
+}
+
 TEST(PadFileBeside, IsConfigPadInTheFileFolder) {
     EXPECT_EQ(PadFileBeside("config.sav"), "config.pad");
     EXPECT_EQ(PadFileBeside("saves/keys.sav"),

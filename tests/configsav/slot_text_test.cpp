@@ -8,7 +8,7 @@ namespace {
 
 struct SlotCase {
     KeyAssign assign;
-    const char* pszText; // source literal: Shift-JIS, shown in the console's encoding
+    const char* pszText; // source literal: Shift-JIS, shown in UTF-8
 };
 
 const SlotCase SLOT_CASES[] = {
@@ -129,7 +129,7 @@ TEST(ConsoleText, TheComponentsTextsReachTheConsoleAsTheirCharacters) {
     EXPECT_EQ(ShiftJisToUtf16("↑"), u"↑");
     EXPECT_EQ(ShiftJisToUtf16("半角/全角"), u"半角/全角");
     EXPECT_EQ(ShiftJisToUtf16("\\"), u"\\");
-    EXPECT_EQ(ShiftJisToConsole("PAD1:Btn[3]"), "PAD1:Btn[3]");
+    EXPECT_EQ(ShiftJisToUtf8("PAD1:Btn[3]"), "PAD1:Btn[3]");
 }
 
 } // namespace

@@ -54,7 +54,10 @@ archive)
         res/keyconfig.rc res/resource.h res/app.ico res/keyconfig.res \
         lib/cmake/keyconfig/keyconfigConfig.cmake lib/cmake/keyconfig/keyconfigConfigVersion.cmake \
         lib/cmake/keyconfig/keyconfigTargets.cmake \
-        "toolchain/$(basename "$toolchain")" toolchain/mingw-w64-common.cmake; do
+        "toolchain/$(basename "$toolchain")" toolchain/mingw-w64-common.cmake \
+        res/app_icon_image.bin lib/cmake/keyconfig/LinkAndCheckResources.cmake \
+        lib/cmake/keyconfig/CheckProgramResources.cmake lib/cmake/keyconfig/ProgramResources.cmake \
+        wine/setup-prefix-fonts.sh wine/prefix-fonts.reg; do
         grep -qx "$name/$entry" "$out/contents.txt" || fail "${zips[0]} has no $entry"
     done
     mkdir "$out/unpacked"

@@ -116,6 +116,38 @@ e2e_icon_groups() {
     tr -d '\r' <"$out" | tr '\n' ' ' | sed 's/ $//'
 }
 
+# e2e_expect_icon GROUP FILE.ico: the program's icon GROUP, as LoadIcon finds it under the
+# locale in effect and as window_probe draws it on white, has the pixels of the one image of
+# FILE.ico (8 bits per pixel, its AND mask drawn white).
+e2e_expect_icon() {
+    local group=$1 ico=$2 out=$E2E_DIR/icon-pixels.txt expected
+    (cd "$(dirname "$E2E_PROGRAM")" &&
+        wine_run 30 "$out" "$E2E_PROBE" --icon-pixels "$(basename "$E2E_PROGRAM")" "$group") ||
+        e2e_fail "window_probe --icon-pixels $group failed: $(cat "$out")"
+    expected=$(python3 - "$ico" <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+width, height, _, _, _, bits, size, at = struct.unpack("<BBBBHHII", data[6:22])
+assert (width, height, bits) == (32, 32, 8), (width, height, bits)
+header = 40
+palette = [data[at + header + 4 * i: at + header + 4 * i + 3] for i in range(256)]
+xor_at = at + header + 256 * 4
+and_at = xor_at + 32 * 32
+for y in range(32):
+    row = 31 - y  # bottom-up
+    words = []
+    for x in range(32):
+        masked = data[and_at + row * 4 + x // 8] >> (7 - x % 8) & 1
+        b, g, r = palette[data[xor_at + row * 32 + x]]
+        words.append("FFFFFF" if masked else "%02X%02X%02X" % (r, g, b))
+    print(" ".join(words))
+PY
+)
+    [ "$(tr -d '\r' <"$out")" = "$expected" ] ||
+        e2e_fail "icon $group does not draw $(basename "$ico") under LC_ALL=${WINE_LOCALE:-ja_JP.UTF-8} (drawn: $out)"
+    e2e_step "ok: icon $group draws $(basename "$ico") under LC_ALL=${WINE_LOCALE:-ja_JP.UTF-8}"
+}
+
 # e2e_keys KEY...: X key presses (xdotool key names), each held long enough for a 10 ms poll.
 e2e_keys() {
     e2e_step "keys: $*"

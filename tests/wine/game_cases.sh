@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The example game as a player uses it, in a fresh folder, checked from outside (files, the
 # game window's texts, the exit code). In every case the exe's first icon group, the one
-# Windows shows, is the game's own:
+# Windows shows, is the game's own, and it and the component's draw their own pictures under
+# the case's locale (Japanese, or WINE_LOCALE):
 #   game_cases.sh CASE WAY game.exe          (E2E_PROBE: window_probe.exe)
 #   configure     the game starts with the defaults and warns of their conflict; F1 opens the
 #                 dialog owned by the game window; Z bound to Up there and saved with OK shows
@@ -14,7 +15,7 @@
 #   latin_locale  under a locale whose ANSI code page is not 932 (WINE_LOCALE), player 1's
 #                 labels read as the game set them ("Up: ↑")
 #   pads          configure (the game turns config.pad on; Wine has no pads, so the save's
-#                 config.pad names none), then a start with Up bound to a pad config.pad is
+#                 config.pad names none, and check notes the defaults' pads), then a start with Up bound to a pad config.pad is
 #                 made to remember, absent now: the start-up load and the dialog show it past
 #                 the pads present, OK saves it there, configsav prints it
 #                                            (E2E_CONFIGSAV: configsav.exe)
@@ -191,7 +192,14 @@ case_latin_locale() {
 # the lowest index that no other binding uses past the pads present (none): the defaults bind
 # PAD1 to PAD3, so PAD4. config.pad's fingerprint is made again for the edited config.sav.
 case_pads() {
+    local pad note="is bound, and config.pad names no pad (none was present when it was written); the game keeps it by its index"
     case_configure
+    # No pad was present: the defaults' PAD1 to PAD3 are notes of check, not warnings.
+    e2e_configsav check check config.sav
+    e2e_expect "check with a config.pad of no pads" "$(cat "$E2E_DIR/check.txt")" "$(
+        echo "config.sav: warning: conflict: K is Button4 of player 1 (setting 1) and Button2 of player 2 (setting 2)"
+        for pad in 1 2 3; do echo "config.sav: note: PAD$pad $note"; done
+        echo "config.sav: loads, 1 warning")"
     printf '\x05\x00\x05\x00' | dd of="$E2E_WORK/config.sav" bs=1 seek=15 conv=notrunc status=none
     sed -i "2s/.*/config.sav $(fingerprint)/" "$E2E_WORK/config.pad"
     printf '%s\n' "pad 6" "  instance {A1000000-7E57-4D1B-A0B1-000000000001}" \
@@ -222,4 +230,8 @@ declare -F "case_$name" >/dev/null || e2e_fail "no case $name"
 e2e_init "game_$2_$name" "$3"
 # Windows takes the first icon group: the game's named one sorts before the component's 101.
 e2e_expect "icon groups of $(basename "$3")" "$(e2e_icon_groups)" "GAME_ICON #101"
+# Each group draws its own image whatever the locale: the game's icon and the component's.
+source_dir=$(dirname "$(realpath "$0")")/../..
+e2e_expect_icon GAME_ICON "$source_dir/examples/game/game.ico"
+e2e_expect_icon "#101" "$source_dir/res/app.ico"
 "case_$name"

@@ -9,11 +9,16 @@
 // window_probe.exe --icon-groups PROGRAM.exe lists the program's icon groups instead, one a
 // line, in the order of its resource directory, the first being the one Windows shows: a
 // named group by its name, a numbered one as #id.
+//
+// window_probe.exe --icon-pixels PROGRAM.exe GROUP draws the program's icon GROUP (a name, or
+// #id) as LoadIcon finds it under the locale in effect, 32 x 32 on white, and prints its
+// pixels: 32 lines of 32 RRGGBB words, top row first.
 #include <windows.h>
 
 #include <fcntl.h>
 #include <io.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 namespace {
@@ -99,12 +104,56 @@ int PrintIconGroups(const char* pszProgram) {
     return 0;
 }
 
+int PrintIconPixels(const char* pszProgram, const char* pszGroup) {
+    const int kSize = 32;
+    HMODULE hModule = LoadLibraryExA(pszProgram, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (hModule == nullptr) {
+        fprintf(stderr, "cannot load %s\n", pszProgram);
+        return 1;
+    }
+    LPCSTR pszName = pszGroup[0] == '#' ? MAKEINTRESOURCEA(atoi(pszGroup + 1)) : pszGroup;
+    HICON hIcon = LoadIconA(hModule, pszName);
+    if (hIcon == nullptr) {
+        fprintf(stderr, "%s has no icon %s\n", pszProgram, pszGroup);
+        return 1;
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = kSize;
+    info.bmiHeader.biHeight = -kSize; // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* pBits = nullptr;
+    HDC hDC = CreateCompatibleDC(nullptr);
+    HBITMAP hBitmap = CreateDIBSection(hDC, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    if (hDC == nullptr || hBitmap == nullptr) {
+        fprintf(stderr, "cannot make a bitmap\n");
+        return 1;
+    }
+    HGDIOBJ hOld = SelectObject(hDC, hBitmap);
+    memset(pBits, 0xFF, kSize * kSize * 4);
+    DrawIconEx(hDC, 0, 0, hIcon, kSize, kSize, 0, nullptr, DI_NORMAL);
+    GdiFlush();
+    const DWORD* pPixels = static_cast<const DWORD*>(pBits);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            printf("%06lX%c", pPixels[y * kSize + x] & 0xFFFFFFUL, x + 1 < kSize ? ' ' : '\n');
+    SelectObject(hDC, hOld);
+    DeleteObject(hBitmap);
+    DeleteDC(hDC);
+    FreeLibrary(hModule);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY); // plain \n line ends
     if (argc == 3 && strcmp(argv[1], "--icon-groups") == 0)
         return PrintIconGroups(argv[2]);
+    if (argc == 4 && strcmp(argv[1], "--icon-pixels") == 0)
+        return PrintIconPixels(argv[2], argv[3]);
     EnumWindows(PrintTop, 0);
     fflush(stdout);
     return 0;

@@ -8,7 +8,7 @@
 #include "tools/configsav/config_check.h"
 #include "tools/configsav/config_json.h"
 #include "tools/configsav/config_text.h"
-#include "tools/configsav/console_text.h"
+#include "tools/configsav/text_encoding.h"
 #include "tools/configsav/file_replace.h"
 #include "tools/configsav/pad_file.h"
 #include "tools/configsav/slot_text.h"
@@ -73,10 +73,12 @@ int CheckCommand(const std::string& name, const FileContents& file, std::ostream
     std::vector<std::string> warnings = check.warnings;
     warnings.insert(warnings.end(), check.conflicts.begin(), check.conflicts.end());
     PadFileCheck pads = CheckPadFile(padFile, check.table, check.map);
-    for (const std::string& warning : PadWarnings(pads, check.table))
-        warnings.push_back(warning);
+    PadFindings padFindings = FindPadProblems(pads, check.table);
+    warnings.insert(warnings.end(), padFindings.warnings.begin(), padFindings.warnings.end());
     for (const std::string& warning : warnings)
         out << name << ": warning: " << warning << "\n";
+    for (const std::string& note : padFindings.notes)
+        out << name << ": note: " << note << "\n";
     out << name << ": loads";
     if (!warnings.empty())
         out << ", " << warnings.size() << (warnings.size() == 1 ? " warning" : " warnings");
@@ -84,8 +86,14 @@ int CheckCommand(const std::string& name, const FileContents& file, std::ostream
     return EXIT_LOADS;
 }
 
-int WriteCommand(const std::string& textName, const std::string& text, const std::string& outPath,
-                 std::ostream& err) {
+int WriteCommand(const std::string& textName, const std::string& fileBytes,
+                 const std::string& outPath, std::ostream& err) {
+    std::string text;
+    std::string reason;
+    if (!TextFileToUtf8(fileBytes, &text, &reason)) {
+        err << textName << ": " << reason << "\n";
+        return EXIT_REJECTED;
+    }
     KeyAssignTable table;
     PlayerSettingMap map;
     TextError error;
@@ -95,7 +103,6 @@ int WriteCommand(const std::string& textName, const std::string& text, const std
     }
     uint8_t image[CONFIG_FILE_SIZE];
     EncodeConfigImage(table, map, image);
-    std::string reason;
     if (!ReplaceFileContents(outPath, std::vector<uint8_t>(image, image + CONFIG_FILE_SIZE),
                              &reason)) {
         err << outPath << ": cannot write: " << reason << "\n";
@@ -109,7 +116,7 @@ int KeysCommand(std::ostream& out) {
            "case-sensitive):\n";
     for (int16_t code = 0; code < 256; ++code) {
         KeyAssign key{KEYASSIGN_KEYBOARD, code};
-        if (!ConsoleLabel(key).empty()) {
+        if (!Utf8Label(key).empty()) {
             char number[8];
             std::snprintf(number, sizeof number, "%5d  ", code);
             out << number << FormatSlotText(key) << "\n";
@@ -118,7 +125,7 @@ int KeysCommand(std::ostream& out) {
     out << "Other slot texts:\n"
            "  UNDEF            unassigned\n"
            "  PADn:Btn[m]      button m (1..32) of pad n\n"
-        << "  " << ShiftJisToConsole("PADn:↑ PADn:↓ PADn:← PADn:→")
+        << "  " << ShiftJisToUtf8("PADn:↑ PADn:↓ PADn:← PADn:→")
         << "  up, down, left, right of pad n\n"
         << "  (device code)    any stored value, alone or after its label\n";
     return EXIT_LOADS;

@@ -24,13 +24,14 @@ FileContents ReadWholeFile(const std::string& path);
 int PrintCommand(const std::string& name, const FileContents& file, bool bJson, std::ostream& out,
                  std::ostream& err, const FileContents& padFile = FileContents());
 
-// Warnings, those of padFile too, and the verdict on out.
+// Warnings, those of padFile too, its notes, and the verdict (which counts the warnings) on out.
 int CheckCommand(const std::string& name, const FileContents& file, std::ostream& out,
                  std::ostream& err, const FileContents& padFile = FileContents());
 
-// Makes outPath from the text form; errors as "textName:line: message" on err.
-int WriteCommand(const std::string& textName, const std::string& text, const std::string& outPath,
-                 std::ostream& err);
+// Makes outPath from the text form in a text file's bytes (UTF-8 with or without a byte-order
+// mark, or Shift-JIS); errors as "textName:line: message" on err.
+int WriteCommand(const std::string& textName, const std::string& fileBytes,
+                 const std::string& outPath, std::ostream& err);
 
 // The slot texts write takes: every key by scan code as print writes it, then the other forms.
 int KeysCommand(std::ostream& out);

@@ -4,7 +4,7 @@
 #include "keyconfig/saved/config_messages.h"
 #include "tools/configsav/config_text.h"
 #include "tools/configsav/conflict_text.h"
-#include "tools/configsav/console_text.h"
+#include "tools/configsav/text_encoding.h"
 #include "tools/configsav/slot_text.h"
 
 namespace {
@@ -19,12 +19,12 @@ std::vector<std::string> SlotProblems(KeyAssign assign) {
         return problems;
     }
     if (assign.device == KEYASSIGN_KEYBOARD) {
-        if (assign.code != KEYASSIGN_UNDEF && ConsoleLabel(assign).empty())
+        if (assign.code != KEYASSIGN_UNDEF && Utf8Label(assign).empty())
             problems.push_back("keyboard code " + code +
                                " has no key name; the dialog shows an empty box");
         return problems;
     }
-    std::string pad = "device " + std::to_string(assign.device) + " (" + ConsoleLabel(assign) + ")";
+    std::string pad = "device " + std::to_string(assign.device) + " (" + Utf8Label(assign) + ")";
     if (assign.device < 0)
         problems.push_back(pad + " is neither the keyboard nor a pad");
     else if (assign.device >= MAX_TRACKED_PADS)
@@ -88,7 +88,7 @@ bool ConfigLoads(const ConfigCheck& check) {
 
 std::string RejectionText(const ConfigCheck& check, std::size_t size) {
     if (check.bReadFailed)
-        return ShiftJisToConsole(CONFIG_READ_FAILED_TEXT) + " (the file could not be read)";
+        return ShiftJisToUtf8(CONFIG_READ_FAILED_TEXT) + " (the file could not be read)";
     std::string detail;
     switch (check.verdict) {
     case CONFIG_IMAGE_WRONG_MAGIC:
@@ -107,5 +107,5 @@ std::string RejectionText(const ConfigCheck& check, std::size_t size) {
     case CONFIG_IMAGE_VALID:
         break;
     }
-    return ShiftJisToConsole(CONFIG_FORMAT_TEXT) + " (" + detail + ")";
+    return ShiftJisToUtf8(CONFIG_FORMAT_TEXT) + " (" + detail + ")";
 }

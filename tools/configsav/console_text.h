@@ -1,12 +1,15 @@
-// The component's texts (Shift-JIS) as the terminal shows them: UTF-8 natively, the console's
-// output code page on Windows. The text form that print writes and write reads uses the same
-// encoding, so the two agree on every label.
+// The component's texts (Shift-JIS) as the text form holds them, UTF-8 on every system, and
+// the program's output as the terminal shows it.
 #pragma once
 
 #include <string>
 
-// A character the encoding cannot hold becomes '?'.
-std::string ShiftJisToConsole(const std::string& sjis);
-
-// UTF-16 code units, for JSON's \u escapes.
+// UTF-16 code units, for JSON's \u escapes; a byte that starts no character becomes '?'.
 std::u16string ShiftJisToUtf16(const std::string& sjis);
+
+enum ConsoleStream { CONSOLE_OUT, CONSOLE_ERROR };
+
+// UTF-8 text on stdout or stderr. Natively as it is; on Windows as UTF-16 to a console
+// (WriteConsoleW), whatever its code page, and otherwise (a file, a pipe) in the console's
+// output code page, or the ANSI one without a console, a character it lacks becoming '?'.
+void ShowText(ConsoleStream stream, const std::string& utf8);

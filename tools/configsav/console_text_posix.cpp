@@ -1,6 +1,8 @@
 // Shift-JIS to UTF-16 with iconv; the terminal's encoding is UTF-8.
 #include <iconv.h>
 
+#include <cstdio>
+
 #include "tools/configsav/console_text.h"
 
 std::u16string ShiftJisToUtf16(const std::string& sjis) {
@@ -31,29 +33,8 @@ std::u16string ShiftJisToUtf16(const std::string& sjis) {
     return units;
 }
 
-std::string ShiftJisToConsole(const std::string& sjis) {
-    std::u16string units = ShiftJisToUtf16(sjis);
-    std::string utf8;
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        char32_t c = units[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-            units[i + 1] < 0xE000)
-            c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
-        if (c < 0x80) {
-            utf8 += char(c);
-        } else if (c < 0x800) {
-            utf8 += char(0xC0 | c >> 6);
-            utf8 += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            utf8 += char(0xE0 | c >> 12);
-            utf8 += char(0x80 | (c >> 6 & 0x3F));
-            utf8 += char(0x80 | (c & 0x3F));
-        } else {
-            utf8 += char(0xF0 | c >> 18);
-            utf8 += char(0x80 | (c >> 12 & 0x3F));
-            utf8 += char(0x80 | (c >> 6 & 0x3F));
-            utf8 += char(0x80 | (c & 0x3F));
-        }
-    }
-    return utf8;
+void ShowText(ConsoleStream stream, const std::string& utf8) {
+    std::FILE* file = stream == CONSOLE_OUT ? stdout : stderr;
+    std::fwrite(utf8.data(), 1, utf8.size(), file);
+    std::fflush(file);
 }

@@ -1,24 +1,47 @@
-// Shift-JIS through UTF-16 into the console's output code page.
+// Shift-JIS and UTF-8 through UTF-16; UTF-16 to a console, its output code page elsewhere.
 #include <windows.h>
+
+#include <cstdio>
 
 #include "tools/configsav/console_text.h"
 
-std::u16string ShiftJisToUtf16(const std::string& sjis) {
-    if (sjis.empty())
-        return std::u16string();
-    int length = MultiByteToWideChar(932, 0, sjis.data(), int(sjis.size()), nullptr, 0);
+namespace {
+
+std::wstring Widen(UINT codePage, const std::string& text) {
+    if (text.empty())
+        return std::wstring();
+    int length = MultiByteToWideChar(codePage, 0, text.data(), int(text.size()), nullptr, 0);
     std::wstring wide(length > 0 ? length : 0, L'\0');
     if (length > 0)
-        MultiByteToWideChar(932, 0, sjis.data(), int(sjis.size()), &wide[0], length);
+        MultiByteToWideChar(codePage, 0, text.data(), int(text.size()), &wide[0], length);
+    return wide;
+}
+
+} // namespace
+
+std::u16string ShiftJisToUtf16(const std::string& sjis) {
+    std::wstring wide = Widen(932, sjis);
     return std::u16string(wide.begin(), wide.end());
 }
 
-std::string ShiftJisToConsole(const std::string& sjis) {
-    std::u16string units = ShiftJisToUtf16(sjis);
-    if (units.empty())
-        return std::string();
-    std::wstring wide(units.begin(), units.end());
-    // Without a console the program's ANSI code page stands in.
+void ShowText(ConsoleStream stream, const std::string& utf8) {
+    std::FILE* file = stream == CONSOLE_OUT ? stdout : stderr;
+    std::fflush(file);
+    std::wstring wide = Widen(CP_UTF8, utf8);
+    HANDLE hOutput = GetStdHandle(stream == CONSOLE_OUT ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (hOutput != INVALID_HANDLE_VALUE && GetConsoleMode(hOutput, &mode)) {
+        // A console shows UTF-16 right whatever its code page; it ends lines at \n itself.
+        for (std::size_t done = 0; done < wide.size();) {
+            DWORD written = 0;
+            DWORD chunk = DWORD(wide.size() - done < 8192 ? wide.size() - done : 8192);
+            if (!WriteConsoleW(hOutput, wide.data() + done, chunk, &written, nullptr) ||
+                written == 0)
+                break;
+            done += written;
+        }
+        return;
+    }
     UINT codePage = GetConsoleOutputCP();
     if (codePage == 0)
         codePage = GetACP();
@@ -28,5 +51,6 @@ std::string ShiftJisToConsole(const std::string& sjis) {
     if (length > 0)
         WideCharToMultiByte(codePage, 0, wide.data(), int(wide.size()), &text[0], length, nullptr,
                             nullptr);
-    return text;
+    std::fwrite(text.data(), 1, text.size(), file); // a text stream: \r\n line ends
+    std::fflush(file);
 }

@@ -4,11 +4,14 @@
 //   configsav write TEXT OUT
 //   configsav keys
 //   configsav --help
-// print and check also read config.pad beside FILE; write leaves it alone.
-#include <iostream>
+// print and check also read config.pad beside FILE; write leaves it alone. TEXT is UTF-8
+// (with or without a byte-order mark) or Shift-JIS. Output: UTF-8 natively; on Windows UTF-16
+// to a console, the console's code page elsewhere.
+#include <sstream>
 #include <string>
 
 #include "tools/configsav/commands.h"
+#include "tools/configsav/console_text.h"
 #include "tools/configsav/pad_file.h"
 
 namespace {
@@ -22,34 +25,44 @@ const char USAGE[] =
     "exit codes: 0 done, 1 a file the dialog rejects or a text with an error, 2 usage or a\n"
     "file that cannot be opened or written\n";
 
-} // namespace
-
-int main(int argc, char** argv) {
+// The command's exit code; its output, UTF-8, on out and err.
+int RunCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
     std::string command = argc > 1 ? argv[1] : "";
     if ((command == "--help" || command == "-h" || command == "help") && argc == 2) {
-        std::cout << USAGE;
+        out << USAGE;
         return EXIT_LOADS;
     }
     if (command == "keys" && argc == 2)
-        return KeysCommand(std::cout);
+        return KeysCommand(out);
     if (command == "print" && argc == 3)
-        return PrintCommand(argv[2], ReadWholeFile(argv[2]), false, std::cout, std::cerr,
+        return PrintCommand(argv[2], ReadWholeFile(argv[2]), false, out, err,
                             ReadWholeFile(PadFileBeside(argv[2])));
     if (command == "print" && argc == 4 && std::string(argv[2]) == "--json")
-        return PrintCommand(argv[3], ReadWholeFile(argv[3]), true, std::cout, std::cerr,
+        return PrintCommand(argv[3], ReadWholeFile(argv[3]), true, out, err,
                             ReadWholeFile(PadFileBeside(argv[3])));
     if (command == "check" && argc == 3)
-        return CheckCommand(argv[2], ReadWholeFile(argv[2]), std::cout, std::cerr,
+        return CheckCommand(argv[2], ReadWholeFile(argv[2]), out, err,
                             ReadWholeFile(PadFileBeside(argv[2])));
     if (command == "write" && argc == 4) {
         FileContents text = ReadWholeFile(argv[2]);
         if (!text.bOpened || text.bReadFailed) {
-            std::cerr << argv[2] << ": cannot read the file\n";
+            err << argv[2] << ": cannot read the file\n";
             return EXIT_TROUBLE;
         }
         return WriteCommand(argv[2], std::string(text.bytes.begin(), text.bytes.end()), argv[3],
-                            std::cerr);
+                            err);
     }
-    std::cerr << USAGE;
+    err << USAGE;
     return EXIT_TROUBLE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::ostringstream out;
+    std::ostringstream err;
+    int status = RunCommand(argc, argv, out, err);
+    ShowText(CONSOLE_OUT, out.str());
+    ShowText(CONSOLE_ERROR, err.str());
+    return status;
 }

@@ -7,6 +7,7 @@
 #include "keyconfig/pads/pad_identity_list.h"
 #include "tools/configsav/config_json.h"
 #include "tools/configsav/console_text.h"
+#include "tools/configsav/text_encoding.h"
 
 namespace {
 
@@ -87,8 +88,8 @@ std::string FormatPadText(const PadFileCheck& check) {
     for (uint32_t i = 0; i < check.list.count; ++i) {
         const PadIdentityEntry& entry = check.list.entry[i];
         text += "#   PAD" + std::to_string(entry.index + 1) + "  " +
-                ShiftJisToConsole(entry.identity.szProductName) + " / " +
-                ShiftJisToConsole(entry.identity.szInstanceName) + "\n#     instance " +
+                ShiftJisToUtf8(entry.identity.szProductName) + " / " +
+                ShiftJisToUtf8(entry.identity.szInstanceName) + "\n#     instance " +
                 GuidText(entry.identity.instanceGuid) + "  product " +
                 GuidText(entry.identity.productGuid) + "\n";
     }
@@ -125,13 +126,14 @@ std::string FormatPadJson(const PadFileCheck& check) {
     return json + (check.list.count == 0 ? "]" : "\n  ]");
 }
 
-std::vector<std::string> PadWarnings(const PadFileCheck& check, const KeyAssignTable& table) {
-    std::vector<std::string> warnings;
+PadFindings FindPadProblems(const PadFileCheck& check, const KeyAssignTable& table) {
+    PadFindings findings;
     if (!check.bPresent)
-        return warnings;
+        return findings;
     if (!check.bParsed || check.bStale) {
-        warnings.push_back(std::string(PAD_IDENTITY_FILE_NAME) + " " + PadProblemText(check));
-        return warnings;
+        findings.warnings.push_back(std::string(PAD_IDENTITY_FILE_NAME) + " " +
+                                    PadProblemText(check));
+        return findings;
     }
     // Each pad index once, in the order of the table.
     std::vector<int16_t> reported;
@@ -146,10 +148,15 @@ std::vector<std::string> PadWarnings(const PadFileCheck& check, const KeyAssignT
             if (bSeen)
                 continue;
             reported.push_back(index);
-            warnings.push_back("PAD" + std::to_string(index + 1) + " is bound, but " +
-                               PAD_IDENTITY_FILE_NAME +
-                               " names no pad for it; the game keeps it by its index");
+            std::string pad = "PAD" + std::to_string(index + 1);
+            if (check.list.count == 0)
+                findings.notes.push_back(pad + " is bound, and " + PAD_IDENTITY_FILE_NAME +
+                                         " names no pad (none was present when it was written)"
+                                         "; the game keeps it by its index");
+            else
+                findings.warnings.push_back(pad + " is bound, but " + PAD_IDENTITY_FILE_NAME +
+                                            " names no pad for it; the game keeps it by its index");
         }
     }
-    return warnings;
+    return findings;
 }

@@ -1,6 +1,6 @@
 // config.pad beside the file: the pad identities a game keeps with config.sav when it turned
 // them on. print shows them, check warns of a file the game would ignore and of bound pads
-// it does not name.
+// it does not name (a note only when it names none).
 #pragma once
 
 #include <string>
@@ -32,4 +32,11 @@ std::string FormatPadText(const PadFileCheck& check);
 // The "pads" member of print --json (a list, or the reason it is not one), with its comma.
 std::string FormatPadJson(const PadFileCheck& check);
 
-std::vector<std::string> PadWarnings(const PadFileCheck& check, const KeyAssignTable& table);
+struct PadFindings {
+    std::vector<std::string> warnings;
+    std::vector<std::string> notes; // what is so by design: bound pads of a file that names none
+};
+
+// A file the game ignores, and bound pads the file names no pad for: warnings, or notes when
+// the file names no pad at all (none was present when the game wrote it).
+PadFindings FindPadProblems(const PadFileCheck& check, const KeyAssignTable& table);

@@ -6,7 +6,7 @@
 
 #include "keyconfig/assign_label.h"
 #include "keyconfig/model/key_names.h"
-#include "tools/configsav/console_text.h"
+#include "tools/configsav/text_encoding.h"
 #include "tools/configsav/text_fields.h"
 
 namespace {
@@ -15,14 +15,14 @@ bool SameAssign(KeyAssign a, KeyAssign b) {
     return a.device == b.device && a.code == b.code;
 }
 
-// Key names by scan code in the console's encoding; empty for a code without a name.
-const std::array<std::string, 256>& ConsoleKeyNames() {
+// Key names by scan code in UTF-8; empty for a code without a name.
+const std::array<std::string, 256>& Utf8KeyNames() {
     static const std::array<std::string, 256> names = [] {
         std::array<std::string, 256> built;
         for (int code = 0; code < 256; ++code) {
             char name[KEY_NAME_SIZE] = "";
             GetKeyName(code, name);
-            built[code] = ShiftJisToConsole(name);
+            built[code] = ShiftJisToUtf8(name);
         }
         return built;
     }();
@@ -49,11 +49,11 @@ bool PadValueOfLabel(const std::string& label, KeyAssign* pAssign) {
     } else {
         for (int16_t direction : {PAD_DIR_UP, PAD_DIR_DOWN, PAD_DIR_LEFT, PAD_DIR_RIGHT}) {
             candidate.code = direction;
-            if (ConsoleLabel(candidate) == label)
+            if (Utf8Label(candidate) == label)
                 break;
         }
     }
-    if (ConsoleLabel(candidate) != label)
+    if (Utf8Label(candidate) != label)
         return false;
     *pAssign = candidate;
     return true;
@@ -79,20 +79,20 @@ bool ParsePair(const std::string& text, KeyAssign* pAssign) {
 
 } // namespace
 
-std::string ConsoleLabel(KeyAssign assign) {
+std::string Utf8Label(KeyAssign assign) {
     char label[ASSIGN_LABEL_SIZE];
     BuildAssignLabel(assign, label);
-    return ShiftJisToConsole(label);
+    return ShiftJisToUtf8(label);
 }
 
 bool ValueOfLabel(const std::string& label, KeyAssign* pAssign) {
     if (label.empty())
         return false;
-    if (label == ConsoleLabel(KeyAssign{KEYASSIGN_UNDEF, KEYASSIGN_UNDEF})) {
+    if (label == Utf8Label(KeyAssign{KEYASSIGN_UNDEF, KEYASSIGN_UNDEF})) {
         *pAssign = KeyAssign{KEYASSIGN_UNDEF, KEYASSIGN_UNDEF};
         return true;
     }
-    const std::array<std::string, 256>& names = ConsoleKeyNames();
+    const std::array<std::string, 256>& names = Utf8KeyNames();
     for (int code = 0; code < 256; ++code)
         if (names[code] == label) {
             *pAssign = KeyAssign{KEYASSIGN_KEYBOARD, int16_t(code)};
@@ -102,7 +102,7 @@ bool ValueOfLabel(const std::string& label, KeyAssign* pAssign) {
 }
 
 std::string FormatSlotText(KeyAssign assign) {
-    std::string label = ConsoleLabel(assign);
+    std::string label = Utf8Label(assign);
     KeyAssign named{};
     if (ValueOfLabel(label, &named) && SameAssign(named, assign))
         return label;
@@ -119,9 +119,9 @@ bool ParseSlotText(const std::string& text, KeyAssign* pAssign, std::string* pEr
             return false;
         }
         label = TrimBlanks(label.substr(0, open));
-        if (!label.empty() && label != ConsoleLabel(stored)) {
+        if (!label.empty() && label != Utf8Label(stored)) {
             *pError = "the label " + Quoted(label) + " is not the one of " + PairText(stored) +
-                      ", " + Quoted(ConsoleLabel(stored));
+                      ", " + Quoted(Utf8Label(stored));
             return false;
         }
         *pAssign = stored;

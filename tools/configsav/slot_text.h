@@ -1,4 +1,4 @@
-// One slot in the text form: the label the dialog shows, in the console's encoding, and the
+// One slot in the text form: the label the dialog shows, in UTF-8, and the
 // stored values in parentheses, "(device code)", wherever the label alone names another
 // value (a name two keys share, a code without a name, an unassigned slot with a code).
 #pragma once
@@ -7,8 +7,8 @@
 
 #include "keyconfig/key_assign.h"
 
-// The label as the dialog builds it, in the console's encoding.
-std::string ConsoleLabel(KeyAssign assign);
+// The label as the dialog builds it, in UTF-8.
+std::string Utf8Label(KeyAssign assign);
 
 // The value a label alone stands for: "UNDEF" is both fields -1000, a key name is the lowest
 // scan code with that name, a pad label names its pad and button or direction. False when

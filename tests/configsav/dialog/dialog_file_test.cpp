@@ -101,7 +101,7 @@ TEST_F(LoaderAgreement, CheckLoadsExactlyWhatTheLoaderLoadsAndGivesItsMessage) {
 }
 
 TEST(ConsoleText, NativelyTheConsoleIsUtf8) {
-    EXPECT_EQ(ShiftJisToConsole("↑ 半角/全角 \\"), u8"↑ 半角/全角 \\");
+    EXPECT_EQ(ShiftJisToUtf8("↑ 半角/全角 \\"), u8"↑ 半角/全角 \\");
 }
 
 } // namespace

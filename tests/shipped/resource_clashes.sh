@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Games built from the unpacked release archive whose own resource scripts clash with the
+# component's resources: each build fails, names the clash by type, number and language, and
+# leaves no program; a game with an icon of its own in English builds.
+#   resource_clashes.sh SOURCE_DIR ARCHIVE_BUILD_DIR TOOLCHAIN_NAME GENERATOR WORK_DIR
+# ARCHIVE_BUILD_DIR is build_game.sh's folder of the archive way (its unpacked/ archive).
+set -euo pipefail
+source_dir=$1 archive_build=$2 toolchain_name=$3 generator=$4 work=$5
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+unpacked=("$archive_build"/unpacked/*/)
+[ ${#unpacked[@]} -eq 1 ] && [ -d "${unpacked[0]}" ] || fail "no single unpacked archive in $archive_build/unpacked"
+archive=${unpacked[0]%/}
+
+# name | resource script of the game (after #include <windows.h>) | KEYCONFIG_OWN_RESOURCE_SCRIPT |
+# what the failed build says (empty: it builds)
+cases=(
+    'own_icon|LANGUAGE 9, 1\nGAME_ICON ICON "game.ico"|OFF|'
+    'icon_101_english|LANGUAGE 9, 1\n101 ICON "game.ico"|OFF|icon group 101 in language 0x0409 is the game.s'
+    'dialog_102_german|LANGUAGE 7, 1\n102 DIALOG 0, 0, 80, 40\nBEGIN\nEND|OFF|dialog 102 in language 0x0407 is the game.s'
+    'dialog_103_japanese|LANGUAGE 0x11, 1\n103 DIALOG 0, 0, 80, 40\nBEGIN\nEND|OFF|the linker found dialog 103 in language 0x0411 twice'
+    'icon_image_32101|LANGUAGE 9, 1\n32101 3 "game.ico"|OFF|icon image 32101 in language 0x0409 is the game.s'
+    'own_script_without_component|LANGUAGE 9, 1\nGAME_ICON ICON "game.ico"|ON|the component.s dialog 103 \(language 0x0411\) is not in the program'
+)
+
+rm -rf "$work"
+mkdir -p "$work/game"
+cp "$source_dir/examples/game/game.ico" "$work/game/"
+cp "$source_dir/tests/shipped/minimal_game.cpp" "$work/game/main.cpp"
+{
+    printf 'cmake_minimum_required(VERSION 3.23)\nproject(clashes LANGUAGES CXX RC)\n'
+    printf 'find_package(keyconfig 1.0 CONFIG REQUIRED)\n'
+    for entry in "${cases[@]}"; do
+        IFS='|' read -r name script own expected <<<"$entry"
+        printf '#include <windows.h>\n%b\n' "$script" >"$work/game/$name.rc"
+        printf 'add_executable(%s WIN32 main.cpp %s.rc)\n' "$name" "$name"
+        printf 'target_link_libraries(%s PRIVATE keyconfig::keyconfig)\n' "$name"
+        printf 'target_link_options(%s PRIVATE -static)\n' "$name"
+        printf 'set_target_properties(%s PROPERTIES KEYCONFIG_OWN_RESOURCE_SCRIPT %s)\n' "$name" "$own"
+    done
+} >"$work/game/CMakeLists.txt"
+
+cmake -S "$work/game" -B "$work/build" -G "$generator" -DCMAKE_BUILD_TYPE=Release \
+    "-DCMAKE_TOOLCHAIN_FILE=$archive/toolchain/$toolchain_name" "-DCMAKE_PREFIX_PATH=$archive" \
+    >"$work/configure.log" 2>&1 || fail "configure: $(tail -n 30 "$work/configure.log")"
+for entry in "${cases[@]}"; do
+    IFS='|' read -r name script own expected <<<"$entry"
+    log=$work/$name.log
+    status=0
+    cmake --build "$work/build" --target "$name" >"$log" 2>&1 || status=$?
+    if [ -z "$expected" ]; then
+        [ "$status" -eq 0 ] || fail "$name: the build failed: $(tail -n 30 "$log")"
+        [ -f "$work/build/$name.exe" ] || fail "$name: no $name.exe"
+        echo "ok: $name builds"
+        continue
+    fi
+    [ "$status" -ne 0 ] || fail "$name: the build succeeded: $(tail -n 30 "$log")"
+    grep -qE "keyconfig: $name.exe: $expected" "$log" || fail "$name: no \"$expected\" in: $(tail -n 30 "$log")"
+    [ ! -e "$work/build/$name.exe" ] || fail "$name: the failed build left $name.exe"
+    echo "ok: $name fails: $(grep -oE "$expected[^:]*" "$log" | head -n 1)"
+done
