@@ -2,6 +2,7 @@
 // tracked pad, and stores each newly active input into the slot whose edit box has the focus.
 #include <cstring>
 
+#include "app/text_output.h"
 #include "input/cinput.h"
 #include "keyconfig/assign_label.h"
 #include "keyconfig/dialog/capture_state.h"
@@ -58,7 +59,7 @@ void StoreIntoFocusedSlot(CConfig& config, SlotEditBoxes& boxes, KeyAssign assig
     char label[ASSIGN_LABEL_SIZE];
     BuildAssignLabel(assign, label);
     config.workingTable.setting[config.currentSetting].slot[k] = assign;
-    SetDlgItemTextA(config.hDlg, IDC_ASSIGN_UP + k, label);
+    ShowControlText(config.hDlg, IDC_ASSIGN_UP + k, label);
     if (k + 1 < SLOT_COUNT) {
         SetFocus(boxes.hEdit[k + 1]);
     } else {
