@@ -11,6 +11,7 @@
 #include "app/app_state.h"
 #include "input/cinput.h"
 #include "keyconfig/assign_label.h"
+#include "keyconfig/key_config_language.h"
 #include "keyconfig/key_conflicts.h"
 #include "keyconfig/load_key_config.h"
 #include "keyconfig/pad_identity.h"
@@ -214,9 +215,21 @@ LRESULT CALLBACK GameWindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
     return DefWindowProcA(hWnd, uMsg, wParam, lParam);
 }
 
+// The component's language: the player's (Japanese on a Japanese Windows, English elsewhere)
+// unless --english or --japanese on the command line chooses one.
+int LanguageFromCommandLine(const char* pszCommandLine) {
+    std::string line = pszCommandLine != nullptr ? pszCommandLine : "";
+    if (line.find("--english") != std::string::npos)
+        return KEYCONFIG_LANGUAGE_ENGLISH;
+    if (line.find("--japanese") != std::string::npos)
+        return KEYCONFIG_LANGUAGE_JAPANESE;
+    return KEYCONFIG_LANGUAGE_USER;
+}
+
 } // namespace
 
-int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int nCmdShow) {
+    SetKeyConfigLanguage(LanguageFromCommandLine(lpCmdLine));
     WNDCLASSA wc{};
     wc.lpfnWndProc = GameWindowProc;
     wc.hInstance = hInstance;
