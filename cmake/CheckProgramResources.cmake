@@ -178,7 +178,8 @@ function(keyconfig_fail_on_resource_errors program errors)
         string(APPEND text "keyconfig: ${program_name}: ${error}\n")
     endforeach()
     string(APPEND text "keyconfig: the component's resources are the icon group 101 (its image "
-        "32101), the dialogs 102 and 103, all in language 0x0411; a game's resources take other "
+        "32101) and the dialogs 102 and 103 in language 0x0411, the dialog 104 in language 0x0409; "
+        "a game's resources take other "
         "numbers in every language")
     message(NOTICE "${text}")
     message(FATAL_ERROR "keyconfig: the resources of ${program_name} clash with the component's")

@@ -6,6 +6,7 @@
 #include "app/app_state.h"
 #include "input/cinput.h"
 #include "input/pad_enumeration.h"
+#include "keyconfig/texts/component_texts.h"
 
 // The version this file asks DirectInput for; a game's own choice stays on the game's sources.
 static_assert(DIRECTINPUT_VERSION == 0x0700, "the component is built for DirectInput 7");
@@ -57,19 +58,19 @@ bool CInput::CreateDevices(const char* pszKeyMapFile, DWORD dwCooperation, DWORD
     try {
         if (DirectInputCreateEx(AppState.hInstance, DIRECTINPUT_VERSION, IID_IDirectInput7A,
                                 reinterpret_cast<LPVOID*>(&pDirectInput), nullptr) != DI_OK)
-            throw "DirectInputの作成に失敗しました。";
+            throw ComponentText(COMPONENT_TEXT_INPUT_CREATE_FAILED);
         if (pDirectInput->CreateDeviceEx(GUID_SysKeyboard, IID_IDirectInputDevice7A,
                                          reinterpret_cast<LPVOID*>(&pKeyboard), nullptr) != DI_OK)
-            throw "キーボードデバイスの作成に失敗しました。";
+            throw ComponentText(COMPONENT_TEXT_KEYBOARD_CREATE_FAILED);
         if (pKeyboard->SetDataFormat(&c_dfDIKeyboard) != DI_OK)
-            throw "キーボードデバイスの設定に失敗しました。";
+            throw ComponentText(COMPONENT_TEXT_KEYBOARD_FORMAT_FAILED);
         if (pKeyboard->SetCooperativeLevel(AppState.hMainWnd, dwCooperation) != DI_OK)
-            throw "キーボードのモード設定に失敗しました。";
+            throw ComponentText(COMPONENT_TEXT_KEYBOARD_MODE_FAILED);
         pKeyboard->Acquire();
 
         pDirectInput->EnumDevices(DIDEVTYPE_JOYSTICK, EnumPadCallback, pDirectInput, dwEnumFlags);
         if (PadEnumList.bCreateFailed)
-            throw "ジョイパッドデバイスの作成に失敗しました。";
+            throw ComponentText(COMPONENT_TEXT_PAD_CREATE_FAILED);
 
         if (bTracePadCount) {
             char szCount[16];
@@ -82,7 +83,7 @@ bool CInput::CreateDevices(const char* pszKeyMapFile, DWORD dwCooperation, DWORD
         // array exists the devices stay in the enumeration list, which the release empties.
         ppPad = new (std::nothrow) IDirectInputDevice7A*[PadEnumList.count]();
         if (ppPad == nullptr)
-            throw "ジョイパッドデバイスの作成に失敗しました。";
+            throw ComponentText(COMPONENT_TEXT_PAD_CREATE_FAILED);
         padCount = PadEnumList.count;
         for (uint32_t i = 0; i < padCount; ++i)
             ppPad[i] = PadEnumList.ppPad[i];
@@ -92,9 +93,9 @@ bool CInput::CreateDevices(const char* pszKeyMapFile, DWORD dwCooperation, DWORD
 
         for (uint32_t i = 0; i < padCount; ++i) {
             if (ppPad[i]->SetDataFormat(&c_dfDIJoystick) != DI_OK)
-                throw "ジョイパッドの設定に失敗しました。";
+                throw ComponentText(COMPONENT_TEXT_PAD_FORMAT_FAILED);
             if (ppPad[i]->SetCooperativeLevel(AppState.hMainWnd, dwCooperation) != DI_OK)
-                throw "ジョイパッドのモード設定に失敗しました。";
+                throw ComponentText(COMPONENT_TEXT_PAD_MODE_FAILED);
         }
 
         // Absolute axes in -100..100; a pad that refuses them is kept all the same.

@@ -2,10 +2,11 @@
 
 #include <new>
 
+#include "app/text_output.h"
 #include "keyconfig/dialog/cconfig.h"
 #include "keyconfig/dialog/config_dialog.h"
 #include "keyconfig/pads/pad_device_change.h"
-#include "res/resource.h"
+#include "keyconfig/texts/component_texts.h"
 
 KeyConfigDialogResult RunKeyConfigDialogWithResult(KeyAssignTable* tableOut,
                                                    PlayerSettingMap* mapOut, HWND hParent,
@@ -32,7 +33,7 @@ KeyConfigDialogResult RunKeyConfigDialogWithResult(KeyAssignTable* tableOut,
 
     // The module that owns the parent window; a null parent gives the program's own module.
     HINSTANCE hInstance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hParent, GWLP_HINSTANCE));
-    DialogBoxParamA(hInstance, MAKEINTRESOURCEA(IDD_KEYCONFIG), hParent, ConfigDialogBox, 0);
+    ShowTextDialog(hInstance, KeyConfigDialogTemplate(), hParent, ConfigDialogBox, 0);
 
     pModel->CopyResult(tableOut, mapOut);
     KeepTablePads(pModel->tablePads, pPads);

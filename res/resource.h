@@ -4,6 +4,8 @@
 #define IDI_APP 101
 #define IDD_LAUNCH_OPTIONS 102
 #define IDD_KEYCONFIG 103
+// The key-configuration dialog in English: the same controls, wider where the texts need it.
+#define IDD_KEYCONFIG_ENGLISH 104
 // The RT_ICON image of IDI_APP: far above the numbers a script's ICON statements give theirs.
 #define IDI_APP_IMAGE 32101
 

@@ -14,6 +14,7 @@
 #include "input/cinput.h"
 #include "keyconfig/assign_label.h"
 #include "keyconfig/key_config_folder.h"
+#include "keyconfig/key_config_language.h"
 #include "keyconfig/key_conflicts.h"
 #include "keyconfig/load_key_config.h"
 #include "keyconfig/pad_identity.h"
@@ -253,9 +254,22 @@ const char* ConfigFolderArgument() {
     return nullptr;
 }
 
+// The component's language: the player's (Japanese on a Japanese Windows, English elsewhere)
+// unless --english or --japanese chooses one.
+int LanguageArgument() {
+    for (int i = 1; i < __argc; ++i) {
+        if (std::strcmp(__argv[i], "--english") == 0)
+            return KEYCONFIG_LANGUAGE_ENGLISH;
+        if (std::strcmp(__argv[i], "--japanese") == 0)
+            return KEYCONFIG_LANGUAGE_JAPANESE;
+    }
+    return KEYCONFIG_LANGUAGE_USER;
+}
+
 } // namespace
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
+    SetKeyConfigLanguage(LanguageArgument());
     WNDCLASSA wc{};
     wc.lpfnWndProc = GameWindowProc;
     wc.hInstance = hInstance;

@@ -1,4 +1,4 @@
-// The example game's own resource and control ids, clear of the component's (101..103, and
+// The example game's own resource and control ids, clear of the component's (101..104, and
 // 1002..1024 inside its dialogs).
 #pragma once
 

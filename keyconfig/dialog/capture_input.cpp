@@ -1,6 +1,7 @@
 // CConfig::CaptureInput: one pass of the 10 ms capture timer. Reads the keyboard and every
 // tracked pad (the capture pass a game's own screen shares), and stores each newly active
 // input into the slot whose edit box has the focus.
+#include "app/text_output.h"
 #include "input/cinput.h"
 #include "keyconfig/assign_label.h"
 #include "keyconfig/capture/capture_pass.h"
@@ -55,7 +56,7 @@ struct FocusedSlotSink {
         char label[ASSIGN_LABEL_SIZE];
         BuildAssignLabel(assign, label);
         config.workingTable.setting[config.currentSetting].slot[k] = assign;
-        SetDlgItemTextA(config.hDlg, IDC_ASSIGN_UP + k, label);
+        ShowControlText(config.hDlg, IDC_ASSIGN_UP + k, label);
         if (k + 1 < SLOT_COUNT) {
             SetFocus(boxes.hEdit[k + 1]);
         } else {

@@ -1,12 +1,13 @@
 // CConfig::LoadConfig and CConfig::SaveConfig: config.sav in the config folder, and
 // config.pad beside it when the game turned it on.
+#include "app/text_output.h"
 #include "keyconfig/dialog/cconfig.h"
 #include "keyconfig/pads/pad_identity_file.h"
 #include "keyconfig/pads/pad_identity_text.h"
 #include "keyconfig/saved/config_image.h"
-#include "keyconfig/saved/config_messages.h"
 #include "keyconfig/saved/config_paths.h"
 #include "keyconfig/saved/saved_config_read.h"
+#include "keyconfig/texts/component_texts.h"
 #include "res/resource.h"
 
 namespace {
@@ -24,7 +25,7 @@ bool CConfig::LoadConfig() {
         RemapLoadedTable(*pInput, playerMap, &workingTable, &tablePads);
     if (load.status == KEYCONFIG_LOADED || load.status == KEYCONFIG_NO_FILE)
         return true;
-    MessageBoxA(nullptr, load.pszMessage, nullptr, MB_ICONWARNING);
+    ShowTextMessageBox(nullptr, load.pszMessage, nullptr, MB_ICONWARNING);
     char szFile[MAX_PATH];
     if (ConfigFilePath(CONFIG_FILE_NAME, szFile))
         DeleteFileA(szFile);
@@ -56,7 +57,8 @@ bool CConfig::SaveConfig() {
         bWritten = WriteExactly(hFile, image + CONFIG_MAP_OFFSET + p, 1);
     CloseHandle(hFile);
     if (!bWritten) {
-        MessageBoxA(nullptr, CONFIG_SAVE_FAILED_TEXT, nullptr, MB_ICONWARNING);
+        ShowTextMessageBox(nullptr, ComponentText(COMPONENT_TEXT_CONFIG_SAVE_FAILED), nullptr,
+                           MB_ICONWARNING);
         return false;
     }
     CommitTable();

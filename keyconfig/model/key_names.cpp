@@ -4,12 +4,15 @@
 #include <cstring>
 
 #include "keyconfig/key_assign.h"
+#include "keyconfig/texts/component_texts.h"
 
 namespace {
 
+// A name that is a word of a language comes from the text tables (pszName null).
 struct KeyName {
     int code;
     const char* pszName;
+    ComponentTextId wordId = COMPONENT_TEXT_COUNT;
 };
 
 // Codes not listed have no name. 40 and 146 share ":", 43 and 147 share "_"; 125 is the
@@ -104,10 +107,10 @@ constexpr KeyName KEY_NAMES[] = {
     {100, "F13"},
     {101, "F14"},
     {102, "F15"},
-    {112, "かな"},
+    {112, nullptr, COMPONENT_TEXT_KEY_KANA},
     {115, "ABNT_C1"},
-    {121, "変換"},
-    {123, "無変換"},
+    {121, nullptr, COMPONENT_TEXT_KEY_CONVERT},
+    {123, nullptr, COMPONENT_TEXT_KEY_NOCONVERT},
     {125, "\\"},
     {126, "ABNT_C2"},
     {141, "Num ="},
@@ -115,7 +118,7 @@ constexpr KeyName KEY_NAMES[] = {
     {145, "@"},
     {146, ":"},
     {147, "_"},
-    {148, "半角/全角"},
+    {148, nullptr, COMPONENT_TEXT_KEY_KANJI},
     {149, "Stop"},
     {150, "AX"},
     {151, "UNLABELED"},
@@ -164,13 +167,13 @@ constexpr int KEY_NAME_COUNT = sizeof(KEY_NAMES) / sizeof(KEY_NAMES[0]);
 static_assert(KEY_NAME_COUNT == 144, "144 named scan codes");
 
 struct KeyNameIndex {
-    const char* pszByCode[256];
+    const KeyName* pByCode[256];
 };
 
 constexpr KeyNameIndex BuildIndex() {
     KeyNameIndex index{};
     for (int i = 0; i < KEY_NAME_COUNT; ++i)
-        index.pszByCode[KEY_NAMES[i].code] = KEY_NAMES[i].pszName;
+        index.pByCode[KEY_NAMES[i].code] = &KEY_NAMES[i];
     return index;
 }
 
@@ -182,8 +185,10 @@ void GetKeyName(int32_t code, char* pszName) {
     const char* pszFound = nullptr;
     if (code == KEYASSIGN_UNDEF)
         pszFound = "UNDEF";
-    else if (code >= 0 && code < 256)
-        pszFound = KEY_NAME_INDEX.pszByCode[code];
+    else if (code >= 0 && code < 256 && KEY_NAME_INDEX.pByCode[code] != nullptr) {
+        const KeyName& name = *KEY_NAME_INDEX.pByCode[code];
+        pszFound = name.pszName != nullptr ? name.pszName : ComponentText(name.wordId);
+    }
     if (pszFound != nullptr)
         std::memcpy(pszName, pszFound, std::strlen(pszFound) + 1);
 }

@@ -5,8 +5,8 @@
 #include <new>
 
 #include "keyconfig/saved/config_image.h"
-#include "keyconfig/saved/config_messages.h"
 #include "keyconfig/saved/config_paths.h"
+#include "keyconfig/texts/component_texts.h"
 #include "platform/seam.h"
 
 namespace {
@@ -21,8 +21,8 @@ KeyConfigLoad Outcome(KeyConfigLoadStatus status, ConfigImageVerdict rule, const
 
 // Reads the whole open file and decodes it.
 KeyConfigLoad ReadOpenFile(HANDLE hFile, KeyAssignTable* pTable, PlayerSettingMap* pMap) {
-    const KeyConfigLoad readFailed =
-        Outcome(KEYCONFIG_READ_FAILED, CONFIG_IMAGE_VALID, CONFIG_READ_FAILED_TEXT);
+    const KeyConfigLoad readFailed = Outcome(KEYCONFIG_READ_FAILED, CONFIG_IMAGE_VALID,
+                                             ComponentText(COMPONENT_TEXT_CONFIG_READ_FAILED));
     DWORD size = GetFileSize(hFile, nullptr);
     std::unique_ptr<uint8_t[]> pBuffer(new (std::nothrow) uint8_t[size]);
     if (!pBuffer)
@@ -34,7 +34,7 @@ KeyConfigLoad ReadOpenFile(HANDLE hFile, KeyAssignTable* pTable, PlayerSettingMa
         return Outcome(KEYCONFIG_LOADED, CONFIG_IMAGE_VALID, nullptr);
     std::size_t tableOffset = 0; // only the rule it breaks is wanted
     return Outcome(KEYCONFIG_REJECTED, InspectConfigImage(pBuffer.get(), size, &tableOffset),
-                   CONFIG_FORMAT_TEXT);
+                   ComponentText(COMPONENT_TEXT_CONFIG_FORMAT));
 }
 
 } // namespace

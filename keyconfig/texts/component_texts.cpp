@@ -1,6 +1,7 @@
 #include "keyconfig/texts/component_texts.h"
 
 #include "keyconfig/key_config_language.h"
+#include "res/resource.h"
 
 const char* ComponentText(ComponentTextId id) {
     if (int(id) < 0 || id >= COMPONENT_TEXT_COUNT)
@@ -8,4 +9,9 @@ const char* ComponentText(ComponentTextId id) {
     const char* pszText = GetKeyConfigLanguage() == KEYCONFIG_LANGUAGE_ENGLISH ? ENGLISH_TEXTS[id]
                                                                                : JAPANESE_TEXTS[id];
     return pszText ? pszText : "";
+}
+
+int KeyConfigDialogTemplate() {
+    return GetKeyConfigLanguage() == KEYCONFIG_LANGUAGE_ENGLISH ? IDD_KEYCONFIG_ENGLISH
+                                                                : IDD_KEYCONFIG;
 }

@@ -18,6 +18,14 @@ enum ComponentTextId {
     COMPONENT_TEXT_CONFIG_READ_FAILED,
     COMPONENT_TEXT_CONFIG_FORMAT,
     COMPONENT_TEXT_CONFIG_SAVE_FAILED,
+    // The input system's failures.
+    COMPONENT_TEXT_INPUT_CREATE_FAILED,
+    COMPONENT_TEXT_KEYBOARD_CREATE_FAILED,
+    COMPONENT_TEXT_KEYBOARD_FORMAT_FAILED,
+    COMPONENT_TEXT_KEYBOARD_MODE_FAILED,
+    COMPONENT_TEXT_PAD_CREATE_FAILED,
+    COMPONENT_TEXT_PAD_FORMAT_FAILED,
+    COMPONENT_TEXT_PAD_MODE_FAILED,
     // The key names that are words of a language (DIK_KANA, DIK_CONVERT, DIK_NOCONVERT,
     // DIK_KANJI); every other key name is the same in every language.
     COMPONENT_TEXT_KEY_KANA,
@@ -58,3 +66,7 @@ extern ComponentTextTable ENGLISH_TEXTS;
 // The text of an id in the language in effect (GetKeyConfigLanguage); the empty text for an
 // id outside the table.
 const char* ComponentText(ComponentTextId id);
+
+// The key-configuration dialog's template in the language in effect (res/resource.h): the
+// texts of its caption, buttons and statics are the template's own.
+int KeyConfigDialogTemplate();

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "tests/configsav/configsav_fixture.h"
-#include "keyconfig/saved/config_messages.h"
+#include "keyconfig/texts/component_texts.h"
 #include "tools/configsav/commands.h"
 #include "tools/configsav/config_text.h"
 #include "tools/configsav/slot_text.h"
@@ -137,7 +137,9 @@ TEST_F(Commands, CheckSaysLoadsWithItsWarningsOrRejectedWithTheReason) {
     EXPECT_EQ(
         CheckCommand("bad.sav", Contents(Bytes(image.begin(), image.end() - 1)), rejectedOut, err),
         EXIT_REJECTED);
-    EXPECT_EQ(rejectedOut.str().find("bad.sav: rejected: " + Shown(CONFIG_FORMAT_TEXT)), 0u)
+    EXPECT_EQ(rejectedOut.str().find("bad.sav: rejected: " +
+                                     Shown(JAPANESE_TEXTS[COMPONENT_TEXT_CONFIG_FORMAT])),
+              0u)
         << rejectedOut.str();
     EXPECT_EQ(err.str(), "");
 }
@@ -192,7 +194,10 @@ TEST_F(Commands, PrintOfARejectedFileSaysWhyAndPrintsNothing) {
     std::ostringstream out, err;
     EXPECT_EQ(PrintCommand("bad.sav", Contents(Bytes(10, 'x')), false, out, err), EXIT_REJECTED);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str().find("bad.sav: rejected: " + Shown(CONFIG_FORMAT_TEXT)), 0u) << err.str();
+    EXPECT_EQ(
+        err.str().find("bad.sav: rejected: " + Shown(JAPANESE_TEXTS[COMPONENT_TEXT_CONFIG_FORMAT])),
+        0u)
+        << err.str();
 }
 
 TEST_F(Commands, AFileThatCannotBeOpenedIsTrouble) {

@@ -1,7 +1,7 @@
 // check's verdict: the loader's rules with its reasons, and warnings for values the loader
 // takes as stored that the dialog cannot show.
 #include "tests/configsav/configsav_fixture.h"
-#include "keyconfig/saved/config_messages.h"
+#include "keyconfig/texts/component_texts.h"
 #include "tools/configsav/config_check.h"
 
 namespace {
@@ -67,7 +67,8 @@ TEST(ConfigCheck, AppliesTheLoadersRulesWithItsReason) {
             }
         } else {
             std::string reason = RejectionText(check, c.bytes.size());
-            EXPECT_EQ(reason.find(Shown(CONFIG_FORMAT_TEXT)), 0u) << reason;
+            EXPECT_EQ(reason.find(Shown(JAPANESE_TEXTS[COMPONENT_TEXT_CONFIG_FORMAT])), 0u)
+                << reason;
             EXPECT_NE(reason.find(c.pszDetail), std::string::npos) << reason;
         }
     }
@@ -76,7 +77,9 @@ TEST(ConfigCheck, AppliesTheLoadersRulesWithItsReason) {
 TEST(ConfigCheck, AFileThatCannotBeReadIsTheLoadersReadFailure) {
     ConfigCheck check = CheckConfigBytes(ImageOf(DefaultTable(), DEFAULT_MAP), true);
     EXPECT_FALSE(ConfigLoads(check));
-    EXPECT_EQ(RejectionText(check, 308).find(Shown(CONFIG_READ_FAILED_TEXT)), 0u);
+    EXPECT_EQ(
+        RejectionText(check, 308).find(Shown(JAPANESE_TEXTS[COMPONENT_TEXT_CONFIG_READ_FAILED])),
+        0u);
 }
 
 struct ValueCase {

@@ -212,6 +212,30 @@ TEST(KeyConfigTemplate, ThirtyControlsInOrder) {
     }
 }
 
+// The English dialog: the same controls in the same order, with the same ids, classes and
+// styles (so the same tab stops and behaviour), its own texts, sizes and font.
+TEST(KeyConfigTemplate, TheEnglishDialogHasTheSameControlsInTheSameOrder) {
+    Template japanese = ReadTemplate(IDD_KEYCONFIG);
+    Template english = ReadTemplate(IDD_KEYCONFIG_ENGLISH);
+    EXPECT_EQ(english.style, japanese.style);
+    EXPECT_EQ(english.exStyle, 0u);
+    EXPECT_TRUE(english.caption == u"VQ Key Config");
+    EXPECT_EQ(english.pointSize, 8);
+    EXPECT_TRUE(english.font == u"MS Shell Dlg");
+    ASSERT_EQ(english.controls.size(), japanese.controls.size());
+    for (size_t i = 0; i < english.controls.size(); ++i) {
+        SCOPED_TRACE("control #" + std::to_string(i + 1));
+        const Control& e = english.controls[i];
+        const Control& j = japanese.controls[i];
+        EXPECT_EQ(e.id, j.id);
+        EXPECT_EQ(e.style, j.style);
+        EXPECT_EQ(e.exStyle, j.exStyle);
+        EXPECT_EQ(e.windowClass.ordinal, j.windowClass.ordinal);
+        EXPECT_TRUE(e.windowClass.text == j.windowClass.text);
+        EXPECT_GE(e.cx, j.cx) << "no narrower than the Japanese one";
+    }
+}
+
 TEST(KeyConfigTemplate, LaunchOptionsDialogAndIconArePresent) {
     Template launch = ReadTemplate(IDD_LAUNCH_OPTIONS);
     EXPECT_TRUE(launch.caption == u"起動オプション");

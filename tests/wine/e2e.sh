@@ -53,7 +53,9 @@ e2e_start() {
     (
         cd "$E2E_WORK"
         status=0
-        wine_run "$seconds" "$log" "$E2E_PROGRAM" "$@" || status=$?
+        # E2E_ARGS: the program's command line before e2e_start's own words (split on blanks).
+        # shellcheck disable=SC2086
+        wine_run "$seconds" "$log" "$E2E_PROGRAM" ${E2E_ARGS:-} "$@" || status=$?
         echo "$status" >"$rc"
     ) &
     E2E_PID=$!

@@ -10,6 +10,9 @@
 #   play          configure, then a second run that applies the saved binding without the
 #                 dialog: Z held moves player 1's marker up, A held is its Button1, a key
 #                 bound to nobody moves nothing
+#   language      the dialog in the locale's language (English under WINE_LOCALE=en_US.UTF-8,
+#                 Japanese under the Japanese one), then in the other one, forced with
+#                 --english or --japanese
 #   damaged_file  a damaged config.sav at start: the defaults, no message box; F1 then shows
 #                 the loader's warning and deletes the file, as the dialog always has
 #   latin_locale  under a locale whose ANSI code page is not 932 (WINE_LOCALE), player 1's
@@ -43,6 +46,8 @@ IDC_REBIND_STATUS=2039
 IDC_REBIND_CONFLICT=2040
 IDC_ASSIGN_UP=1009
 IDB_OK=1018
+IDB_CANCEL=1019
+IDB_INIT=1020
 HOLD_SECONDS=0.5
 
 expect_game() {
@@ -196,6 +201,37 @@ case_latin_locale() {
     expect_player1_slots "${DEFAULT_SLOTS[@]}"
     e2e_keys Escape
     e2e_wait_exit
+}
+
+# F1 opens the dialog with the texts of the language given: its caption, Cancel, Reset, a
+# static, a tab, player 1's combo box, and Kanji's label in the Up box.
+expect_dialog_language() {
+    local caption cancel reset
+    case $1 in
+    english) caption="VQ Key Config" cancel=Cancel reset=Reset ;;
+    japanese) caption=$dialog cancel="ｷｬﾝｾﾙ" reset="初期化" ;;
+    esac
+    e2e_start
+    e2e_wait_window "$game" >/dev/null
+    e2e_keys F1
+    e2e_wait_window "$caption" >/dev/null
+    e2e_expect_control "$caption" $IDB_CANCEL text "$cancel"
+    e2e_expect_control "$caption" $IDB_INIT text "$reset"
+    e2e_keys Escape
+    expect_game $IDC_LOAD_STATUS "Bindings from the key configuration"
+    e2e_click "$game" $IDC_HINT # the X focus back to the game, as after configure
+    e2e_keys Escape
+    e2e_wait_exit
+}
+
+case_language() {
+    local own=japanese other=english
+    case ${WINE_LOCALE:-ja_JP.UTF-8} in
+    ja_*) ;;
+    *) own=english other=japanese ;;
+    esac
+    E2E_ARGS="" expect_dialog_language $own
+    E2E_ARGS="--$other" expect_dialog_language $other
 }
 
 # Setting 1's Up on button 6 of PAD6, a pad config.pad remembers. Absent now, it comes to

@@ -4,11 +4,17 @@
 # with window_probe.exe), and the exit code of every run.
 #   host_cases.sh CASE sample_host.exe        CASE: save_and_reload, damaged_file, cancel or
 #                                             configsav (E2E_CONFIGSAV: configsav.exe)
+# Under Japanese (LC_ALL=ja_JP.UTF-8, code page 932) or the locale WINE_LOCALE names: the host
+# leaves the component's language at its default, so the texts are the same under both.
 set -euo pipefail
 . "$(dirname "$(realpath "$0")")/e2e.sh"
 
 caption="VQ キーコンフィグ"
-warning_caption="エラー" # a message box without a caption
+# A message box without a caption shows the system's own, in the locale's language.
+case ${WINE_LOCALE:-ja_JP.UTF-8} in
+ja_*) warning_caption="エラー" ;;
+*) warning_caption="Error" ;;
+esac
 IDC_ASSIGN_UP=1009
 IDC_ASSIGN_DOWN=1010
 IDB_OK=1018

@@ -1,7 +1,7 @@
 // The checks behind check: the loader's own inspection of the bytes, then the values.
 #include "tools/configsav/config_check.h"
 
-#include "keyconfig/saved/config_messages.h"
+#include "keyconfig/texts/component_texts.h"
 #include "tools/configsav/config_text.h"
 #include "tools/configsav/conflict_text.h"
 #include "tools/configsav/text_encoding.h"
@@ -88,7 +88,8 @@ bool ConfigLoads(const ConfigCheck& check) {
 
 std::string RejectionText(const ConfigCheck& check, std::size_t size) {
     if (check.bReadFailed)
-        return ShiftJisToUtf8(CONFIG_READ_FAILED_TEXT) + " (the file could not be read)";
+        return ShiftJisToUtf8(ComponentText(COMPONENT_TEXT_CONFIG_READ_FAILED)) +
+               " (the file could not be read)";
     std::string detail;
     switch (check.verdict) {
     case CONFIG_IMAGE_WRONG_MAGIC:
@@ -107,5 +108,5 @@ std::string RejectionText(const ConfigCheck& check, std::size_t size) {
     case CONFIG_IMAGE_VALID:
         break;
     }
-    return ShiftJisToUtf8(CONFIG_FORMAT_TEXT) + " (" + detail + ")";
+    return ShiftJisToUtf8(ComponentText(COMPONENT_TEXT_CONFIG_FORMAT)) + " (" + detail + ")";
 }
