@@ -39,17 +39,26 @@ public:
     ~CInput();
 
     // Creation and teardown (cinput_create.cpp). Both creations return true on success and
-    // show their failure through AppMessageBox.
+    // show their failure through AppMessageBox; a null key-map file name reads no key map.
+    // AppState.hMainWnd is the devices' window: null or the program's top-level window, which
+    // must outlive the devices. The background mode goes without a window; the foreground
+    // mode needs one (DirectInput refuses a null window with E_HANDLE, and the creation fails
+    // with "キーボードのモード設定に失敗しました。").
     bool Create(const char* pszKeyMapFile);           // start-up: background, every installed pad
     bool CreateForeground(const char* pszKeyMapFile); // foreground, attached pads only
+    // Releases every device and creates them again in the foreground, attached pads only, so
+    // it needs a main window. The keyboard read calls it after an unexpected failure, and on
+    // every read while there is no keyboard.
     bool Rebuild();
+    // The same in the background mode of the start-up creation, which needs no window.
+    bool RebuildInBackground();
     uint32_t GetPadCount() const;
 
     // Polling (cinput_poll.cpp).
     void ReadKeyboard(KeyboardState& state);
     void ReadPad(uint32_t index, BYTE (&dirFlags)[4], BYTE (&buttonFlags)[PAD_BUTTON_COUNT]);
 
-    // The default key map (key_map.cpp).
+    // The default key map (key_map.cpp). A null file name reads nothing and changes nothing.
     void LoadKeyMap(const char* pszFileName);
 
     IDirectInput7A* pDirectInput;    // one reference
@@ -81,6 +90,7 @@ public:
 private:
     bool CreateDevices(const char* pszKeyMapFile, DWORD dwCooperation, DWORD dwEnumFlags,
                        bool bTracePadCount);
+    bool RebuildDevices(DWORD dwCooperation);
     void ReleaseDevices(bool bUnacquire);
 };
 

@@ -31,11 +31,19 @@ bool CInput::CreateForeground(const char* pszKeyMapFile) {
 }
 
 bool CInput::Rebuild() {
+    return RebuildDevices(DISCL_NONEXCLUSIVE | DISCL_FOREGROUND);
+}
+
+bool CInput::RebuildInBackground() {
+    return RebuildDevices(DISCL_NONEXCLUSIVE | DISCL_BACKGROUND);
+}
+
+bool CInput::RebuildDevices(DWORD dwCooperation) {
     if (bRebuilding)
         return false;
     bRebuilding = true;
     ReleaseDevices(true);
-    bool bCreated = CreateForeground(nullptr);
+    bool bCreated = CreateDevices(nullptr, dwCooperation, DIEDFL_ATTACHEDONLY, false);
     bRebuilding = false;
     return bCreated;
 }

@@ -17,6 +17,8 @@ const int padDefaults[KEYMAP_ENTRY_COUNT] = {-1, -2, -3, -4, 0, 1, 2, 3, 4, 5, 6
 } // namespace
 
 void CInput::LoadKeyMap(const char* pszFileName) {
+    if (pszFileName == nullptr)
+        return;
     DWORD length = GetFullPathNameA(pszFileName, 0, nullptr, nullptr);
     if (length == 0)
         return;

@@ -50,6 +50,8 @@ const char* PadDirectionText(int code) {
 } // namespace
 
 void BuildAssignLabel(const KeyAssign& assign, char* pszLabel) {
+    if (pszLabel == nullptr)
+        return;
     pszLabel[0] = '\0';
     if (assign.device == KEYASSIGN_UNDEF) {
         AppendText(pszLabel, "UNDEF");

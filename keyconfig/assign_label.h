@@ -9,11 +9,12 @@ constexpr int KEY_NAME_SIZE = 13;
 constexpr int ASSIGN_LABEL_SIZE = 22;
 
 // Writes the label of an assignment into a buffer of at least ASSIGN_LABEL_SIZE bytes.
-// Allocates nothing.
+// Allocates nothing. A null buffer gets nothing.
 void BuildAssignLabel(const KeyAssign& assign, char* pszLabel);
 
 // The label as UTF-16, for a game that shows it in a window of its own through the W
 // functions (SetWindowTextW): labels are code page 932 (Shift-JIS) bytes, which the A functions
 // would read in the system's code page. A label of ASSIGN_LABEL_SIZE bytes takes at most
-// ASSIGN_LABEL_SIZE units. False, and an empty text, for bytes that are not code page 932.
+// ASSIGN_LABEL_SIZE units. False, and an empty text, for bytes that are not code page 932 and
+// for a null pszLabel.
 bool WidenAssignLabel(const char* pszLabel, WCHAR (&szWide)[ASSIGN_LABEL_SIZE]);

@@ -2,15 +2,15 @@
 #include "keyconfig/load_key_config.h"
 
 #include "keyconfig/pads/pad_device_change.h"
-#include "keyconfig/saved/default_config.h"
+#include "keyconfig/saved/defaults_in_effect.h"
 #include "keyconfig/saved/saved_config_read.h"
 
 bool LoadKeyConfig(KeyAssignTable* pTable, PlayerSettingMap* pMap, KeyConfigLoad* pResult,
                    TablePads* pPads) {
     KeyConfigLoad load = {KEYCONFIG_NO_BUFFERS, CONFIG_IMAGE_VALID, nullptr};
     if (pTable != nullptr && pMap != nullptr) {
-        FillDefaultTable(pTable);
-        FillDefaultPlayerMap(pMap);
+        FillDefaultTableInEffect(pTable);
+        FillDefaultPlayerMapInEffect(pMap);
         load = ReadSavedConfig(pTable, pMap);
         ApplyPadIdentitiesToStartUpLoad(load.status == KEYCONFIG_LOADED, *pMap, pTable, pPads);
     }

@@ -7,8 +7,11 @@
 #include "keyconfig/pads/pad_device_change.h"
 #include "res/resource.h"
 
-void RunKeyConfigDialog(KeyAssignTable* tableOut, PlayerSettingMap* mapOut, HWND hParent,
-                        CInput* pInput, TablePads* pPads) {
+KeyConfigDialogResult RunKeyConfigDialogWithResult(KeyAssignTable* tableOut,
+                                                   PlayerSettingMap* mapOut, HWND hParent,
+                                                   CInput* pInput, TablePads* pPads) {
+    if (tableOut == nullptr || mapOut == nullptr || pInput == nullptr)
+        return KEYCONFIG_DIALOG_NOT_SHOWN;
     CConfig* pModel = new (std::nothrow) CConfig(pInput);
     if (pModel == nullptr) {
         // No model, no dialog: the caller still receives the defaults.
@@ -17,7 +20,7 @@ void RunKeyConfigDialog(KeyAssignTable* tableOut, PlayerSettingMap* mapOut, HWND
         defaults.CommitTable();
         defaults.CopyResult(tableOut, mapOut);
         KeepTablePads(defaults.tablePads, pPads);
-        return;
+        return KEYCONFIG_DIALOG_NOT_SHOWN;
     }
     pCConfig = pModel;
     pModel->SetDefaults();
@@ -33,9 +36,16 @@ void RunKeyConfigDialog(KeyAssignTable* tableOut, PlayerSettingMap* mapOut, HWND
 
     pModel->CopyResult(tableOut, mapOut);
     KeepTablePads(pModel->tablePads, pPads);
+    KeyConfigDialogResult result = pModel->dialogResult;
     delete pModel;
     pCConfig = nullptr;
     ApplyHeldDeviceChange(pInput, tableOut, pPads);
+    return result;
+}
+
+void RunKeyConfigDialog(KeyAssignTable* tableOut, PlayerSettingMap* mapOut, HWND hParent,
+                        CInput* pInput, TablePads* pPads) {
+    RunKeyConfigDialogWithResult(tableOut, mapOut, hParent, pInput, pPads);
 }
 
 void RunKeyConfigDialog(KeyAssignTable* tableOut, PlayerSettingMap* mapOut, HWND hParent,

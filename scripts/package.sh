@@ -8,10 +8,12 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 scripts/install-deps.sh
 . scripts/progress.sh
+. scripts/generator.sh
 logs=build/package-logs
 mkdir -p "$logs"
 for arch in x86 x64; do
     echo "== windows-$arch"
+    remove_build_dir_of_other_generator "build/windows-$arch"
     quietly "$logs/configure-$arch.log" -- cmake --preset "windows-$arch"
     quietly "$logs/build-$arch.log" "building windows-$arch" -- \
         cmake --build --preset "windows-$arch" -j "$jobs"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the benchmarks of both builds and prints one table: the capture pass in four cases
-# against the reads it contains (P, L, R in ns per pass, P/L, ns per device read), a game's
+# against the reads it contains (P, L, R in ns per pass, P/L, ns per device read; natively also
+# G, a game's own capture poll, and G/L), a game's
 # per-frame update in two cases against its reads (U, R in ns per frame, U/R), the opening of
 # the dialog, peak memory, and the goals. Writes the figures as JSON in the build
 # tree (build/benchmarks/results.json, and a copy named after the commit) so that two
@@ -11,12 +12,13 @@
 # Benchmarks report; a goal that is missed never makes this script fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/generator.sh
 
 print_results() {
     python3 - "$@" <<'PY'
 import json, sys
 
-GOALS = {"P_per_L": 1.2, "U_per_R": 1.1, "read_ns": 100.0, "peak_MB": 16.0, "open_ms": 2.0}
+GOALS = {"P_per_L": 1.2, "G_per_L": 1.2, "U_per_R": 1.1, "read_ns": 100.0, "peak_MB": 16.0, "open_ms": 2.0}
 results = [json.load(open(path)) for path in sys.argv[1:]]
 
 def fmt(value, digits=0):
@@ -33,15 +35,19 @@ for result in results:
             print(f"-- {build}: not run")
             continue
         print(f"-- {build} build, {figures['pads']} pads tracked")
-        row("capture case", ["P ns", "L ns", "R ns", "P/L", "ns/read"])
+        row("capture case", ["P ns", "L ns", "R ns", "P/L", "ns/read"] +
+            (["G ns", "G/L"] if build == "native" else []))
         for case in figures["capture"]:
             if case.get("P_ns") is None:
                 row(case["case"], ["not run"])
                 continue
             ratio = case["P_ns"] / case["L_ns"] if case["L_ns"] else None
             read = case["R_ns"] / case["reads"]
-            row(case["case"], [fmt(case["P_ns"]), fmt(case["L_ns"]), fmt(case["R_ns"]),
-                               fmt(ratio, 2), fmt(read, 1)])
+            cells = [fmt(case["P_ns"]), fmt(case["L_ns"]), fmt(case["R_ns"]), fmt(ratio, 2),
+                     fmt(read, 1)]
+            if case.get("G_ns") is not None:
+                cells += [fmt(case["G_ns"]), fmt(case["G_ns"] / case["L_ns"], 2)]
+            row(case["case"], cells)
         row("frame case", ["U ns", "R ns", "U/R", "reads"])
         for case in figures.get("frame", []):
             if case.get("U_ns") is None:
@@ -59,11 +65,14 @@ for result in results:
     native = result.get("native")
     if native:
         ratios = [c["P_ns"] / c["L_ns"] for c in native["capture"]]
+        game_ratios = [c["G_ns"] / c["L_ns"] for c in native["capture"] if "G_ns" in c]
         reads = [c["R_ns"] / c["reads"] for c in native["capture"]]
         frames = [c["U_ns"] / c["R_ns"] for c in native.get("frame", [])
                   if c.get("R_ns") and c["reads"] > 1]  # the goal is for the case with pads
         checks = [
             (f"P/L at most {GOALS['P_per_L']} in every case", max(ratios), GOALS["P_per_L"]),
+            (f"G/L at most {GOALS['G_per_L']} in every case", max(game_ratios, default=0.0),
+             GOALS["G_per_L"]),
             (f"U/R at most {GOALS['U_per_R']} with 16 pads", max(frames, default=0.0),
              GOALS["U_per_R"]),
             (f"a device read at most {GOALS['read_ns']:.0f} ns", max(reads), GOALS["read_ns"]),
@@ -95,6 +104,7 @@ with_windows=1
 
 native=build/native-release
 if [ ! -x "$native/benchmarks/native_benchmarks" ]; then
+    remove_build_dir_of_other_generator "$native"
     cmake --preset native-release >/dev/null
     cmake --build --preset native-release -j "$(nproc 2>/dev/null || echo 2)" --target native_benchmarks
 fi
@@ -109,6 +119,7 @@ trap 'rm -rf "$work"' EXIT
 if [ "$with_windows" = 1 ]; then
     windows=build/windows-x64 # the 64-bit build, as measured before there were two
     if [ ! -f "$windows/benchmarks/windows_benchmarks.exe" ]; then
+        remove_build_dir_of_other_generator "$windows"
         cmake --preset windows-x64 >/dev/null
         cmake --build --preset windows-x64 -j "$(nproc 2>/dev/null || echo 2)" --target windows_benchmarks
     fi
@@ -141,7 +152,7 @@ for run in runs:
     if family == "Capture":
         repetitions.setdefault(case, []).append(
             {"case": CASES[case], "P_ns": run["P_ns"], "L_ns": run["L_ns"], "R_ns": run["R_ns"],
-             "reads": 17})
+             "G_ns": run["G_ns"], "reads": 17})
     elif family == "Frame":
         repetitions.setdefault(case, []).append(
             {"case": FRAMES[case], "U_ns": run["U_ns"], "R_ns": run["R_ns"],
@@ -161,7 +172,8 @@ def least_disturbed(runs, keys):
 
 for case in CASES:
     if case in repetitions:
-        native["capture"].append(least_disturbed(repetitions[case], ("P_ns", "L_ns", "R_ns")))
+        native["capture"].append(
+            least_disturbed(repetitions[case], ("P_ns", "L_ns", "R_ns", "G_ns")))
 for case in FRAMES:
     if case in repetitions:
         native["frame"].append(least_disturbed(repetitions[case], ("U_ns", "R_ns")))

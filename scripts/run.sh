@@ -8,6 +8,7 @@ start_dir=$PWD
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 . scripts/progress.sh
+. scripts/generator.sh
 
 configure_and_build() {
     cmake --preset "$1" &&
@@ -18,6 +19,7 @@ configure_and_build() {
 # first build takes.
 build() {
     local log status=0 message="run.sh: building the sample host and configsav ($1"
+    remove_build_dir_of_other_generator "build/$1"
     [ -f "build/$1/CMakeCache.txt" ] || message+="; a first build takes about $2"
     log=$(mktemp "${TMPDIR:-/tmp}/run-sh.XXXXXX")
     quietly "$log" "$message)" -- configure_and_build "$1" || status=$?

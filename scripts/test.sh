@@ -10,6 +10,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 scripts/install-deps.sh
 . scripts/progress.sh
+. scripts/generator.sh
 
 logs=build/test-logs
 mkdir -p "$logs"
@@ -42,16 +43,19 @@ stage() {
 configure_and_build() { # PRESET [ARGS...]: the configure step quiet, then the build
     local preset=$1
     shift
+    remove_build_dir_of_other_generator "build/$preset"
     cmake --preset "$preset" "$@" >/dev/null && cmake --build --preset "$preset" -j "$jobs"
 }
 
 build_without_gtest() {
+    remove_build_dir_of_other_generator build/native-without-gtest
     cmake --preset native-debug -B build/native-without-gtest -DKEYCONFIG_TESTS=OFF \
         -DKEYCONFIG_BENCHMARKS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON --no-warn-unused-cli \
         >/dev/null && cmake --build build/native-without-gtest -j "$jobs"
 }
 
 benchmarks() {
+    remove_build_dir_of_other_generator build/native-release
     cmake --preset native-release >/dev/null &&
         cmake --build --preset native-release -j "$jobs" --target native_benchmarks &&
         scripts/run-benchmarks.sh

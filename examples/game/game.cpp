@@ -3,14 +3,17 @@
 // the five players' markers while their directions are held, in another colour while Button1
 // is held. It lists player 1's bindings and warns of conflicts (FindKeyConflicts). F1 (or
 // Game > Key configuration) opens the dialog with the game window as its parent; its bindings
-// apply at once. Esc quits.
+// apply at once. F2 opens the game's own rebinding screen (rebind_screen.h). Esc quits.
+// --config-folder DIR keeps config.sav and config.pad in DIR instead of the current directory.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "app/app_state.h"
 #include "input/cinput.h"
 #include "keyconfig/assign_label.h"
+#include "keyconfig/key_config_folder.h"
 #include "keyconfig/key_conflicts.h"
 #include "keyconfig/load_key_config.h"
 #include "keyconfig/pad_identity.h"
@@ -19,6 +22,7 @@
 
 #include "game_resource.h"
 #include "markers.h"
+#include "rebind_screen.h"
 
 // The game's own texts stay as it writes them: the component's Shift-JIS charset is an
 // option of the component's targets only.
@@ -39,6 +43,7 @@ PlayerSettingMap playerMap;
 CPlayerInput playerInput;
 MarkerField markerField;
 bool bInDialog = false; // the dialog reads the devices itself meanwhile
+RebindScreen rebindScreen;
 
 // What the start-up load found, for the status line.
 void ShowLoadStatus(HWND hWnd, const KeyConfigLoad& load) {
@@ -150,7 +155,8 @@ void CreateLabels(HWND hWnd) {
         CreateLabel(hWnd, IDC_PLAYER1_SLOT_FIRST + k, "", 10, 95 + 20 * k, 220);
     for (int p = 0; p < PLAYER_COUNT; ++p)
         CreateLabel(hWnd, IDC_MARKER_FIRST + p, "", 10 + 200 * (p % 3), 300 + 22 * (p / 3), 195);
-    CreateLabel(hWnd, IDC_HINT, "F1: key configuration   Esc: quit", 10, 354, 300);
+    CreateLabel(hWnd, IDC_HINT, "F1: key configuration   F2: rebind   Esc: quit", 10, 354, 400);
+    CreateRebindLabels(hWnd);
 }
 
 void OpenKeyConfig(HWND hWnd) {
@@ -162,9 +168,28 @@ void OpenKeyConfig(HWND hWnd) {
     ShowConflicts(hWnd);
 }
 
+// A key while the rebinding screen is open; when it closes after a save, its bindings apply.
+void RebindKey(HWND hWnd, WPARAM key) {
+    bool bSaved = false;
+    if (!RebindScreenKey(hWnd, &rebindScreen, key, pGameInput, &bSaved))
+        return;
+    if (bSaved) {
+        keyTable = rebindScreen.table;
+        playerMap = rebindScreen.map;
+        SetDlgItemTextA(hWnd, IDC_LOAD_STATUS, "Bindings from the rebinding screen");
+        ShowPlayerOneBindings(hWnd);
+        ShowConflicts(hWnd);
+    }
+    InvalidateRect(hWnd, nullptr, TRUE);
+}
+
 void PlayFrame(HWND hWnd) {
     if (bInDialog)
         return;
+    if (rebindScreen.bOpen) {
+        RebindScreenFrame(hWnd, &rebindScreen, pGameInput);
+        return;
+    }
     playerInput.Update(&keyTable, &playerMap, pGameInput);
     if (StepMarkers(&markerField, playerInput)) {
         ShowMarkerPositions(hWnd);
@@ -189,12 +214,18 @@ LRESULT CALLBACK GameWindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
         return 0;
     }
     case WM_KEYDOWN:
-        if (wParam == VK_F1)
+        if (rebindScreen.bOpen)
+            RebindKey(hWnd, wParam);
+        else if (wParam == VK_F1)
             OpenKeyConfig(hWnd);
+        else if (wParam == VK_F2)
+            OpenRebindScreen(hWnd, &rebindScreen, keyTable, playerMap);
         else if (wParam == VK_ESCAPE)
             DestroyWindow(hWnd);
         return 0;
     case WM_COMMAND:
+        if (rebindScreen.bOpen)
+            return 0;
         if (LOWORD(wParam) == IDM_KEY_CONFIG)
             OpenKeyConfig(hWnd);
         else if (LOWORD(wParam) == IDM_EXIT)
@@ -212,6 +243,14 @@ LRESULT CALLBACK GameWindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
         return 0;
     }
     return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+}
+
+// The folder after --config-folder, or null.
+const char* ConfigFolderArgument() {
+    for (int i = 1; i + 1 < __argc; ++i)
+        if (std::strcmp(__argv[i], "--config-folder") == 0)
+            return __argv[i + 1];
+    return nullptr;
 }
 
 } // namespace
@@ -246,12 +285,17 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
     pGameInput->Create("sample.cfg");
     // Bindings stay with their pads from one run to the next (config.pad beside config.sav).
     UsePadIdentityFile(pGameInput);
+    // Both files in the folder the player named, else in the current directory.
+    const char* pszFolder = ConfigFolderArgument();
+    bool bFolderTaken = pszFolder == nullptr || SetKeyConfigFolder(pszFolder);
 
     // The bindings of the last run, or the defaults; a file the loader refuses is only told
     // here, and left for the dialog to report and delete.
     KeyConfigLoad load;
     LoadKeyConfig(&keyTable, &playerMap, &load);
     ShowLoadStatus(hWnd, load);
+    if (!bFolderTaken)
+        SetDlgItemTextA(hWnd, IDC_LOAD_STATUS, "--config-folder: the name is too long");
     ShowPlayerOneBindings(hWnd);
     ShowConflicts(hWnd);
     PlaceMarkers(&markerField);

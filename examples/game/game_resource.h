@@ -13,5 +13,11 @@
 #define IDC_LOAD_STATUS 2011
 #define IDC_CONFLICTS 2012
 #define IDC_MARKER_FIRST 2020 // five labels: each player's marker position
+// The rebinding screen (rebind_screen.cpp), in this order.
+#define IDC_REBIND_TITLE 2030
+#define IDC_REBIND_SLOT_FIRST 2031 // eight lines: the selected player's slots
+#define IDC_REBIND_STATUS 2039
+#define IDC_REBIND_CONFLICT 2040
+#define IDC_REBIND_HINT 2041
 
 #define IDT_FRAME 1

@@ -7,6 +7,7 @@
 
 #include "input/cinput.h"
 #include "keyconfig/key_assign.h"
+#include "keyconfig/run_key_config_dialog.h"
 #include "keyconfig/table_pads.h"
 #include "platform/seam.h"
 
@@ -50,6 +51,8 @@ public:
     // The pads the working table's indexes stand for: those present at construction, and,
     // once a load has remapped the table after config.pad, the absent ones it remembers.
     PadIdentityList tablePads;
+    // How the dialog ended: OK (saved or not) or Cancel; KEYCONFIG_DIALOG_NOT_SHOWN until then.
+    KeyConfigDialogResult dialogResult;
 };
 
 // The live model while a key-configuration dialog runs, else null.

@@ -7,6 +7,7 @@
 #include "keyconfig/dialog/dialog_open.h"
 #include "keyconfig/pads/pad_identity_list.h"
 #include "keyconfig/saved/default_config.h"
+#include "keyconfig/saved/defaults_in_effect.h"
 
 CConfig* pCConfig = nullptr;
 
@@ -18,7 +19,7 @@ CConfig::CConfig(CInput* pInputSystem)
     : pInput(pInputSystem), hDlg(nullptr),
       trackedPadCount(pInputSystem->GetPadCount()), playerMap{},
       currentSetting(0), committedTable{}, workingTable{}, prevPadDirs{}, prevPadButtons{},
-      slotEditBoxes{}, tablePads{} {
+      slotEditBoxes{}, tablePads{}, dialogResult(KEYCONFIG_DIALOG_NOT_SHOWN) {
     FillDefaultPlayerMap(&playerMap);
     ListPresentPads(*pInputSystem, &tablePads);
     for (KeySetting& setting : workingTable.setting)
@@ -29,9 +30,9 @@ CConfig::CConfig(CInput* pInputSystem)
 CConfig::~CConfig() {}
 
 void CConfig::SetDefaults() {
-    FillDefaultTable(&workingTable);
+    FillDefaultTableInEffect(&workingTable);
     RefreshLabels(currentSetting);
-    FillDefaultPlayerMap(&playerMap);
+    FillDefaultPlayerMapInEffect(&playerMap);
 }
 
 void CConfig::CommitTable() {

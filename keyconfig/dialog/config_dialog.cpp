@@ -29,11 +29,13 @@ void SwitchTab(CConfig& config, HWND hDlg) {
 INT_PTR OnCommand(CConfig& config, HWND hDlg, WORD id) {
     switch (id) {
     case IDB_OK:
-        config.SaveConfig();
+        config.dialogResult =
+            config.SaveConfig() ? KEYCONFIG_DIALOG_OK_SAVED : KEYCONFIG_DIALOG_OK_NOT_SAVED;
         EndDialog(hDlg, 1);
         return TRUE;
     case IDCANCEL:
     case IDB_CANCEL:
+        config.dialogResult = KEYCONFIG_DIALOG_CANCELLED;
         EndDialog(hDlg, 1);
         return TRUE;
     case IDB_INIT:

@@ -1,10 +1,11 @@
-// CConfig::LoadConfig and CConfig::SaveConfig: config.sav in the current directory, and
+// CConfig::LoadConfig and CConfig::SaveConfig: config.sav in the config folder, and
 // config.pad beside it when the game turned it on.
 #include "keyconfig/dialog/cconfig.h"
 #include "keyconfig/pads/pad_identity_file.h"
 #include "keyconfig/pads/pad_identity_text.h"
 #include "keyconfig/saved/config_image.h"
 #include "keyconfig/saved/config_messages.h"
+#include "keyconfig/saved/config_paths.h"
 #include "keyconfig/saved/saved_config_read.h"
 #include "res/resource.h"
 
@@ -24,7 +25,9 @@ bool CConfig::LoadConfig() {
     if (load.status == KEYCONFIG_LOADED || load.status == KEYCONFIG_NO_FILE)
         return true;
     MessageBoxA(nullptr, load.pszMessage, nullptr, MB_ICONWARNING);
-    DeleteFileA(CONFIG_FILE_NAME);
+    char szFile[MAX_PATH];
+    if (ConfigFilePath(CONFIG_FILE_NAME, szFile))
+        DeleteFileA(szFile);
     return false;
 }
 
@@ -36,8 +39,11 @@ bool CConfig::SaveConfig() {
         playerMap.player[p] = static_cast<int8_t>(LOBYTE(selection));
     }
 
-    HANDLE hFile = CreateFileA(CONFIG_FILE_NAME, GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    char szFile[MAX_PATH];
+    if (!ConfigFilePath(CONFIG_FILE_NAME, szFile))
+        return false;
+    HANDLE hFile =
+        CreateFileA(szFile, GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (hFile == INVALID_HANDLE_VALUE)
         return false;
 

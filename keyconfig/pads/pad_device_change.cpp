@@ -2,6 +2,7 @@
 // the start-up load's and the dialog's part in the pads of the game's table.
 #include "keyconfig/pads/pad_device_change.h"
 
+#include "app/app_state.h"
 #include "keyconfig/dialog/dialog_open.h"
 #include "keyconfig/pad_identity.h"
 #include "keyconfig/pads/pad_identity_file.h"
@@ -45,7 +46,10 @@ bool RebuildInputAfterDeviceChange(CInput* pInput, KeyAssignTable* pTable, Table
     // Unknown, the table names the pads as they are before the rebuild.
     if (!pPads->bKnown)
         ListPresentPads(*pInput, &pPads->list);
-    bool bRebuilt = pInput->Rebuild();
+    // The foreground mode needs a window: without one the devices go on as the start-up
+    // creation made them, in the background, instead of failing and leaving no keyboard.
+    bool bRebuilt =
+        AppState.hMainWnd != nullptr ? pInput->Rebuild() : pInput->RebuildInBackground();
     PadIdentityList tablePads;
     ListPresentPads(*pInput, &tablePads);
     RemapTablePads(pPads->list, tablePads, pTable, &tablePads);

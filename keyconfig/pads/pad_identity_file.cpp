@@ -8,7 +8,9 @@
 #include "keyconfig/pad_identity.h"
 #include "keyconfig/pads/pad_identity_list.h"
 #include "keyconfig/pads/pad_identity_text.h"
+#include "keyconfig/model/whole_file_write.h"
 #include "keyconfig/pads/pad_remap.h"
+#include "keyconfig/saved/config_paths.h"
 
 namespace {
 
@@ -27,8 +29,11 @@ CInput* PadIdentityInput() {
 }
 
 bool ReadPadIdentityFile(PadIdentityList* pList, uint32_t* pFingerprint) {
-    HANDLE hFile = CreateFileA(PAD_IDENTITY_FILE_NAME, GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    char szFile[MAX_PATH];
+    HANDLE hFile = ConfigFilePath(PAD_IDENTITY_FILE_NAME, szFile)
+                       ? CreateFileA(szFile, GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr)
+                       : INVALID_HANDLE_VALUE;
     if (hFile == INVALID_HANDLE_VALUE)
         return false;
     // One byte more than a file may hold tells a longer one.
@@ -59,18 +64,8 @@ bool WritePadIdentityFile(const PadIdentityList& list, uint32_t fingerprint) {
     bool bWritten = false;
     if (pText) {
         DWORD length = DWORD(FormatPadIdentityText(list, fingerprint, pText.get()));
-        HANDLE hFile = CreateFileA(PAD_IDENTITY_NEW_FILE_NAME, GENERIC_WRITE, 0, nullptr,
-                                   CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (hFile != INVALID_HANDLE_VALUE) {
-            DWORD written = 0;
-            bWritten =
-                WriteFile(hFile, pText.get(), length, &written, nullptr) && written == length;
-            CloseHandle(hFile);
-            bWritten = bWritten && MoveFileExA(PAD_IDENTITY_NEW_FILE_NAME, PAD_IDENTITY_FILE_NAME,
-                                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-            if (!bWritten)
-                DeleteFileA(PAD_IDENTITY_NEW_FILE_NAME);
-        }
+        bWritten = WriteWholeFile(PAD_IDENTITY_FILE_NAME, PAD_IDENTITY_NEW_FILE_NAME, pText.get(),
+                                  length, nullptr) == WHOLE_FILE_REPLACED;
     }
     if (!bWritten)
         OutputDebugStringA("config.padの保存に失敗しました\n");

@@ -1,4 +1,4 @@
-// config.pad in the current directory, beside config.sav: reading it, writing it, and the
+// config.pad in the config folder, beside config.sav: reading it, writing it, and the
 // remap of a table just loaded.
 #pragma once
 

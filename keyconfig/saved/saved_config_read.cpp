@@ -6,6 +6,7 @@
 
 #include "keyconfig/saved/config_image.h"
 #include "keyconfig/saved/config_messages.h"
+#include "keyconfig/saved/config_paths.h"
 #include "platform/seam.h"
 
 namespace {
@@ -39,8 +40,11 @@ KeyConfigLoad ReadOpenFile(HANDLE hFile, KeyAssignTable* pTable, PlayerSettingMa
 } // namespace
 
 KeyConfigLoad ReadSavedConfig(KeyAssignTable* pTable, PlayerSettingMap* pMap) {
-    HANDLE hFile = CreateFileA(CONFIG_FILE_NAME, GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    char szFile[MAX_PATH];
+    HANDLE hFile = ConfigFilePath(CONFIG_FILE_NAME, szFile)
+                       ? CreateFileA(szFile, GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr)
+                       : INVALID_HANDLE_VALUE;
     if (hFile == INVALID_HANDLE_VALUE)
         return Outcome(KEYCONFIG_NO_FILE, CONFIG_IMAGE_VALID, nullptr);
     KeyConfigLoad load = ReadOpenFile(hFile, pTable, pMap);

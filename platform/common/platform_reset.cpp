@@ -38,6 +38,7 @@ void ResetPlatform() {
     ResetOpenFiles();
     ResetDebugOutput();
     ResetVirtualClock();
+    ResetAnsiCodePage();
     ResetWindows();
     ResetFocus();
     ResetKeyState();

@@ -11,6 +11,7 @@ void ResetFileFaults();   // no faults, no slow writes, no record of calls
 void ResetOpenFiles();    // every handle left open closed
 void ResetDebugOutput();  // no traces; STANDIN_DEBUG_ECHO read again
 void ResetVirtualClock(); // virtual time at 0
+void ResetAnsiCodePage(); // code page 932, UI language Japanese
 
 // User
 void ResetWindows(); // no windows

@@ -1,17 +1,68 @@
-// MultiByteToWideChar for code page 932, which is also the ANSI code page here. Invalid bytes
-// are refused with MB_ERR_INVALID_CHARS; without it Windows puts a default character in their
-// place, which the stand-in does not imitate.
+// The ANSI code page and the conversions between code pages and UTF-16. Without
+// MB_ERR_INVALID_CHARS an invalid byte sequence becomes the code page's replacement character
+// (platform/common/code_page_codec.h); with it the conversion fails.
 #include <cstring>
 #include <string>
 
-#include "platform/common/text_codec.h"
+#include "platform/common/code_page_codec.h"
+#include "platform/common/service_resets.h"
 #include "platform/common/unsupported.h"
+#include "platform/kernel/kernel_driver.h"
 #include "platform/seam.h"
+
+namespace standin {
+namespace {
+
+UINT ansiCodePage = 932;
+LANGID userUILanguage = 0x0411;
+
+// CP_ACP as the code page it stands for; 0 (after a report) for one the stand-in lacks.
+UINT Resolve(const char* function, UINT codePage) {
+    if (codePage == CP_ACP)
+        return ansiCodePage;
+    if (IsKnownCodePage(codePage))
+        return codePage;
+    ReportUnsupported(function, "code page " + std::to_string(codePage));
+    return 0;
+}
+
+} // namespace
+
+void ResetAnsiCodePage() {
+    ansiCodePage = 932;
+    userUILanguage = 0x0411;
+}
+
+} // namespace standin
+
+namespace standin::driver {
+
+bool SetAnsiCodePage(UINT codePage) {
+    if (!IsKnownCodePage(codePage))
+        return false;
+    ansiCodePage = codePage;
+    return true;
+}
+
+void SetUserUILanguage(LANGID language) {
+    userUILanguage = language;
+}
+
+} // namespace standin::driver
+
+LANGID WINAPI GetUserDefaultUILanguage() {
+    return standin::userUILanguage;
+}
+
+UINT WINAPI GetACP() {
+    return standin::ansiCodePage;
+}
 
 int WINAPI MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int cbMultiByte,
                                LPWSTR lpWideCharStr, int cchWideChar) {
-    if (CodePage != CP_ACP && CodePage != 932) {
-        standin::ReportUnsupported("MultiByteToWideChar", "code page " + std::to_string(CodePage));
+    UINT codePage = standin::Resolve("MultiByteToWideChar", CodePage);
+    if (codePage == 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
     if ((dwFlags & ~MB_ERR_INVALID_CHARS) != 0) {
@@ -26,14 +77,10 @@ int WINAPI MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteS
     // -1: the text and its terminating zero, which is converted too.
     std::size_t size =
         cbMultiByte == -1 ? std::strlen(lpMultiByteStr) + 1 : std::size_t(cbMultiByte);
-    std::u16string units;
-    if (!standin::Cp932ToUtf16(lpMultiByteStr, size, &units)) {
-        if (dwFlags & MB_ERR_INVALID_CHARS) {
-            SetLastError(ERROR_NO_UNICODE_TRANSLATION);
-            return 0;
-        }
-        standin::ReportUnsupported("MultiByteToWideChar",
-                                   "an invalid character without MB_ERR_INVALID_CHARS");
+    bool bInvalid = false;
+    std::u16string units = standin::DecodeCodePage(codePage, lpMultiByteStr, size, &bInvalid);
+    if (bInvalid && (dwFlags & MB_ERR_INVALID_CHARS)) {
+        SetLastError(ERROR_NO_UNICODE_TRANSLATION);
         return 0;
     }
     if (cchWideChar == 0)
@@ -44,4 +91,49 @@ int WINAPI MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteS
     }
     std::memcpy(lpWideCharStr, units.data(), units.size() * sizeof(WCHAR));
     return int(units.size());
+}
+
+int WINAPI WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int cchWideChar,
+                               LPSTR lpMultiByteStr, int cbMultiByte, LPCSTR lpDefaultChar,
+                               BOOL* lpUsedDefaultChar) {
+    UINT codePage = standin::Resolve("WideCharToMultiByte", CodePage);
+    if (codePage == 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    // The stand-in makes no best-fit mappings, so WC_NO_BEST_FIT_CHARS changes nothing; a
+    // default character of its own is not offered. UTF-8 takes neither (documented).
+    if ((dwFlags & ~WC_NO_BEST_FIT_CHARS) != 0 ||
+        (codePage == CP_UTF8 && (dwFlags != 0 || lpDefaultChar || lpUsedDefaultChar))) {
+        SetLastError(ERROR_INVALID_FLAGS);
+        return 0;
+    }
+    if (lpDefaultChar != nullptr) {
+        standin::ReportUnsupported("WideCharToMultiByte", "a default character of the caller's");
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (lpWideCharStr == nullptr || cchWideChar == 0 || cchWideChar < -1 || cbMultiByte < 0 ||
+        (cbMultiByte > 0 && lpMultiByteStr == nullptr)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    std::size_t length = 0;
+    if (cchWideChar == -1)
+        while (lpWideCharStr[length++] != 0) {
+        }
+    else
+        length = std::size_t(cchWideChar);
+    bool bDefaultUsed = false;
+    std::string bytes = standin::EncodeCodePage(codePage, lpWideCharStr, length, &bDefaultUsed);
+    if (lpUsedDefaultChar != nullptr)
+        *lpUsedDefaultChar = bDefaultUsed ? TRUE : FALSE;
+    if (cbMultiByte == 0)
+        return int(bytes.size());
+    if (bytes.size() > std::size_t(cbMultiByte)) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    std::memcpy(lpMultiByteStr, bytes.data(), bytes.size());
+    return int(bytes.size());
 }

@@ -95,6 +95,13 @@ HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShar
         if (bTruncates)
             flags |= O_TRUNC;
     } else {
+        // A folder nobody may write takes no new file, as a folder whose permissions deny the
+        // user (Program Files) does not; checked here, since the kernel lets root write it.
+        std::string::size_type slash = path.find_last_of('/');
+        std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+        struct stat folderStat;
+        if (stat(folder.c_str(), &folderStat) == 0 && standin::IsReadOnlyMode(folderStat.st_mode))
+            return Fail(ERROR_ACCESS_DENIED);
         // Exclusive creation, so that a file appearing in between is not taken over unchecked.
         flags |= O_CREAT | O_EXCL;
     }

@@ -44,4 +44,13 @@ const std::vector<std::string>& DebugTraces();
 std::string DebugTraceBytes();
 void ClearDebugTraces();
 
+// The ANSI code page (GetACP, CP_ACP) through which the A functions convert texts: 932 at the
+// start and after every ResetPlatform; 1252 and 65001 may be set. False, and unchanged, for a
+// code page the stand-in does not offer.
+bool SetAnsiCodePage(UINT codePage);
+
+// The user's UI language (GetUserDefaultUILanguage): 0x0411 at the start and after every
+// ResetPlatform.
+void SetUserUILanguage(LANGID language);
+
 } // namespace standin::driver

@@ -1,26 +1,30 @@
 // The ComboBox class. A CBS_SORT box sorts what CB_ADDSTRING adds (byte order, ASCII letters
 // without case); CB_INSERTSTRING puts an item where it is told.
-#include <cctype>
 #include <cstring>
 
 #include "platform/user/controls.h"
+#include "platform/user/window_text.h"
 
 namespace standin {
 namespace {
 
-int CompareNoCase(const std::string& a, const std::string& b) {
+int Lower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? int(c - u'A' + u'a') : int(c);
+}
+
+int CompareNoCase(const std::u16string& a, const std::u16string& b) {
     std::size_t n = a.size() < b.size() ? a.size() : b.size();
     for (std::size_t i = 0; i < n; ++i) {
-        int ca = std::tolower(static_cast<unsigned char>(a[i]));
-        int cb = std::tolower(static_cast<unsigned char>(b[i]));
+        int ca = Lower(a[i]);
+        int cb = Lower(b[i]);
         if (ca != cb)
             return ca - cb;
     }
     return int(a.size()) - int(b.size());
 }
 
-LRESULT Insert(Window& combo, int index, const char* text) {
-    InsertItem(combo, index, ListItem{text ? text : "", 0});
+LRESULT Insert(Window& combo, int index, const WCHAR* text) {
+    InsertItem(combo, index, ListItem{WideText(text), 0});
     NotifyWindowsChanged();
     return index;
 }
@@ -49,11 +53,11 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETDLGCODE:
         return DLGC_WANTCHARS | DLGC_WANTARROWS;
     case CB_ADDSTRING: {
-        const char* text = reinterpret_cast<const char*>(lParam);
+        const WCHAR* text = reinterpret_cast<const WCHAR*>(lParam);
         int index = count;
         if (combo.style & CBS_SORT)
             for (index = 0; index < count; ++index)
-                if (CompareNoCase(combo.items[std::size_t(index)].text, text ? text : "") > 0)
+                if (CompareNoCase(combo.items[std::size_t(index)].text, WideText(text)) > 0)
                     break;
         return Insert(combo, index, text);
     }
@@ -61,7 +65,7 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         int index = int(wParam) == -1 ? count : int(wParam);
         if (index < 0 || index > count)
             return CB_ERR;
-        return Insert(combo, index, reinterpret_cast<const char*>(lParam));
+        return Insert(combo, index, reinterpret_cast<const WCHAR*>(lParam));
     }
     case CB_GETCOUNT:
         return count;
@@ -77,15 +81,19 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (!ValidItemIndex(combo, wParam) || lParam == 0)
             return CB_ERR;
         {
-            const std::string& text = combo.items[wParam].text;
-            std::memcpy(reinterpret_cast<char*>(lParam), text.c_str(), text.size() + 1);
+            const std::u16string& text = combo.items[wParam].text;
+            std::memcpy(reinterpret_cast<WCHAR*>(lParam), text.c_str(),
+                        (text.size() + 1) * sizeof(WCHAR));
             return LRESULT(text.size());
         }
+    case CB_GETLBTEXTLEN:
+        return ValidItemIndex(combo, wParam) ? LRESULT(combo.items[wParam].text.size()) : CB_ERR;
     case WM_GETTEXT:
         if (IsDropDownList(combo)) {
-            std::string selected =
-                combo.selection >= 0 ? combo.items[std::size_t(combo.selection)].text : "";
-            return CopyText(selected, reinterpret_cast<char*>(lParam), wParam);
+            std::u16string selected = combo.selection >= 0
+                                          ? combo.items[std::size_t(combo.selection)].text
+                                          : std::u16string();
+            return CopyWideText(selected, reinterpret_cast<WCHAR*>(lParam), wParam);
         }
         break;
     case WM_GETTEXTLENGTH:

@@ -3,15 +3,53 @@
 #include <cstring>
 
 #include "platform/user/controls.h"
+#include "platform/user/window_text.h"
 
 namespace standin {
 namespace {
 
-void Store(ListItem& item, const TCITEMA& from) {
-    if ((from.mask & TCIF_TEXT) && from.pszText != nullptr)
-        item.text = from.pszText;
-    if (from.mask & TCIF_PARAM)
-        item.data = from.lParam;
+// TCITEMA carries its text in the ANSI code page, TCITEMW as UTF-16.
+std::u16string TextOf(const TCITEMA& item) {
+    return FromAnsi(item.pszText);
+}
+std::u16string TextOf(const TCITEMW& item) {
+    return WideText(item.pszText);
+}
+void CopyOut(const std::u16string& text, TCITEMA& item) {
+    CopyText(ToAnsi(text), item.pszText, std::size_t(item.cchTextMax));
+}
+void CopyOut(const std::u16string& text, TCITEMW& item) {
+    CopyWideText(text, item.pszText, std::size_t(item.cchTextMax));
+}
+
+template <typename Item> LRESULT InsertTab(Window& tabs, WPARAM wParam, LPARAM lParam) {
+    const Item* item = reinterpret_cast<const Item*>(lParam);
+    int count = int(tabs.items.size());
+    if (item == nullptr || int(wParam) < 0)
+        return -1;
+    int index = int(wParam) > count ? count : int(wParam);
+    ListItem stored{u"", 0};
+    if ((item->mask & TCIF_TEXT) && item->pszText != nullptr)
+        stored.text = TextOf(*item);
+    if (item->mask & TCIF_PARAM)
+        stored.data = item->lParam;
+    InsertItem(tabs, index, stored);
+    if (count == 0)
+        tabs.selection = 0;
+    NotifyWindowsChanged();
+    return index;
+}
+
+template <typename Item> LRESULT GetTab(const Window& tabs, WPARAM wParam, LPARAM lParam) {
+    Item* item = reinterpret_cast<Item*>(lParam);
+    if (item == nullptr || !ValidItemIndex(tabs, wParam))
+        return FALSE;
+    const ListItem& stored = tabs.items[wParam];
+    if ((item->mask & TCIF_TEXT) && item->pszText != nullptr && item->cchTextMax > 0)
+        CopyOut(stored.text, *item);
+    if (item->mask & TCIF_PARAM)
+        item->lParam = stored.data;
+    return TRUE;
 }
 
 // A selection change by the user: TCN_SELCHANGING (which the parent may refuse with a
@@ -43,30 +81,14 @@ LRESULT TabControlProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case TCM_GETITEMCOUNT:
         return count;
-    case TCM_INSERTITEMA: {
-        const TCITEMA* item = reinterpret_cast<const TCITEMA*>(lParam);
-        if (item == nullptr || int(wParam) < 0)
-            return -1;
-        int index = int(wParam) > count ? count : int(wParam);
-        ListItem stored{"", 0};
-        Store(stored, *item);
-        InsertItem(tabs, index, stored);
-        if (count == 0)
-            tabs.selection = 0;
-        NotifyWindowsChanged();
-        return index;
-    }
-    case TCM_GETITEMA: {
-        TCITEMA* item = reinterpret_cast<TCITEMA*>(lParam);
-        if (item == nullptr || !ValidItemIndex(tabs, wParam))
-            return FALSE;
-        const ListItem& stored = tabs.items[wParam];
-        if ((item->mask & TCIF_TEXT) && item->pszText != nullptr && item->cchTextMax > 0)
-            CopyText(stored.text, item->pszText, std::size_t(item->cchTextMax));
-        if (item->mask & TCIF_PARAM)
-            item->lParam = stored.data;
-        return TRUE;
-    }
+    case TCM_INSERTITEMA:
+        return InsertTab<TCITEMA>(tabs, wParam, lParam);
+    case TCM_INSERTITEMW:
+        return InsertTab<TCITEMW>(tabs, wParam, lParam);
+    case TCM_GETITEMA:
+        return GetTab<TCITEMA>(tabs, wParam, lParam);
+    case TCM_GETITEMW:
+        return GetTab<TCITEMW>(tabs, wParam, lParam);
     case TCM_GETCURSEL:
         return tabs.selection;
     case TCM_SETCURSEL: {

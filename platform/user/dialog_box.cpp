@@ -1,4 +1,7 @@
-// DialogBoxParamA and EndDialog: a modal dialog from a template in the program's resources.
+// DialogBoxParamA, DialogBoxParamW and EndDialog: a modal dialog from a template in the
+// program's resources. A dialog of the A function holds the template's texts as they come back
+// from the ANSI code page (what it cannot hold becomes '?'); one of the W function holds them
+// as the template has them.
 #include <cstdio>
 #include <deque>
 
@@ -6,6 +9,7 @@
 #include "platform/user/dialog_template.h"
 #include "platform/user/modal_loop.h"
 #include "platform/kernel/module_resources.h"
+#include "platform/user/window_text.h"
 #include "platform/user/window_tree.h"
 
 namespace standin {
@@ -26,12 +30,16 @@ HFONT FontFor(const std::string& face, int pointSize) {
     return reinterpret_cast<HFONT>(&fonts.back());
 }
 
+std::u16string ThroughAnsi(const std::u16string& text, bool bUnicode) {
+    return bUnicode ? text : FromAnsi(ToAnsi(text).c_str());
+}
+
 HWND CreateDialogFromTemplate(const DialogTemplate& dlgTemplate, HINSTANCE hInstance, HWND hOwner,
-                              DLGPROC pProc) {
+                              DLGPROC pProc, bool bUnicode) {
     Window& dialog = CreateWindowRecord(WindowKind::Dialog, hOwner);
     dialog.style = dlgTemplate.style & ~WS_VISIBLE; // shown once WM_INITDIALOG has run
     dialog.exStyle = dlgTemplate.exStyle;
-    dialog.text = dlgTemplate.caption;
+    dialog.text = ThroughAnsi(dlgTemplate.caption, bUnicode);
     dialog.x = dlgTemplate.x;
     dialog.y = dlgTemplate.y;
     dialog.cx = dlgTemplate.cx;
@@ -61,7 +69,7 @@ HWND CreateDialogFromTemplate(const DialogTemplate& dlgTemplate, HINSTANCE hInst
         control.hInstance = hInstance;
         // A drop-down list shows its selection, not a text of its own.
         if (item.kind != WindowKind::ComboBox)
-            control.text = item.text;
+            control.text = ThroughAnsi(item.text, bUnicode);
         if (owner->defaultId == 0 && IsPushButton(control) &&
             (control.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
             owner->defaultId = control.id;
@@ -99,8 +107,11 @@ bool RunModalWindow(HWND hDlg, HWND hPreviousFocus, INT_PTR& result) {
 
 } // namespace standin
 
-INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent,
-                               DLGPROC lpDialogFunc, LPARAM dwInitParam) {
+namespace standin {
+namespace {
+
+INT_PTR RunDialogBox(const char* function, HINSTANCE hInstance, LPCSTR lpTemplateName,
+                     HWND hWndParent, DLGPROC lpDialogFunc, LPARAM dwInitParam, bool bUnicode) {
     if (hWndParent != nullptr && !IsWindow(hWndParent)) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
@@ -108,31 +119,52 @@ INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND 
     HRSRC hResource = FindResourceA(hInstance, lpTemplateName, RT_DIALOG);
     if (hResource == nullptr)
         return -1; // FindResourceA has set the last error
-    HINSTANCE hModule = hInstance ? hInstance : standin::ProgramInstance();
+    HINSTANCE hModule = hInstance ? hInstance : ProgramInstance();
     auto* data = static_cast<const unsigned char*>(LockResource(LoadResource(hModule, hResource)));
-    standin::DialogTemplate dlgTemplate;
+    DialogTemplate dlgTemplate;
     std::string error;
-    if (!standin::ParseDialogTemplate(data, SizeofResource(hModule, hResource), dlgTemplate,
-                                      error)) {
-        std::fprintf(stderr, "standin: DialogBoxParamA: %s\n", error.c_str());
+    if (!ParseDialogTemplate(data, SizeofResource(hModule, hResource), dlgTemplate, error)) {
+        std::fprintf(stderr, "standin: %s: %s\n", function, error.c_str());
         SetLastError(ERROR_INVALID_PARAMETER);
         return -1;
     }
     HWND hPreviousFocus = GetFocus();
     // The windows keep the instance as given (a null one stays null).
-    HWND hDlg = standin::CreateDialogFromTemplate(dlgTemplate, hInstance, hWndParent, lpDialogFunc);
+    HWND hDlg =
+        CreateDialogFromTemplate(dlgTemplate, hInstance, hWndParent, lpDialogFunc, bUnicode);
     if (hDlg == nullptr)
         return -1;
     HWND hFirst = GetNextDlgTabItem(hDlg, nullptr, FALSE);
     LRESULT setFocus =
         SendMessageA(hDlg, WM_INITDIALOG, reinterpret_cast<WPARAM>(hFirst), dwInitParam);
-    standin::Window* dialog = standin::FindWindowRecord(hDlg);
+    Window* dialog = FindWindowRecord(hDlg);
     if (dialog == nullptr)
         return -1;
     if (setFocus && !dialog->bEnded && hFirst != nullptr && IsWindow(hFirst))
-        standin::MoveDialogFocus(hDlg, hFirst);
+        MoveDialogFocus(hDlg, hFirst);
     INT_PTR result = -1;
-    return standin::RunModalWindow(hDlg, hPreviousFocus, result) ? result : -1;
+    return RunModalWindow(hDlg, hPreviousFocus, result) ? result : -1;
+}
+
+} // namespace
+} // namespace standin
+
+INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent,
+                               DLGPROC lpDialogFunc, LPARAM dwInitParam) {
+    return standin::RunDialogBox("DialogBoxParamA", hInstance, lpTemplateName, hWndParent,
+                                 lpDialogFunc, dwInitParam, false);
+}
+
+INT_PTR WINAPI DialogBoxParamW(HINSTANCE hInstance, LPCWSTR lpTemplateName, HWND hWndParent,
+                               DLGPROC lpDialogFunc, LPARAM dwInitParam) {
+    // Templates are found by number or by a name of the program's own characters.
+    std::string name;
+    if (!IS_INTRESOURCE(lpTemplateName))
+        name = standin::ToShiftJis(standin::WideText(lpTemplateName));
+    LPCSTR lpName =
+        IS_INTRESOURCE(lpTemplateName) ? reinterpret_cast<LPCSTR>(lpTemplateName) : name.c_str();
+    return standin::RunDialogBox("DialogBoxParamW", hInstance, lpName, hWndParent, lpDialogFunc,
+                                 dwInitParam, true);
 }
 
 BOOL WINAPI EndDialog(HWND hDlg, INT_PTR nResult) {

@@ -42,6 +42,24 @@ UINT WINAPI GetDlgItemTextA(HWND hDlg, int nIDDlgItem, LPSTR lpString, int cchMa
                              reinterpret_cast<LPARAM>(lpString)));
 }
 
+BOOL WINAPI SetDlgItemTextW(HWND hDlg, int nIDDlgItem, LPCWSTR lpString) {
+    HWND hControl = GetDlgItem(hDlg, nIDDlgItem);
+    if (hControl == nullptr)
+        return FALSE;
+    return SendMessageW(hControl, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpString)) ? TRUE : FALSE;
+}
+
+UINT WINAPI GetDlgItemTextW(HWND hDlg, int nIDDlgItem, LPWSTR lpString, int cchMax) {
+    HWND hControl = GetDlgItem(hDlg, nIDDlgItem);
+    if (hControl == nullptr) {
+        if (lpString != nullptr && cchMax > 0)
+            lpString[0] = 0;
+        return 0;
+    }
+    return UINT(SendMessageW(hControl, WM_GETTEXT, WPARAM(cchMax < 0 ? 0 : cchMax),
+                             reinterpret_cast<LPARAM>(lpString)));
+}
+
 LRESULT WINAPI SendDlgItemMessageA(HWND hDlg, int nIDDlgItem, UINT Msg, WPARAM wParam,
                                    LPARAM lParam) {
     HWND hControl = GetDlgItem(hDlg, nIDDlgItem);

@@ -149,7 +149,7 @@ bool ParseDialogTemplate(const unsigned char* data, std::size_t size, DialogTemp
         error = "the template is truncated";
         return false;
     }
-    result.caption = Cp932(caption);
+    result.caption = caption;
     if (result.style & DS_SETFONT) {
         WORD points = 0;
         std::u16string face;
@@ -200,7 +200,7 @@ bool ParseDialogTemplate(const unsigned char* data, std::size_t size, DialogTemp
             error = "control " + std::to_string(i + 1) + ": resource texts are not supported";
             return false;
         }
-        item.text = Cp932(itemText);
+        item.text = itemText;
         WORD extra = 0;
         if (!reader.Word(extra) || !reader.Skip(extra)) {
             error = "the template is truncated";

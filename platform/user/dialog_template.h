@@ -15,14 +15,14 @@ struct DialogItemTemplate {
     short x, y, cx, cy;
     int id;
     WindowKind kind;
-    std::string text; // Shift-JIS
+    std::u16string text;
 };
 
 struct DialogTemplate {
     DWORD style;
     DWORD exStyle;
     short x, y, cx, cy;
-    std::string caption;  // Shift-JIS
+    std::u16string caption;
     std::string fontFace; // Shift-JIS, with DS_SETFONT
     int pointSize;
     std::vector<DialogItemTemplate> items;

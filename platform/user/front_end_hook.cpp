@@ -5,7 +5,7 @@
 
 #include "platform/user/modal_loop.h"
 #include "platform/common/service_resets.h"
-#include "platform/common/text_codec.h"
+#include "platform/user/window_text.h"
 #include "platform/user/timers.h"
 #include "platform/kernel/virtual_clock.h"
 #include "platform/user/window_tree.h"
@@ -22,7 +22,7 @@ const DWORD kVirtualLimit = 60 * 1000;
 
 std::string CaptionOf(HWND hWnd) {
     Window* window = FindWindowRecord(hWnd);
-    return window ? Cp932ToUtf8(window->text) : std::string();
+    return window ? ToUtf8(window->text) : std::string();
 }
 
 } // namespace

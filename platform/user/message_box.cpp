@@ -1,6 +1,6 @@
-// MessageBoxA. Every box is recorded. With a front end or a scenario installed the box is a
-// window of its own with a modal loop, which goes on dispatching the other windows' messages
-// and timer ticks; without one it is answered at once with the auto-answer.
+// MessageBoxA and MessageBoxW. Every box is recorded. With a front end or a scenario installed the
+// box is a window of its own with a modal loop, which goes on dispatching the other windows'
+// messages and timer ticks; without one it is answered at once with the auto-answer.
 #include <cstdio>
 #include <string>
 
@@ -11,6 +11,7 @@
 #include "platform/common/service_resets.h"
 #include "platform/common/unsupported.h"
 #include "platform/user/front_end_hook.h"
+#include "platform/user/window_text.h"
 #include "platform/user/window_tree.h"
 #include "platform/user/window_view.h"
 
@@ -41,18 +42,18 @@ const ButtonSet* FindButtonSet(UINT type) {
 }
 
 // The button texts of a Japanese system.
-const char* ButtonText(int id) {
+const char16_t* ButtonText(int id) {
     switch (id) {
     case IDOK:
-        return "OK";
+        return u"OK";
     case IDCANCEL:
-        return "キャンセル";
+        return u"キャンセル";
     case IDYES:
-        return "はい(&Y)";
+        return u"はい(&Y)";
     case IDNO:
-        return "いいえ(&N)";
+        return u"いいえ(&N)";
     }
-    return "";
+    return u"";
 }
 
 bool HasButton(const Window& box, int id) {
@@ -64,18 +65,19 @@ bool HasButton(const Window& box, int id) {
 }
 
 // The box in dialog units: the text above, the buttons in a row below it.
-HWND CreateBoxWindow(HWND hOwner, const char* text, const char* caption, UINT type) {
+HWND CreateBoxWindow(HWND hOwner, const std::u16string& text, const std::u16string& caption,
+                     UINT type) {
     const ButtonSet& set = *FindButtonSet(type);
     int defaultIndex = int((type & MB_DEFMASK) >> 8);
     if (defaultIndex >= set.count)
         defaultIndex = 0;
     Window& box = CreateWindowRecord(WindowKind::MessageBox, hOwner);
     box.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    box.text = caption ? caption : "エラー"; // what a null caption shows
+    box.text = caption;
     box.boxType = type;
     box.defaultId = set.ids[defaultIndex];
     HWND hBox = box.hWnd;
-    short textWidth = short(4 * std::string(text).size() + 8);
+    short textWidth = short(4 * ToShiftJis(text).size() + 8);
     short buttonsWidth = short(set.count * 55 - 5);
     short width = short((textWidth > buttonsWidth ? textWidth : buttonsWidth) + 20);
     box.cx = width;
@@ -151,36 +153,35 @@ void SetMessageBoxAutoAnswer(int answer) {
 
 } // namespace standin::driver
 
-int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
+namespace standin {
+namespace {
+
+int ShowMessageBox(const char* function, HWND hWnd, driver::MessageBoxRecord record, UINT uType) {
     if ((uType & MB_TYPEMASK) > MB_CANCELTRYCONTINUE) {
-        std::fprintf(stderr, "standin: MessageBoxA: unknown button set 0x%X\n",
+        std::fprintf(stderr, "standin: %s: unknown button set 0x%X\n", function,
                      unsigned(uType & MB_TYPEMASK));
         SetLastError(ERROR_INVALID_MSGBOX_STYLE);
         return 0;
     }
-    if (standin::FindButtonSet(uType) == nullptr) {
-        standin::ReportUnsupported("MessageBoxA",
-                                   "the button set " + std::to_string(uType & MB_TYPEMASK));
+    if (FindButtonSet(uType) == nullptr) {
+        ReportUnsupported(function, "the button set " + std::to_string(uType & MB_TYPEMASK));
         return 0;
     }
-    standin::driver::MessageBoxRecord record;
     record.owner = hWnd;
-    record.text = lpText ? lpText : "";
-    record.captionIsNull = lpCaption == nullptr;
-    record.caption = lpCaption ? lpCaption : "";
     record.type = uType;
     record.answer = 0;
-    record.cursorCountWhileShown = standin::driver::CursorDisplayCount();
-    auto& boxes = standin::boxes;
+    record.cursorCountWhileShown = driver::CursorDisplayCount();
+    if (record.captionIsNull)
+        record.wideCaption = u"エラー"; // what a null caption shows
     boxes.push_back(record);
     std::size_t index = boxes.size() - 1;
     // Answered at once, the owner is only recorded: tests may name any handle.
-    if (standin::ui::InstalledFrontEnd() == nullptr) {
-        boxes[index].answer = standin::autoAnswer;
-        return standin::autoAnswer;
+    if (ui::InstalledFrontEnd() == nullptr) {
+        boxes[index].answer = autoAnswer;
+        return autoAnswer;
     }
     if (hWnd != nullptr && !IsWindow(hWnd)) {
-        std::fprintf(stderr, "standin: MessageBoxA: the owner is not a window\n");
+        std::fprintf(stderr, "standin: %s: the owner is not a window\n", function);
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
@@ -188,20 +189,45 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
     // A task-modal box without an owner disables the thread's other windows meanwhile.
     std::vector<HWND> disabled;
     if (hWnd == nullptr && (uType & MB_TASKMODAL))
-        for (HWND hTop : standin::ui::TopLevelWindows())
+        for (HWND hTop : ui::TopLevelWindows())
             if (IsWindowEnabled(hTop)) {
                 EnableWindow(hTop, FALSE);
                 disabled.push_back(hTop);
             }
     HWND hPreviousFocus = GetFocus();
-    HWND hBox = standin::CreateBoxWindow(hWnd, record.text.c_str(), lpCaption, uType);
-    standin::MoveDialogFocus(hBox, GetDlgItem(hBox, standin::FindWindowRecord(hBox)->defaultId));
+    HWND hBox = CreateBoxWindow(hWnd, record.wideText, record.wideCaption, uType);
+    MoveDialogFocus(hBox, GetDlgItem(hBox, FindWindowRecord(hBox)->defaultId));
     INT_PTR result = 0;
-    int answer = standin::RunModalWindow(hBox, hPreviousFocus, result) ? int(result) : 0;
+    int answer = RunModalWindow(hBox, hPreviousFocus, result) ? int(result) : 0;
     for (HWND hTop : disabled)
         if (IsWindow(hTop))
             EnableWindow(hTop, TRUE);
     if (index < boxes.size())
         boxes[index].answer = answer;
     return answer;
+}
+
+} // namespace
+} // namespace standin
+
+int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
+    standin::driver::MessageBoxRecord record;
+    record.bUnicode = false;
+    record.text = lpText ? lpText : "";
+    record.captionIsNull = lpCaption == nullptr;
+    record.caption = lpCaption ? lpCaption : "";
+    record.wideText = standin::FromAnsi(lpText);
+    record.wideCaption = standin::FromAnsi(lpCaption);
+    return standin::ShowMessageBox("MessageBoxA", hWnd, record, uType);
+}
+
+int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType) {
+    standin::driver::MessageBoxRecord record;
+    record.bUnicode = true;
+    record.wideText = standin::WideText(lpText);
+    record.wideCaption = standin::WideText(lpCaption);
+    record.text = standin::ToShiftJis(record.wideText);
+    record.captionIsNull = lpCaption == nullptr;
+    record.caption = standin::ToShiftJis(record.wideCaption);
+    return standin::ShowMessageBox("MessageBoxW", hWnd, record, uType);
 }

@@ -15,9 +15,12 @@ namespace standin::driver {
 // What MessageBoxA was asked to show and what it answered.
 struct MessageBoxRecord {
     HWND owner;
-    std::string text;    // Shift-JIS bytes as passed
-    bool captionIsNull;  // the caller passed a null caption
-    std::string caption; // empty when captionIsNull
+    bool bUnicode;              // MessageBoxW (else MessageBoxA)
+    std::string text;           // MessageBoxA: the bytes as passed; MessageBoxW: as Shift-JIS
+    bool captionIsNull;         // the caller passed a null caption
+    std::string caption;        // empty when captionIsNull
+    std::u16string wideText;    // what the box shows
+    std::u16string wideCaption; // what its caption shows (a null caption: "エラー")
     UINT type;
     int answer;                // what MessageBoxA returned
     int cursorCountWhileShown; // ShowCursor's display count while the box was up

@@ -121,6 +121,27 @@ int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount) {
                             reinterpret_cast<LPARAM>(lpString)));
 }
 
+int WINAPI GetWindowTextW(HWND hWnd, LPWSTR lpString, int nMaxCount) {
+    if (lpString != nullptr && nMaxCount > 0)
+        lpString[0] = 0;
+    if (standin::Find(hWnd) == nullptr)
+        return 0;
+    return int(SendMessageW(hWnd, WM_GETTEXT, WPARAM(nMaxCount < 0 ? 0 : nMaxCount),
+                            reinterpret_cast<LPARAM>(lpString)));
+}
+
+BOOL WINAPI SetWindowTextA(HWND hWnd, LPCSTR lpString) {
+    if (standin::Find(hWnd) == nullptr)
+        return FALSE;
+    return SendMessageA(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpString)) ? TRUE : FALSE;
+}
+
+BOOL WINAPI SetWindowTextW(HWND hWnd, LPCWSTR lpString) {
+    if (standin::Find(hWnd) == nullptr)
+        return FALSE;
+    return SendMessageW(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpString)) ? TRUE : FALSE;
+}
+
 int WINAPI GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount) {
     standin::Window* window = standin::Find(hWnd);
     if (window == nullptr || nMaxCount <= 0)

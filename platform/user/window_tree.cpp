@@ -38,6 +38,9 @@ Window& CreateWindowRecord(WindowKind kind, HWND hParent, int id) {
     window->kind = kind;
     window->hParent = hParent;
     window->id = id;
+    // Room for a label's text up front, so that setting one later allocates nothing (UTF-16
+    // holds fewer characters in place than a byte string does).
+    window->text.reserve(ROOM_FOR_TEXT);
     Window& record = *window;
     windowsByNumber.push_back(std::move(window));
     if (kind != WindowKind::Dialog && kind != WindowKind::MessageBox)

@@ -12,8 +12,10 @@ namespace standin {
 
 enum class WindowKind { Dialog, MessageBox, Button, Edit, Static, ComboBox, TabControl };
 
+// Texts are kept as UTF-16, as Windows keeps them; the A functions convert through the ANSI
+// code page on their way in and out (platform/user/window_text.h).
 struct ListItem {
-    std::string text; // Shift-JIS
+    std::u16string text;
     LPARAM data;
 };
 
@@ -24,7 +26,7 @@ struct Window {
     int id = 0;
     DWORD style = 0;
     DWORD exStyle = 0;
-    std::string text;                   // Shift-JIS
+    std::u16string text;
     short x = 0, y = 0, cx = 0, cy = 0; // dialog units, relative to the dialog
     HINSTANCE hInstance = nullptr;
     HFONT hFont = nullptr;
@@ -38,7 +40,7 @@ struct Window {
     int defaultId = 0; // the dialog's default push button (DM_GETDEFID), 0 for none
     HICON hIconBig = nullptr;
     HICON hIconSmall = nullptr;
-    std::string fontFace; // Shift-JIS
+    std::string fontFace; // Shift-JIS, as the template names it
     int pointSize = 0;
     UINT boxType = 0; // message boxes: the MB_ flags
 
@@ -49,6 +51,9 @@ struct Window {
     std::vector<ListItem> items;
     int selection = -1;
 };
+
+// The units every window's text has room for from its creation.
+constexpr std::size_t ROOM_FOR_TEXT = 32;
 
 // Creates a record with a fresh handle and its control id (which never changes); the caller
 // fills in the rest.

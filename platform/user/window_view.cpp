@@ -2,6 +2,7 @@
 
 #include "platform/user/controls.h"
 #include "platform/user/modal_loop.h"
+#include "platform/user/window_text.h"
 
 namespace standin::ui {
 
@@ -27,7 +28,7 @@ bool ViewWindow(HWND hWnd, WindowView& view) {
     view.className = ClassNameOf(window->kind);
     view.id = window->id;
     view.style = window->style;
-    view.text = window->text;
+    view.wideText = window->text;
     view.x = window->x;
     view.y = window->y;
     view.cx = window->cx;
@@ -38,12 +39,16 @@ bool ViewWindow(HWND hWnd, WindowView& view) {
     view.bDefaultButton =
         window->kind == WindowKind::Button && (window->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     view.items.clear();
-    for (const ListItem& item : window->items)
-        view.items.push_back(item.text);
+    view.wideItems.clear();
+    for (const ListItem& item : window->items) {
+        view.items.push_back(ToShiftJis(item.text));
+        view.wideItems.push_back(item.text);
+    }
     view.selection = window->selection;
     if (window->kind == WindowKind::ComboBox && IsDropDownList(*window))
-        view.text = window->selection >= 0 ? window->items[std::size_t(window->selection)].text
-                                           : std::string();
+        view.wideText = window->selection >= 0 ? window->items[std::size_t(window->selection)].text
+                                               : std::u16string();
+    view.text = ToShiftJis(view.wideText);
     view.fontFace = window->fontFace;
     view.pointSize = window->pointSize;
     return true;

@@ -17,15 +17,17 @@ struct WindowView {
     const char* className;
     int id;
     DWORD style;
-    std::string text; // Shift-JIS; a top-level window's caption
+    std::string text;        // as Shift-JIS ('?' for what it cannot hold); a caption
+    std::u16string wideText; // the text as the window holds it
     short x, y, cx, cy;
     bool bVisible;
     bool bEnabled;
     bool bFocused;
     bool bDefaultButton;            // a push button drawn as the default one
-    std::vector<std::string> items; // combo box items, tab texts
-    int selection;                  // combo box or tab selection, -1 for none
-    std::string fontFace;           // top-level windows
+    std::vector<std::string> items; // combo box items, tab texts, as Shift-JIS
+    std::vector<std::u16string> wideItems;
+    int selection;        // combo box or tab selection, -1 for none
+    std::string fontFace; // top-level windows
     int pointSize;
 };
 

@@ -48,11 +48,20 @@ BOOL WINAPI SetCurrentDirectoryA(LPCSTR lpPathName);
 UINT WINAPI GetPrivateProfileIntA(LPCSTR lpAppName, LPCSTR lpKeyName, INT nDefault,
                                   LPCSTR lpFileName);
 
-// Code pages: 932 (Shift-JIS), which is also the ANSI code page (CP_ACP) here.
+// Code pages: 932 (Shift-JIS), 1252 (Western European) and 65001 (UTF-8). The ANSI code page
+// (CP_ACP, GetACP) is 932 unless the test driver sets another (platform/kernel/kernel_driver.h).
 #define CP_ACP 0
+#define CP_UTF8 65001
 #define MB_ERR_INVALID_CHARS 0x00000008u
+#define WC_NO_BEST_FIT_CHARS 0x00000400u
+UINT WINAPI GetACP();
+// The user's UI language: 0x0411 (Japanese) unless the test driver sets another.
+LANGID WINAPI GetUserDefaultUILanguage();
 int WINAPI MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int cbMultiByte,
                                LPWSTR lpWideCharStr, int cchWideChar);
+int WINAPI WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int cchWideChar,
+                               LPSTR lpMultiByteStr, int cbMultiByte, LPCSTR lpDefaultChar,
+                               BOOL* lpUsedDefaultChar);
 
 void WINAPI OutputDebugStringA(LPCSTR lpOutputString);
 void WINAPI Sleep(DWORD dwMilliseconds);
@@ -60,6 +69,7 @@ DWORD WINAPI GetTickCount();
 
 // Modules and resources
 #define MAKEINTRESOURCEA(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
+#define MAKEINTRESOURCEW(i) ((LPWSTR)((ULONG_PTR)((WORD)(i))))
 #define IS_INTRESOURCE(r) ((((ULONG_PTR)(r)) >> 16) == 0)
 #define RT_ICON MAKEINTRESOURCEA(3)
 #define RT_DIALOG MAKEINTRESOURCEA(5)

@@ -17,9 +17,11 @@ typedef uint32_t ULONG;
 typedef int16_t SHORT;
 typedef int INT;
 typedef unsigned int UINT;
+typedef unsigned short LANGID;
 typedef char CHAR;
 typedef char16_t WCHAR; // a UTF-16 code unit, as on Windows
 typedef WCHAR* LPWSTR;
+typedef const WCHAR* LPCWSTR;
 typedef DWORD* LPDWORD;
 typedef void* LPVOID;
 typedef const void* LPCVOID;

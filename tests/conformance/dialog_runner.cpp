@@ -54,8 +54,11 @@ INT_PTR RunKeyConfigTemplate(const DialogScript& script, DialogLog& log) {
     InitCommonControlsEx(&classes);
     Run run{&script, &log, 0};
     pRun = &run;
-    INT_PTR result = DialogBoxParamA(script.instance, MAKEINTRESOURCEA(IDD_KEYCONFIG), nullptr,
-                                     ScriptProcedure, 0);
+    INT_PTR result = script.bUnicode
+                         ? DialogBoxParamW(script.instance, MAKEINTRESOURCEW(IDD_KEYCONFIG),
+                                           nullptr, ScriptProcedure, 0)
+                         : DialogBoxParamA(script.instance, MAKEINTRESOURCEA(IDD_KEYCONFIG),
+                                           nullptr, ScriptProcedure, 0);
     pRun = nullptr;
     return result;
 }

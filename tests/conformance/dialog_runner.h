@@ -20,8 +20,10 @@ struct Command {
 };
 
 struct DialogScript {
-    // The instance that DialogBoxParamA is given.
+    // The instance that DialogBoxParamA (or W) is given.
     HINSTANCE instance = nullptr;
+    // DialogBoxParamW in place of DialogBoxParamA.
+    bool bUnicode = false;
     // WM_INITDIALOG: what the procedure returns (TRUE when not set).
     std::function<INT_PTR(HWND hDlg)> onInit;
     // One step per tick of the step timer.

@@ -67,5 +67,29 @@ TEST_F(RebuildTest, WithoutAMainWindowFailsAtTheKeyboardsMode) {
     EXPECT_TRUE(driver::LiveDiObjects().empty());
 }
 
+// The background rebuild needs no window: the start-up creation's mode, the attached pads.
+TEST_F(RebuildTest, InTheBackgroundGoesWithoutAMainWindow) {
+    AppState.hMainWnd = nullptr;
+    AddPads(2);
+    int detached = driver::AddPad();
+    Created();
+    driver::DetachPad(detached);
+    ASSERT_TRUE(pInput->RebuildInBackground());
+    EXPECT_EQ(driver::DiCallTexts(DiMethod::SetCooperativeLevel),
+              (Texts{"keyboard: SetCooperativeLevel(null, DISCL_NONEXCLUSIVE | DISCL_BACKGROUND)",
+                     "pad 0: SetCooperativeLevel(null, DISCL_NONEXCLUSIVE | DISCL_BACKGROUND)",
+                     "pad 1: SetCooperativeLevel(null, DISCL_NONEXCLUSIVE | DISCL_BACKGROUND)"}));
+    EXPECT_EQ(
+        driver::DiCallTexts(DiMethod::EnumDevices),
+        Texts{"the DirectInput object: EnumDevices(DIDEVTYPE_JOYSTICK, DIEDFL_ATTACHEDONLY)"});
+    EXPECT_EQ(pInput->GetPadCount(), 2u);
+    EXPECT_TRUE(driver::DebugTraces().empty());
+    EXPECT_TRUE(Boxes().empty());
+    driver::SetKeyboardKey(DIK_W, true);
+    KeyboardState keys = {};
+    pInput->ReadKeyboard(keys);
+    EXPECT_EQ(keys[DIK_W], 0x80);
+}
+
 } // namespace
 } // namespace input_test

@@ -2,6 +2,7 @@
 #include <cctype>
 #include <vector>
 
+#include "tests/common/story_name.h"
 #include "tests/keyconfig/entry_fixture.h"
 
 namespace {
@@ -41,21 +42,6 @@ TEST_P(CaptureKeyTest, KeyIntoUpStoresItAndMovesToDown) {
         .Do([scanCode] { standin::driver::SetKeyboardKey(scanCode, false); })
         .Click(IDB_CANCEL);
     RunEntry();
-}
-
-// A test's name from its story: letters and digits kept, every other run of characters
-// turned into one underscore.
-std::string StoryName(const char* story) {
-    std::string name;
-    for (const char* p = story; *p != '\0'; ++p) {
-        if (std::isalnum(static_cast<unsigned char>(*p)))
-            name += *p;
-        else if (!name.empty() && name.back() != '_')
-            name += '_';
-    }
-    while (!name.empty() && name.back() == '_')
-        name.pop_back();
-    return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, CaptureKeyTest, ::testing::ValuesIn(kKeyCases),

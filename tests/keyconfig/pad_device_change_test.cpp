@@ -5,11 +5,13 @@
 
 #include "keyconfig/pad_identity.h"
 #include "keyconfig/pads/pad_device_change.h"
+#include "keyconfig/player_input.h"
 #include "keyconfig/run_key_config_dialog.h"
 
 namespace {
 
 namespace driver = standin::driver;
+using standin::driver::DiMethod;
 
 const GUID STICK = {0x0B, 0x7E57, 0x4D1B, {0xA0, 0xB1, 0, 0, 0, 0, 0, 0}};
 
@@ -31,6 +33,54 @@ protected:
 
     int pad = -1;
     int stick = -1;
+
+    // A game's device changes and what it reads after them, with AppState.hMainWnd = window:
+    // each rebuild sets every device to `cooperation`, shows no warning, and leaves devices that
+    // the game, the next change and the dialog read without rebuilding them again.
+    void PlayDeviceChanges(HWND window, const std::string& cooperation) {
+        driver::StartRecording();
+        AppState.hMainWnd = window;
+        ASSERT_TRUE(input.Create(nullptr));
+        KeyAssignTable table = DefaultTable();
+        PlayerSettingMap map = {{0, 1, 2, 3, 4}};
+        TablePads pads = {};
+        int added = driver::AddPad();
+        driver::ClearDiCalls();
+
+        EXPECT_TRUE(RebuildInputAfterDeviceChange(&input, &table, &pads));
+        std::vector<std::string> expected;
+        for (const char* device : {"keyboard", "pad 0", "pad 1", "pad 2"})
+            expected.push_back(std::string(device) + ": SetCooperativeLevel(" + cooperation + ")");
+        EXPECT_EQ(driver::DiCallTexts(DiMethod::SetCooperativeLevel), expected);
+        ASSERT_EQ(input.GetPadCount(), 3u);
+
+        driver::ClearDiCalls();
+        CPlayerInput players;
+        driver::SetKeyboardKey(DIK_UP, true); // player 1's Up by default
+        for (int frame = 0; frame < 3; ++frame)
+            ASSERT_TRUE(players.Update(&table, &map, &input));
+        EXPECT_TRUE(players.IsHeld(0, KEYSLOT_UP));
+        EXPECT_TRUE(driver::DiCallTexts(DiMethod::DirectInputCreateEx).empty())
+            << "no read rebuilds";
+        driver::SetKeyboardKey(DIK_UP, false);
+        driver::SetPadButton(added, 7, true);
+        PadState state{};
+        input.ReadPad(2, state.dirFlags, state.buttonFlags);
+        EXPECT_EQ(state.buttonFlags[7], 1) << "the pad plugged in is read";
+
+        driver::DetachPad(added);
+        EXPECT_TRUE(RebuildInputAfterDeviceChange(&input, &table, &pads));
+        EXPECT_EQ(input.GetPadCount(), 2u);
+
+        scenario.Focus(IDC_ASSIGN_UP)
+            .TapKey(DIK_U)
+            .Check([](const CDialogView& dialog) { EXPECT_EQ(Label(dialog, 0), "U"); })
+            .Click(IDB_CANCEL);
+        scenario.Run([&] { RunKeyConfigDialog(&tableOut, &mapOut, nullptr, &input, &pads); });
+        EXPECT_EQ(driver::DiCallTexts(DiMethod::DirectInputCreateEx).size(), 1u)
+            << "only the second change rebuilt";
+        EXPECT_TRUE(driver::MessageBoxesShown().empty());
+    }
 };
 
 TEST_F(DeviceChange, APadUnpluggedAndPluggedInAgainGetsItsBindingsBack) {
@@ -103,6 +153,18 @@ TEST_F(DeviceChange, TheGamesOwnPadsHoldTheChangeForTheDialogGivenThem) {
     EXPECT_EQ(pads.list.entry[1].index, 1);
     EXPECT_EQ(SharedTablePads()->bChangeHeld, bSharedHeld) << "the short forms' pads left alone";
     EXPECT_EQ(SharedTablePads()->list.count, sharedCount);
+}
+
+TEST_F(DeviceChange, WithAMainWindowTheDevicesReadInTheForeground) {
+    PlayDeviceChanges(reinterpret_cast<HWND>(0x1234),
+                      "0x1234, DISCL_NONEXCLUSIVE | DISCL_FOREGROUND");
+}
+
+// DirectInput grants the foreground mode only with a window: without a main window the
+// devices are made again in the background, as at start-up, instead of failing and leaving
+// no keyboard.
+TEST_F(DeviceChange, WithoutAMainWindowTheDevicesGoOnInTheBackground) {
+    PlayDeviceChanges(nullptr, "null, DISCL_NONEXCLUSIVE | DISCL_BACKGROUND");
 }
 
 TEST_F(DeviceChange, ANullArgumentDoesNothing) {

@@ -50,4 +50,28 @@ TEST_F(ReadOnlyFile, ClearingTheAttributeAllowsWritingAgain) {
     EXPECT_TRUE(Write(hFile, "n").bOk);
 }
 
+// A folder nobody may write (the stand-in's form of one whose permissions deny the user)
+// takes no new file, by any creating disposition; the files already in it open as before.
+class WriteProtectedFolder : public KernelTest {};
+
+TEST_F(WriteProtectedFolder, TakesNoNewFileAndKeepsItsFilesOpenable) {
+    std::filesystem::create_directory("locked");
+    WriteBytes("locked/config.sav", "old");
+    std::filesystem::permissions("locked", std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::owner_exec);
+    for (DWORD disposition : {DWORD(CREATE_NEW), DWORD(CREATE_ALWAYS), DWORD(OPEN_ALWAYS)}) {
+        SCOPED_TRACE(disposition);
+        EXPECT_EQ(CreateFileA("locked\\config.sav.new", GENERIC_WRITE, 0, nullptr, disposition,
+                              FILE_ATTRIBUTE_NORMAL, nullptr),
+                  INVALID_HANDLE_VALUE);
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
+    }
+    EXPECT_FALSE(std::filesystem::exists("locked/config.sav.new"));
+    HANDLE hFile = CreateFileA("locked\\config.sav", GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(hFile, INVALID_HANDLE_VALUE);
+    CloseHandle(hFile);
+    std::filesystem::permissions("locked", std::filesystem::perms::owner_all);
+}
+
 } // namespace

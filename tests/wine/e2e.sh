@@ -40,9 +40,11 @@ e2e_init() {
     wine_prepare_prefix N
 }
 
-# e2e_start [SECONDS]: runs the program in the case's folder, in the background.
+# e2e_start [SECONDS [ARG...]]: runs the program with the arguments in the case's folder, in
+# the background.
 e2e_start() {
     local seconds=${1:-90}
+    shift || true
     E2E_RUN=$((E2E_RUN + 1))
     E2E_LISTING=""
     local log=$E2E_DIR/run$E2E_RUN.log rc=$E2E_DIR/run$E2E_RUN.rc
@@ -51,7 +53,7 @@ e2e_start() {
     (
         cd "$E2E_WORK"
         status=0
-        wine_run "$seconds" "$log" "$E2E_PROGRAM" || status=$?
+        wine_run "$seconds" "$log" "$E2E_PROGRAM" "$@" || status=$?
         echo "$status" >"$rc"
     ) &
     E2E_PID=$!

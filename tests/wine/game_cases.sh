@@ -19,6 +19,12 @@
 #                 made to remember, absent now: the start-up load and the dialog show it past
 #                 the pads present, OK saves it there, configsav prints it
 #                                            (E2E_CONFIGSAV: configsav.exe)
+#   rebind        the game's own screen: F2, Tab and Shift+Tab back to Up, Enter, Z, F2
+#                 rebinds player 1's Up to Z and saves config.sav (and config.pad) whole; a
+#                 restart applies it without F1, and the dialog opens with it
+#   config_folder --config-folder "my saves": the rebinding screen saves there and a restart
+#                 with the folder loads it; the current directory gets no file, and a start
+#                 without the option keeps using it
 set -euo pipefail
 . "$(dirname "$(realpath "$0")")/e2e.sh"
 
@@ -31,6 +37,10 @@ IDC_HINT=2010
 IDC_LOAD_STATUS=2011
 IDC_CONFLICTS=2012
 IDC_MARKER_FIRST=2020
+IDC_REBIND_TITLE=2030
+IDC_REBIND_SLOT_FIRST=2031
+IDC_REBIND_STATUS=2039
+IDC_REBIND_CONFLICT=2040
 IDC_ASSIGN_UP=1009
 IDB_OK=1018
 HOLD_SECONDS=0.5
@@ -223,6 +233,79 @@ case_pads() {
     e2e_expect "printed pads" "$(grep '^#' "$E2E_DIR/print.txt")" "$(printf '%s\n' \
         "# config.pad: the pads that PAD1, PAD2, ... stand for" "#   PAD4  Pad Pro / Pad Pro" \
         "#     instance {A1000000-7E57-4D1B-A0B1-000000000001}  product {0000000A-7E57-4D1B-A0B1-000000000000}")"
+}
+
+# F2, Enter, Z, F2 on the rebinding screen, in a game started with ARGS; the game then shows
+# Z as player 1's Up and has saved it into FOLDER.
+rebind_up_to_z() {
+    local folder=$1
+    shift
+    e2e_start 90 "$@"
+    e2e_wait_window "$game" >/dev/null
+    expect_player1_slots "${DEFAULT_SLOTS[@]}"
+    e2e_keys F2
+    expect_game $IDC_REBIND_TITLE "Rebind: player 1 (setting 1)"
+    expect_game $IDC_REBIND_SLOT_FIRST "> 上: ↑"
+    e2e_keys Tab
+    expect_game $((IDC_REBIND_SLOT_FIRST + 1)) "> 下: ↓"
+    e2e_keys shift+Tab
+    expect_game $IDC_REBIND_SLOT_FIRST "> 上: ↑"
+    e2e_keys Return
+    expect_game $IDC_REBIND_STATUS "Press the new input for 上 (Esc clears it)"
+    e2e_keys z
+    expect_game $IDC_REBIND_STATUS "上: Z"
+    expect_game $IDC_REBIND_SLOT_FIRST "> 上: Z"
+    expect_game $IDC_REBIND_CONFLICT "警告：Kはプレイヤー1のボタン４とプレイヤー2のボタン２です"
+    e2e_screenshot "$(e2e_find_window "$game")" "$E2E_DIR/rebind.png"
+    e2e_keys F2
+    expect_game $IDC_LOAD_STATUS "Bindings from the rebinding screen"
+    expect_player1_slots "${SAVED_SLOTS[@]}"
+    e2e_keys Escape
+    e2e_wait_exit
+    [ -f "$folder/config.sav" ] || e2e_fail "the rebinding screen wrote no $folder/config.sav"
+    e2e_expect "size of config.sav" "$(stat -c %s "$folder/config.sav")" 308
+    e2e_expect "bytes 15..18 of config.sav" "$(e2e_bytes "$folder/config.sav" 15 4)" "FF FF 2C 00"
+    [ ! -e "$folder/config.sav.new" ] || e2e_fail "the save left config.sav.new"
+    [ -f "$folder/config.pad" ] || e2e_fail "the rebinding screen wrote no config.pad"
+}
+
+case_rebind() {
+    rebind_up_to_z "$E2E_WORK"
+    e2e_start
+    e2e_wait_window "$game" >/dev/null
+    expect_game $IDC_LOAD_STATUS "config.sav loaded"
+    expect_player1_slots "${SAVED_SLOTS[@]}"
+    e2e_keys F1
+    e2e_wait_window "$dialog" >/dev/null
+    e2e_expect_control "$dialog" $IDC_ASSIGN_UP text Z
+    e2e_keys Escape
+    expect_game $IDC_LOAD_STATUS "Bindings from the key configuration"
+    expect_player1_slots "${SAVED_SLOTS[@]}"
+    e2e_click "$game" $IDC_HINT
+    e2e_wait_window "$game" >/dev/null
+    e2e_keys Escape
+    e2e_wait_exit
+}
+
+case_config_folder() {
+    local folder="$E2E_WORK/my saves"
+    mkdir "$folder"
+    rebind_up_to_z "$folder" --config-folder "my saves"
+    [ ! -e "$E2E_WORK/config.sav" ] && [ ! -e "$E2E_WORK/config.pad" ] ||
+        e2e_fail "the game wrote into the current directory"
+    e2e_step "ok: no file in the current directory"
+    e2e_start 90 --config-folder "my saves"
+    e2e_wait_window "$game" >/dev/null
+    expect_game $IDC_LOAD_STATUS "config.sav loaded"
+    expect_player1_slots "${SAVED_SLOTS[@]}"
+    e2e_keys Escape
+    e2e_wait_exit
+    e2e_start
+    e2e_wait_window "$game" >/dev/null
+    expect_game $IDC_LOAD_STATUS "No config.sav: the built-in bindings apply"
+    expect_player1_slots "${DEFAULT_SLOTS[@]}"
+    e2e_keys Escape
+    e2e_wait_exit
 }
 
 name=$1

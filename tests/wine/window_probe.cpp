@@ -13,6 +13,9 @@
 // window_probe.exe --icon-pixels PROGRAM.exe GROUP draws the program's icon GROUP (a name, or
 // #id) as LoadIcon finds it under the locale in effect, 32 x 32 on white, and prints its
 // pixels: 32 lines of 32 RRGGBB words, top row first.
+//
+// window_probe.exe --device-change CAPTION posts WM_DEVICECHANGE (DBT_DEVNODES_CHANGED) to the
+// top-level window with that caption, as the system does when a device comes or goes.
 #include <windows.h>
 
 #include <fcntl.h>
@@ -146,6 +149,16 @@ int PrintIconPixels(const char* pszProgram, const char* pszGroup) {
     return 0;
 }
 
+int PostDeviceChange(const char* pszCaption) {
+    const WPARAM kDevNodesChanged = 0x0007; // DBT_DEVNODES_CHANGED
+    HWND hWnd = FindWindowA(nullptr, pszCaption);
+    if (hWnd == nullptr || !PostMessageA(hWnd, WM_DEVICECHANGE, kDevNodesChanged, 0)) {
+        fprintf(stderr, "no window \"%s\" to post to\n", pszCaption);
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -154,6 +167,8 @@ int main(int argc, char** argv) {
         return PrintIconGroups(argv[2]);
     if (argc == 4 && strcmp(argv[1], "--icon-pixels") == 0)
         return PrintIconPixels(argv[2], argv[3]);
+    if (argc == 3 && strcmp(argv[1], "--device-change") == 0)
+        return PostDeviceChange(argv[2]);
     EnumWindows(PrintTop, 0);
     fflush(stdout);
     return 0;

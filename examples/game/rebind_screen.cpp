@@ -1,0 +1,188 @@
+// The rebinding screen: CKeyCapture, SetKeySlot, FindKeyConflicts and SaveKeyConfig, with
+// the component's own names and sentences.
+#include "rebind_screen.h"
+
+#include <cstdio>
+#include <string>
+
+#include "game_resource.h"
+#include "keyconfig/key_config_texts.h"
+#include "keyconfig/key_conflicts.h"
+#include "keyconfig/key_edit.h"
+#include "keyconfig/player_input.h"
+#include "keyconfig/save_key_config.h"
+
+namespace {
+
+const DWORD kCaptureTimeoutMs = 5000;
+
+// The component's texts are code page 932 (Shift-JIS) bytes whatever the system's code page.
+std::wstring Widen(const char* pszText) {
+    WCHAR szWide[256];
+    int length = MultiByteToWideChar(932, 0, pszText, -1, szWide, 256);
+    return length > 0 ? std::wstring(szWide) : std::wstring();
+}
+
+std::wstring Widen(const std::string& text) {
+    return Widen(text.c_str());
+}
+
+void SetText(HWND hWnd, int id, const std::wstring& text) {
+    SetDlgItemTextW(hWnd, id, text.c_str());
+}
+
+int SelectedSetting(const RebindScreen& screen) {
+    return GetPlayerSetting(&screen.map, screen.player);
+}
+
+// "Player 1 (setting 1)" and the eight slots of that player, the selected one marked.
+void ShowSlots(HWND hWnd, const RebindScreen& screen) {
+    char szTitle[128];
+    int setting = SelectedSetting(screen);
+    if (setting == PLAYER_SETTING_NONE)
+        std::snprintf(szTitle, sizeof szTitle, "Rebind: player %d (no setting)", screen.player + 1);
+    else
+        std::snprintf(szTitle, sizeof szTitle, "Rebind: player %d (setting %d)", screen.player + 1,
+                      setting + 1);
+    SetDlgItemTextA(hWnd, IDC_REBIND_TITLE, szTitle);
+    for (int k = 0; k < SLOT_COUNT; ++k) {
+        std::wstring line = k == screen.slot ? L"> " : L"  ";
+        line += Widen(KeySlotName(k));
+        if (setting != PLAYER_SETTING_NONE) {
+            char szLabel[ASSIGN_LABEL_SIZE];
+            BuildAssignLabel(screen.table.setting[setting].slot[k], szLabel);
+            line += L": " + Widen(szLabel);
+        }
+        SetText(hWnd, IDC_REBIND_SLOT_FIRST + k, line);
+    }
+}
+
+void ShowConflict(HWND hWnd, const RebindScreen& screen) {
+    KeyConflictList conflicts;
+    char szText[KEY_CONFLICT_TEXT_SIZE] = "";
+    if (FindKeyConflicts(&screen.table, &screen.map, &conflicts) && conflicts.count > 0)
+        DescribeKeyConflict(&conflicts.conflict[0], szText, int(sizeof szText));
+    SetText(hWnd, IDC_REBIND_CONFLICT, szText[0] != '\0' ? Widen(szText) : L"No conflicts");
+}
+
+void ShowStatus(HWND hWnd, const std::wstring& text) {
+    SetText(hWnd, IDC_REBIND_STATUS, text);
+}
+
+void ShowScreen(HWND hWnd, bool bShow) {
+    for (int id = IDC_REBIND_TITLE; id <= IDC_REBIND_HINT; ++id)
+        ShowWindow(GetDlgItem(hWnd, id), bShow ? SW_SHOW : SW_HIDE);
+}
+
+// Tab: the next slot, after Button4 the next player's Up; Shift+Tab back.
+void MoveSelection(RebindScreen* pScreen, int step) {
+    int place = pScreen->player * SLOT_COUNT + pScreen->slot;
+    int count = PLAYER_COUNT * SLOT_COUNT;
+    place = (place + step + count) % count;
+    pScreen->player = place / SLOT_COUNT;
+    pScreen->slot = place % SLOT_COUNT;
+}
+
+void StartCapture(HWND hWnd, RebindScreen* pScreen, CInput* pInput) {
+    int setting = SelectedSetting(*pScreen);
+    if (setting == PLAYER_SETTING_NONE || !pScreen->capture.Start(pInput, setting, pScreen->slot)) {
+        ShowStatus(hWnd, L"This player has no setting to bind");
+        return;
+    }
+    pScreen->captureStartMs = GetTickCount();
+    ShowStatus(hWnd, L"Press the new input for " + Widen(KeySlotName(pScreen->slot)) +
+                         L" (Esc clears it)");
+}
+
+void Close(HWND hWnd, RebindScreen* pScreen) {
+    pScreen->capture.Cancel();
+    pScreen->bOpen = false;
+    ShowScreen(hWnd, false);
+}
+
+} // namespace
+
+void CreateRebindLabels(HWND hWnd) {
+    // Over the play field; the conflict's sentence may take two lines.
+    auto create = [hWnd](int id, int y, int height) {
+        CreateWindowExA(0, "STATIC", "", WS_CHILD, 250, y, 380, height, hWnd,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                        GetModuleHandleA(nullptr), nullptr);
+    };
+    create(IDC_REBIND_TITLE, 75, 20);
+    for (int k = 0; k < SLOT_COUNT; ++k)
+        create(IDC_REBIND_SLOT_FIRST + k, 97 + 17 * k, 17);
+    create(IDC_REBIND_STATUS, 234, 18);
+    create(IDC_REBIND_CONFLICT, 252, 34);
+    create(IDC_REBIND_HINT, 286, 14);
+    SetDlgItemTextA(hWnd, IDC_REBIND_HINT, "Tab: next  Enter: set  F2: save  F3: back");
+}
+
+void OpenRebindScreen(HWND hWnd, RebindScreen* pScreen, const KeyAssignTable& table,
+                      const PlayerSettingMap& map) {
+    pScreen->bOpen = true;
+    pScreen->player = 0;
+    pScreen->slot = KEYSLOT_UP;
+    pScreen->capture.Cancel();
+    pScreen->table = table;
+    pScreen->map = map;
+    ShowSlots(hWnd, *pScreen);
+    ShowConflict(hWnd, *pScreen);
+    ShowStatus(hWnd, L"Enter: bind the selected slot");
+    ShowScreen(hWnd, true);
+    InvalidateRect(hWnd, nullptr, TRUE);
+}
+
+bool RebindScreenKey(HWND hWnd, RebindScreen* pScreen, WPARAM key, CInput* pInput, bool* pbSaved) {
+    *pbSaved = false;
+    // While the capture waits, every key is its to take (Tab, which it never takes, included).
+    if (pScreen->capture.IsWaiting())
+        return false;
+    switch (key) {
+    case VK_TAB:
+        MoveSelection(pScreen, GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
+        ShowSlots(hWnd, *pScreen);
+        return false;
+    case VK_RETURN:
+        StartCapture(hWnd, pScreen, pInput);
+        return false;
+    case VK_F2: {
+        KeyConfigSave save;
+        SaveKeyConfig(&pScreen->table, &pScreen->map, &save);
+        if (save.status != KEYCONFIG_SAVED) {
+            ShowStatus(hWnd, Widen(KeyConfigSaveText(&save))); // the screen stays open
+            return false;
+        }
+        *pbSaved = true;
+        Close(hWnd, pScreen);
+        return true;
+    }
+    case VK_F3:
+        Close(hWnd, pScreen);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RebindScreenFrame(HWND hWnd, RebindScreen* pScreen, CInput* pInput) {
+    if (!pScreen->capture.IsWaiting())
+        return;
+    CKeyCapture& capture = pScreen->capture;
+    switch (capture.Poll(pInput)) {
+    case KEYCAPTURE_CAPTURED:
+    case KEYCAPTURE_CLEARED:
+        SetKeySlot(&pScreen->table, capture.setting, capture.slot, capture.assign, KEYSLOT_SWAP,
+                   nullptr);
+        ShowSlots(hWnd, *pScreen);
+        ShowConflict(hWnd, *pScreen);
+        ShowStatus(hWnd, Widen(KeySlotName(capture.slot)) + L": " + Widen(capture.szLabel));
+        break;
+    default:
+        if (GetTickCount() - pScreen->captureStartMs >= kCaptureTimeoutMs) {
+            capture.Cancel();
+            ShowStatus(hWnd, L"No input: " + Widen(KeySlotName(pScreen->slot)) + L" is unchanged");
+        }
+        break;
+    }
+}

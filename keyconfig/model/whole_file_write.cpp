@@ -1,0 +1,43 @@
+// WriteWholeFile: a new file, then a move over the old one.
+#include "keyconfig/model/whole_file_write.h"
+
+#include "keyconfig/saved/config_paths.h"
+
+WholeFileWrite WriteWholeFile(const char* pszName, const char* pszNewName, const void* data,
+                              DWORD size, DWORD* pError) {
+    DWORD error = ERROR_SUCCESS;
+    WholeFileWrite result = WHOLE_FILE_REPLACED;
+    char szFile[MAX_PATH];
+    char szNewFile[MAX_PATH];
+    HANDLE hFile = INVALID_HANDLE_VALUE;
+    if (!ConfigFilePath(pszName, szFile) || !ConfigFilePath(pszNewName, szNewFile))
+        error = ERROR_FILENAME_EXCED_RANGE;
+    else
+        hFile = CreateFileA(szNewFile, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE) {
+        if (error == ERROR_SUCCESS)
+            error = GetLastError();
+        result = WHOLE_FILE_NOT_CREATED;
+    } else {
+        DWORD written = 0;
+        if (!WriteFile(hFile, data, size, &written, nullptr)) {
+            error = GetLastError();
+            result = WHOLE_FILE_NOT_WRITTEN;
+        } else if (written != size) {
+            error = ERROR_DISK_FULL; // a short write: what was asked did not fit
+            result = WHOLE_FILE_NOT_WRITTEN;
+        }
+        CloseHandle(hFile);
+        if (result == WHOLE_FILE_REPLACED &&
+            !MoveFileExA(szNewFile, szFile, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            error = GetLastError();
+            result = WHOLE_FILE_NOT_REPLACED;
+        }
+        if (result != WHOLE_FILE_REPLACED)
+            DeleteFileA(szNewFile);
+    }
+    if (pError != nullptr)
+        *pError = error;
+    return result;
+}

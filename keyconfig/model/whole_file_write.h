@@ -1,0 +1,17 @@
+// A file of the config folder replaced whole: the bytes go into a new file beside it, which
+// then takes its name, so that after any failure the old file is there as it was.
+#pragma once
+
+#include "platform/seam.h"
+
+enum WholeFileWrite {
+    WHOLE_FILE_REPLACED,
+    WHOLE_FILE_NOT_CREATED,  // the new file could not be made (or the path is too long)
+    WHOLE_FILE_NOT_WRITTEN,  // it could not be written whole
+    WHOLE_FILE_NOT_REPLACED, // it could not take the old file's name
+};
+
+// Writes `size` bytes as the file pszName of the config folder through pszNewName. On a
+// failure the new file is deleted and *pError (may be null) gets the system's error.
+WholeFileWrite WriteWholeFile(const char* pszName, const char* pszNewName, const void* data,
+                              DWORD size, DWORD* pError);

@@ -1,0 +1,8 @@
+// The paths of config.sav and config.pad in the folder SetKeyConfigFolder named.
+#pragma once
+
+#include "platform/seam.h"
+
+// The folder's path of a file name ("config.sav" itself for the current directory), with a
+// backslash between unless the folder ends with one or a slash. False when it does not fit.
+bool ConfigFilePath(const char* pszName, char (&szPath)[MAX_PATH]);

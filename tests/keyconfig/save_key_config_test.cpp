@@ -1,0 +1,319 @@
+// SaveKeyConfig: a game's own save, the same bytes as the dialog's OK, config.sav replaced
+// whole or left as it was, in the folder the game named; and the dialog and a game's screen
+// used in turn.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <cstdio>
+#include <functional>
+#include <random>
+
+#include "keyconfig/key_config_defaults.h"
+#include "keyconfig/key_config_folder.h"
+#include "keyconfig/pad_identity.h"
+#include "keyconfig/load_key_config.h"
+#include "keyconfig/save_key_config.h"
+#include "keyconfig/pads/pad_identity_text.h"
+#include "platform/user/user_driver.h"
+#include "tests/keyconfig/config_file_fixture.h"
+#include "tests/keyconfig/entry_fixture.h"
+#include "tests/keyconfig/keyconfig_dialog_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace driver = standin::driver;
+
+class SaveKeyConfigTest : public ConfigFileFixture {
+protected:
+    void TearDown() override {
+        SetKeyConfigFolder(nullptr);
+        ConfigFileFixture::TearDown();
+    }
+
+    static Bytes FileBytes(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // The old config.sav is there as it was, and no new file is left beside it.
+    void ExpectOldFileWhole(const Bytes& old, std::size_t handlesBefore = 0) {
+        EXPECT_EQ(ReadSaveFile(), old);
+        EXPECT_FALSE(fs::exists(folder / "config.sav.new"));
+        EXPECT_EQ(driver::OpenFileHandleCount(), handlesBefore);
+        EXPECT_TRUE(driver::MessageBoxesShown().empty());
+    }
+};
+
+// Random tables and maps (maps a combo box can hold: a setting or none) saved by the game and
+// by the dialog's OK, each into a folder of its own: the two files are the same 308 bytes.
+TEST_F(SaveKeyConfigTest, TheSameBytesAsTheDialogsOkForRandomTablesAndMaps) {
+    std::mt19937 random(27);
+    std::uniform_int_distribution<int> anyShort(-32768, 32767);
+    std::uniform_int_distribution<int> selection(-1, 8);
+    fs::create_directory(folder / "game");
+    fs::create_directory(folder / "dialog");
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        KeyAssignTable table;
+        for (KeySetting& setting : table.setting)
+            for (KeyAssign& assign : setting.slot)
+                assign = KeyAssign{int16_t(anyShort(random)), int16_t(anyShort(random))};
+        PlayerSettingMap map;
+        KeyConfigDialogRunner dialog;
+        for (int p = 0; p < PLAYER_COUNT; ++p) {
+            dialog.selections[p] = selection(random);
+            map.player[p] = int8_t(dialog.selections[p]);
+        }
+        ASSERT_TRUE(SetKeyConfigFolder("game"));
+        KeyConfigSave save;
+        ASSERT_TRUE(SaveKeyConfig(&table, &map, &save));
+        EXPECT_EQ(save.status, KEYCONFIG_SAVED);
+        EXPECT_EQ(save.error, 0u);
+
+        ASSERT_TRUE(SetKeyConfigFolder("dialog"));
+        config.workingTable = table;
+        bool bSaved = false;
+        ASSERT_TRUE(dialog.Run([&](HWND hDlg) {
+            config.hDlg = hDlg;
+            bSaved = config.SaveConfig();
+        }));
+        ASSERT_TRUE(bSaved);
+        Bytes saved = FileBytes(folder / "game" / "config.sav");
+        ASSERT_EQ(saved.size(), CONFIG_FILE_SIZE);
+        EXPECT_EQ(saved, FileBytes(folder / "dialog" / "config.sav"));
+        EXPECT_FALSE(fs::exists(folder / "game" / "config.sav.new"));
+    }
+    EXPECT_FALSE(fs::exists(SavePath())) << "nothing in the current directory";
+}
+
+TEST_F(SaveKeyConfigTest, ReplacesALongerFileWhole) {
+    WriteSaveFile(Bytes(400, 0x55));
+    ASSERT_TRUE(SaveKeyConfig(&sampleTable, &samplePlayers, nullptr));
+    EXPECT_EQ(ReadSaveFile(), SampleImage()); // 308 bytes, unlike OK's in-place writes
+}
+
+// Each way a save cannot be done: a clear result, the old config.sav whole, no message.
+TEST_F(SaveKeyConfigTest, AFailedSaveKeepsTheOldFileWholeAndSaysWhy) {
+    const Bytes old = GoodImage(sampleTable, PlayerSettingMap{{0, 1, 2, 3, 4}});
+    struct Case {
+        const char* story;
+        std::function<void()> fault;
+        KeyConfigSaveStatus status;
+        DWORD error;
+    };
+    const Case cases[] = {
+        {"a full disk", [] { driver::FailNthWrite(1, ERROR_DISK_FULL); },
+         KEYCONFIG_SAVE_NOT_WRITTEN, ERROR_DISK_FULL},
+        {"a short write", [] { driver::ShortNthWrite(1, 100); }, KEYCONFIG_SAVE_NOT_WRITTEN,
+         ERROR_DISK_FULL},
+        {"a read-only config.sav",
+         [this] { SetFileAttributesA(SavePath().string().c_str(), FILE_ATTRIBUTE_READONLY); },
+         KEYCONFIG_SAVE_NOT_REPLACED, ERROR_ACCESS_DENIED},
+        {"config.sav held open by another program",
+         [this] { Open("config.sav", GENERIC_READ, 0, OPEN_EXISTING); },
+         KEYCONFIG_SAVE_NOT_REPLACED, ERROR_ACCESS_DENIED},
+        {"a folder that cannot be written",
+         [this] {
+             fs::permissions(
+                 folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                 fs::perm_options::remove);
+         },
+         KEYCONFIG_SAVE_NOT_CREATED, ERROR_ACCESS_DENIED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.story);
+        ResetPlatformHere();
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        SetFileAttributesA(SavePath().string().c_str(), FILE_ATTRIBUTE_NORMAL);
+        WriteSaveFile(old);
+        c.fault();
+        std::size_t handlesBefore = driver::OpenFileHandleCount();
+        KeyConfigSave save = {KEYCONFIG_SAVED, 0, true};
+        EXPECT_FALSE(SaveKeyConfig(&sampleTable, &samplePlayers, &save));
+        EXPECT_EQ(save.status, c.status);
+        EXPECT_EQ(save.error, c.error);
+        EXPECT_FALSE(save.bPadFileWritten);
+        driver::ClearFileFaults();
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        ExpectOldFileWhole(old, handlesBefore);
+    }
+}
+
+TEST_F(SaveKeyConfigTest, AMissingFolderIsReportedAndNothingIsMade) {
+    ASSERT_TRUE(SetKeyConfigFolder("no such folder"));
+    KeyConfigSave save;
+    EXPECT_FALSE(SaveKeyConfig(&sampleTable, &samplePlayers, &save));
+    EXPECT_EQ(save.status, KEYCONFIG_SAVE_NOT_CREATED);
+    EXPECT_EQ(save.error, DWORD(ERROR_PATH_NOT_FOUND));
+    EXPECT_FALSE(fs::exists(folder / "no such folder"));
+}
+
+TEST_F(SaveKeyConfigTest, NullBuffersWriteNothing) {
+    KeyConfigSave save;
+    EXPECT_FALSE(SaveKeyConfig(nullptr, &samplePlayers, &save));
+    EXPECT_EQ(save.status, KEYCONFIG_SAVE_NO_BUFFERS);
+    EXPECT_FALSE(SaveKeyConfig(&sampleTable, nullptr, nullptr));
+    EXPECT_FALSE(SaveFileExists());
+    EXPECT_TRUE(driver::WriteFileRequests().empty());
+}
+
+// The folder a game names is where the load, the dialog and the save look; the current
+// directory stays the default.
+TEST_F(SaveKeyConfigTest, TheFolderIsWhereTheLoadAndTheDialogLook) {
+    fs::create_directory(folder / "saves");
+    ASSERT_TRUE(SetKeyConfigFolder((folder / "saves").string().c_str()));
+    EXPECT_EQ(std::string(GetKeyConfigFolder()), (folder / "saves").string());
+    ASSERT_TRUE(SaveKeyConfig(&sampleTable, &samplePlayers, nullptr));
+    EXPECT_FALSE(SaveFileExists());
+    EXPECT_EQ(FileBytes(folder / "saves" / "config.sav"), SampleImage());
+
+    KeyAssignTable table;
+    PlayerSettingMap map;
+    KeyConfigLoad load;
+    EXPECT_TRUE(LoadKeyConfig(&table, &map, &load));
+    EXPECT_EQ(load.status, KEYCONFIG_LOADED);
+    EXPECT_EQ(BytesOf(table), BytesOf(sampleTable));
+
+    // A damaged file there is what the dialog reports and deletes.
+    std::ofstream(folder / "saves" / "config.sav") << "not a key configuration";
+    EXPECT_FALSE(config.LoadConfig());
+    EXPECT_FALSE(fs::exists(folder / "saves" / "config.sav"));
+
+    ASSERT_TRUE(SetKeyConfigFolder(""));
+    EXPECT_TRUE(LoadKeyConfig(&table, &map, &load));
+    EXPECT_EQ(load.status, KEYCONFIG_NO_FILE);
+}
+
+TEST_F(SaveKeyConfigTest, AFolderNameTooLongIsRefusedAndTheFolderStays) {
+    ASSERT_TRUE(SetKeyConfigFolder("saves\\"));
+    EXPECT_FALSE(SetKeyConfigFolder(std::string(MAX_PATH - 15, 'a').c_str()));
+    EXPECT_EQ(std::string(GetKeyConfigFolder()), "saves\\");
+    EXPECT_TRUE(SetKeyConfigFolder(std::string(MAX_PATH - 16, 'a').c_str()));
+}
+
+// With config.pad on, a save writes it beside config.sav, for the table just saved.
+TEST_F(SaveKeyConfigTest, WritesConfigPadWhenItIsOn) {
+    UsePadIdentityFile(&input);
+    KeyConfigSave save;
+    ASSERT_TRUE(SaveKeyConfig(&sampleTable, &samplePlayers, &save));
+    UsePadIdentityFile(nullptr);
+    EXPECT_TRUE(save.bPadFileWritten);
+    std::ifstream pad(folder / "config.pad");
+    std::string header, fingerprint;
+    std::getline(pad, header);
+    std::getline(pad, fingerprint);
+    EXPECT_EQ(header, "KEYCONFIG_PADS 1");
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "config.sav %08X",
+                  unsigned(ConfigFingerprint(sampleTable, samplePlayers)));
+    EXPECT_EQ(fingerprint, expected);
+
+    fs::remove(folder / "config.pad");
+    ASSERT_TRUE(SaveKeyConfig(&sampleTable, &samplePlayers, &save));
+    EXPECT_FALSE(save.bPadFileWritten) << "off";
+    EXPECT_FALSE(fs::exists(folder / "config.pad"));
+}
+
+// The dialog and a game's screen used in turn in one run.
+class DialogAndGameInTurn : public KeyConfigEntryTest {
+protected:
+    void TearDown() override {
+        SetKeyConfigDefaults(nullptr, nullptr);
+        KeyConfigEntryTest::TearDown();
+    }
+};
+
+// The game's defaults are what the dialog opens with when there is no config.sav, and what
+// 初期化 gives.
+TEST_F(DialogAndGameInTurn, TheGamesDefaultsOpenTheDialogAndComeBackWithTheReset) {
+    KeyAssignTable defaults = DefaultTable();
+    defaults.setting[0].slot[0] = KeyAssign{-1, DIK_W};
+    const PlayerSettingMap defaultMap = {{4, 3, 2, 1, 0}};
+    ASSERT_TRUE(SetKeyConfigDefaults(&defaults, &defaultMap));
+    scenario
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(Label(dialog, 0), "W");
+            EXPECT_EQ(pCConfig->playerMap.player[0], 4);
+        })
+        .Focus(IDC_ASSIGN_UP)
+        .TapKey(DIK_Z)
+        .Check([](const CDialogView& dialog) { EXPECT_EQ(Label(dialog, 0), "Z"); })
+        .Click(IDB_INIT)
+        .Check([](const CDialogView& dialog) { EXPECT_EQ(Label(dialog, 0), "W"); })
+        .Click(IDB_CANCEL);
+    RunEntry();
+    EXPECT_TRUE(SameTable(tableOut, defaults));
+    EXPECT_EQ(MapBytes(mapOut), "4 3 2 1 0");
+
+    KeyAssignTable loaded;
+    PlayerSettingMap loadedMap;
+    KeyConfigLoad load;
+    EXPECT_TRUE(LoadKeyConfig(&loaded, &loadedMap, &load));
+    EXPECT_EQ(load.status, KEYCONFIG_NO_FILE);
+    EXPECT_TRUE(SameTable(loaded, defaults));
+    EXPECT_EQ(MapBytes(loadedMap), "4 3 2 1 0");
+}
+
+// How the player left the dialog.
+TEST_F(DialogAndGameInTurn, TheEntryTellsOkOrCancel) {
+    const struct {
+        const char* story;
+        std::function<void(CScenario&)> play;
+        KeyConfigDialogResult result;
+    } cases[] = {
+        {"OK", [](CScenario& s) { s.Click(IDB_OK); }, KEYCONFIG_DIALOG_OK_SAVED},
+        {"Cancel", [](CScenario& s) { s.Click(IDB_CANCEL); }, KEYCONFIG_DIALOG_CANCELLED},
+        {"Esc", [](CScenario& s) { s.PressKey(DIK_ESCAPE, SeenFirstBy::DialogManager); },
+         KEYCONFIG_DIALOG_CANCELLED},
+        {"OK with a read-only config.sav",
+         [](CScenario& s) {
+             s.Do([] { SetFileAttributesA("config.sav", FILE_ATTRIBUTE_READONLY); }).Click(IDB_OK);
+         },
+         KEYCONFIG_DIALOG_OK_NOT_SAVED},
+    };
+    input.Create(nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        CScenario each;
+        c.play(each);
+        KeyConfigDialogResult result = KEYCONFIG_DIALOG_NOT_SHOWN;
+        each.Run([&] {
+            result = RunKeyConfigDialogWithResult(&tableOut, &mapOut, nullptr, &input, nullptr);
+        });
+        EXPECT_EQ(result, c.result);
+    }
+    SetFileAttributesA("config.sav", FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(RunKeyConfigDialogWithResult(nullptr, &mapOut, nullptr, &input, nullptr),
+              KEYCONFIG_DIALOG_NOT_SHOWN);
+    EXPECT_EQ(RunKeyConfigDialogWithResult(&tableOut, &mapOut, nullptr, nullptr, nullptr),
+              KEYCONFIG_DIALOG_NOT_SHOWN);
+}
+
+TEST_F(DialogAndGameInTurn, TheDialogOpensWithWhatTheGameSavedAndTheGameLoadsWhatItSaved) {
+    KeyAssignTable table = DefaultTable();
+    PlayerSettingMap map = {{1, 0, 2, 3, 4}};
+    table.setting[1].slot[0] = KeyAssign{-1, DIK_Z};
+    ASSERT_TRUE(SaveKeyConfig(&table, &map, nullptr));
+
+    scenario
+        .Check([](const CDialogView& dialog) {
+            EXPECT_EQ(Label(dialog, 0), "↑");
+            EXPECT_EQ(pCConfig->playerMap.player[0], 1);
+        })
+        .Do([] { pCConfig->RefreshLabels(1); })
+        .Check([](const CDialogView& dialog) { EXPECT_EQ(Label(dialog, 0), "Z"); })
+        .Focus(IDC_ASSIGN_DOWN)
+        .TapKey(DIK_X)
+        .Click(IDB_OK);
+    RunEntry();
+
+    KeyAssignTable loaded;
+    PlayerSettingMap loadedMap;
+    ASSERT_TRUE(LoadKeyConfig(&loaded, &loadedMap, nullptr));
+    table.setting[1].slot[1] = KeyAssign{-1, DIK_X};
+    EXPECT_TRUE(SameTable(loaded, table));
+    EXPECT_EQ(MapBytes(loadedMap), "1 0 2 3 4");
+}
+
+} // namespace
