@@ -1,10 +1,13 @@
-# The library's global names, as README.md lists them in its table of names: one row a name,
-# "| `Name` | kind | ... |", kind class (the class's members), function or variable.
-# Used by the build of the shipped library and by the test of its symbols.
+# The library's global names, as docs/library-names.md lists them in its table: one row a
+# name, "| `Name` | kind | ... |", kind class (the class's members), function or variable.
+# Used by the build of the shipped library, the archive's README and the test of its symbols.
+get_filename_component(KEYCONFIG_LIBRARY_NAMES_FILE
+                       ${CMAKE_CURRENT_LIST_DIR}/../docs/library-names.md ABSOLUTE)
 
 # kinds_var and names_var: the rows' kinds and names, in the same order.
-function(keyconfig_read_library_names readme kinds_var names_var)
-    file(STRINGS ${readme} rows REGEX "^\\| `[A-Za-z_][A-Za-z0-9_]*` \\| (class|function|variable) \\|")
+function(keyconfig_read_library_names kinds_var names_var)
+    set(table ${KEYCONFIG_LIBRARY_NAMES_FILE})
+    file(STRINGS ${table} rows REGEX "^\\| `[A-Za-z_][A-Za-z0-9_]*` \\| (class|function|variable) \\|")
     set(kinds "")
     set(names "")
     foreach(row IN LISTS rows)
@@ -13,7 +16,7 @@ function(keyconfig_read_library_names readme kinds_var names_var)
         list(APPEND kinds ${CMAKE_MATCH_2})
     endforeach()
     if(NOT names)
-        message(FATAL_ERROR "${readme} has no table of the library's names")
+        message(FATAL_ERROR "${table} has no table of the library's names")
     endif()
     set(${kinds_var} ${kinds} PARENT_SCOPE)
     set(${names_var} ${names} PARENT_SCOPE)

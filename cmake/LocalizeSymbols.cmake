@@ -1,10 +1,10 @@
 # Makes the shipped library's one object: every member of ARCHIVE linked into a single
-# relocatable object, in which only the names of README's table of names stay global. A game
+# relocatable object, in which only the names of docs/library-names.md stay global. A game
 # that links the library therefore pulls in all of it, so a game's own definition of one of
 # those names fails with "multiple definition"; every other name is local and cannot meet a
 # game's.
-#   cmake -DLD= -DOBJCOPY= -DNM= -DOBJDUMP= -DARCHIVE=lib.a -DREADME=README.md
-#         -DOUTPUT=keyconfig.o -P LocalizeSymbols.cmake
+#   cmake -DLD= -DOBJCOPY= -DNM= -DOBJDUMP= -DARCHIVE=lib.a -DOUTPUT=keyconfig.o
+#         -P LocalizeSymbols.cmake
 cmake_minimum_required(VERSION 3.22)
 include(${CMAKE_CURRENT_LIST_DIR}/LibraryNames.cmake)
 
@@ -21,7 +21,7 @@ set(partial ${OUTPUT}.partial.o)
 run(${LD} -r -o ${partial} --whole-archive ${ARCHIVE})
 
 keyconfig_global_symbols(${NM} ${partial} mangled demangled)
-keyconfig_read_library_names(${README} kinds names)
+keyconfig_read_library_names(kinds names)
 set(keep "")
 set(localised "")
 foreach(symbol demangled_name IN ZIP_LISTS mangled demangled)

@@ -33,12 +33,12 @@ install(FILES ${PROJECT_SOURCE_DIR}/scripts/wine/prefix-fonts.reg DESTINATION wi
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/mingw-w64-common.cmake
               ${PROJECT_SOURCE_DIR}/cmake/${KEYCONFIG_TOOLCHAIN}
         DESTINATION toolchain)
-# The folder's README names the library's global names as README.md's table lists them.
+# The folder's README names the library's global names as docs/library-names.md lists them.
 include(${PROJECT_SOURCE_DIR}/cmake/LibraryNames.cmake)
-keyconfig_read_library_names(${PROJECT_SOURCE_DIR}/README.md kinds names)
+keyconfig_read_library_names(kinds names)
 list(JOIN names ", " KEYCONFIG_LIBRARY_NAMES)
 configure_file(${PROJECT_SOURCE_DIR}/docs/README.txt.in ${PROJECT_BINARY_DIR}/README.txt @ONLY)
-set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${KEYCONFIG_LIBRARY_NAMES_FILE})
 install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
 
 install(EXPORT keyconfigTargets NAMESPACE keyconfig:: DESTINATION ${KEYCONFIG_CMAKE_DIR})

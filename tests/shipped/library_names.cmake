@@ -1,10 +1,10 @@
-# The shipped library's global symbols (nm) are exactly README's table of names: every
+# The shipped library's global symbols (nm) are exactly the names of docs/library-names.md: every
 # symbol belongs to a listed name, and every listed name has a symbol.
 #   cmake -DNM=nm -DLIBRARY=libkeyconfig.a -DROOT=<source dir> -P library_names.cmake
 cmake_minimum_required(VERSION 3.22)
 include(${ROOT}/cmake/LibraryNames.cmake)
 
-keyconfig_read_library_names(${ROOT}/README.md kinds names)
+keyconfig_read_library_names(kinds names)
 keyconfig_global_symbols(${NM} ${LIBRARY} mangled demangled)
 set(unlisted "")
 set(found "")
@@ -23,9 +23,9 @@ foreach(name IN LISTS names)
     endif()
 endforeach()
 if(unlisted OR missing)
-    message(FATAL_ERROR "${LIBRARY} and README's names differ.\n"
-                        "Global in the library, not in README:\n${unlisted}"
-                        "In README, not in the library:\n${missing}")
+    message(FATAL_ERROR "${LIBRARY} and ${KEYCONFIG_LIBRARY_NAMES_FILE} differ.\n"
+                        "Global in the library, not listed:\n${unlisted}"
+                        "Listed, not in the library:\n${missing}")
 endif()
 list(LENGTH demangled count)
-message(STATUS "${count} global symbols, all of them of README's ${names}")
+message(STATUS "${count} global symbols, all of them of the listed ${names}")
