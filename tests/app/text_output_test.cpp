@@ -46,11 +46,10 @@ TEST_P(TextOutputTest, ACaptionIsConvertedToo) {
     EXPECT_FALSE(OnlyBox().captionIsNull);
 }
 
-// Bytes that are no Shift-JIS become the converter's replacement character; what follows
-// them still shows, also past the room the conversion has on the stack.
+// Bytes that are no Shift-JIS become the converter's replacement character, on 932 through
+// the A function's own conversion; what follows them still shows, also past the room the
+// conversion has on the stack.
 TEST_P(TextOutputTest, BytesThatAreNoShiftJisShowAsReplacementsAndCutNothingOff) {
-    if (GetParam() == 932)
-        GTEST_SKIP() << "on 932 the bytes go to the A function as they are";
     std::string longText(300, 'x');
     const struct {
         std::string bytes;
