@@ -50,7 +50,7 @@ std::vector<LayoutCase> LayoutCases() {
         {"bytes after the map", Concat(image, Bytes(92, 0xEE)), true,
          "92 bytes after the player map are ignored"},
         {"309 bytes: one after the map", Concat(image, Bytes(1, 0xEE)), true,
-         "1 bytes after the player map are ignored"},
+         "1 byte after the player map is ignored"},
     };
 }
 

@@ -52,16 +52,23 @@ void AddValueWarnings(ConfigCheck* pCheck) {
 }
 
 // Bytes the loader accepts but write does not make again.
+// "1 byte", "92 bytes"; "1 more byte", "3 more bytes".
+std::string ByteCount(std::size_t count, const char* pszWord = "") {
+    return std::to_string(count) + pszWord + (count == 1 ? " byte" : " bytes");
+}
+
 void AddLayoutWarnings(const std::vector<uint8_t>& bytes, std::size_t tableOffset,
                        ConfigCheck* pCheck) {
     if (tableOffset > CONFIG_TABLE_OFFSET)
         pCheck->warnings.push_back("the magic text goes on with " +
-                                   std::to_string(tableOffset - CONFIG_TABLE_OFFSET) +
-                                   " more bytes before its zero");
+                                   ByteCount(tableOffset - CONFIG_TABLE_OFFSET, " more") +
+                                   " before its zero");
     std::size_t end = tableOffset + sizeof(KeyAssignTable) + sizeof(PlayerSettingMap);
-    if (bytes.size() > end)
-        pCheck->warnings.push_back(std::to_string(bytes.size() - end) +
-                                   " bytes after the player map are ignored");
+    if (bytes.size() > end) {
+        std::size_t extra = bytes.size() - end;
+        pCheck->warnings.push_back(ByteCount(extra) + " after the player map " +
+                                   (extra == 1 ? "is" : "are") + " ignored");
+    }
 }
 
 } // namespace
