@@ -100,12 +100,18 @@ BOOL CALLBACK PrintIconGroup(HMODULE, LPCSTR, LPSTR pszName, LONG_PTR) {
     return TRUE;
 }
 
-int PrintIconGroups(const char* pszProgram) {
+// The program's resources, or null (and a message) when it cannot be read.
+HMODULE LoadProgramData(const char* pszProgram) {
     HMODULE hModule = LoadLibraryExA(pszProgram, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    if (hModule == nullptr) {
+    if (hModule == nullptr)
         fprintf(stderr, "cannot load %s\n", pszProgram);
+    return hModule;
+}
+
+int PrintIconGroups(const char* pszProgram) {
+    HMODULE hModule = LoadProgramData(pszProgram);
+    if (hModule == nullptr)
         return 1;
-    }
     EnumResourceNamesA(hModule, RT_GROUP_ICON, PrintIconGroup, 0);
     FreeLibrary(hModule);
     return 0;
@@ -113,11 +119,9 @@ int PrintIconGroups(const char* pszProgram) {
 
 int PrintIconPixels(const char* pszProgram, const char* pszGroup) {
     const int kSize = 32;
-    HMODULE hModule = LoadLibraryExA(pszProgram, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    if (hModule == nullptr) {
-        fprintf(stderr, "cannot load %s\n", pszProgram);
+    HMODULE hModule = LoadProgramData(pszProgram);
+    if (hModule == nullptr)
         return 1;
-    }
     LPCSTR pszName = pszGroup[0] == '#' ? MAKEINTRESOURCEA(atoi(pszGroup + 1)) : pszGroup;
     HICON hIcon = LoadIconA(hModule, pszName);
     if (hIcon == nullptr) {
@@ -191,11 +195,9 @@ BOOL CALLBACK PrintMenuResource(HMODULE hModule, LPCSTR pszType, LPSTR pszName, 
 }
 
 int PrintMenus(const char* pszProgram) {
-    HMODULE hModule = LoadLibraryExA(pszProgram, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    if (hModule == nullptr) {
-        fprintf(stderr, "cannot load %s\n", pszProgram);
+    HMODULE hModule = LoadProgramData(pszProgram);
+    if (hModule == nullptr)
         return 1;
-    }
     EnumResourceNamesA(hModule, RT_MENU, PrintMenuResource, 0);
     FreeLibrary(hModule);
     return 0;
