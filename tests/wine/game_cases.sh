@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # The example game as a player uses it, in a fresh folder, checked from outside (files, the
 # game window's texts, the exit code). The game and the dialog speak the locale's language:
-# Japanese under the Japanese locale, English under another (WINE_LOCALE). In every case the exe's first icon group, the one
-# Windows shows, is the game's own, and it and the component's draw their own pictures under
-# the case's locale (Japanese, or WINE_LOCALE):
+# Japanese under the Japanese locale, English under another (WINE_LOCALE). In every case the
+# exe's first icon group, the one Windows shows, is the game's own, and it and the
+# component's draw their own pictures under the case's locale (Japanese, or WINE_LOCALE):
 #   game_cases.sh CASE WAY game.exe          (E2E_PROBE: window_probe.exe)
 #   configure     the game starts with the defaults and warns of their conflict; F1 opens the
 #                 dialog owned by the game window; Z bound to Up there and saved with OK shows
 #                 at once as player 1's binding, and config.sav holds it
 #   play          configure, then a second run that applies the saved binding without the
-#                 dialog: Z held moves player 1's marker up, A held is its Button1, a key
+#                 dialog: Z held moves player 1's marker up, A held is its Button 1, a key
 #                 bound to nobody moves nothing
 #   language      the game's texts (caption, status lines, hint, the rebinding screen) and
 #                 the dialog in the locale's language, then in the other one, forced with
