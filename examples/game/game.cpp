@@ -5,8 +5,8 @@
 // Game > Key configuration) opens the dialog with the game window as its parent; its bindings
 // apply at once. F2 opens the game's own rebinding screen (rebind_screen.h). Esc quits.
 // --config-folder DIR keeps config.sav and config.pad in DIR instead of the current directory.
-#include <cstdio>
-#include <cstdlib>
+// The component and the game speak the player's language (game_texts.h) unless --english or
+// --japanese chooses one.
 #include <cstring>
 #include <string>
 
@@ -15,6 +15,7 @@
 #include "keyconfig/assign_label.h"
 #include "keyconfig/key_config_folder.h"
 #include "keyconfig/key_config_language.h"
+#include "keyconfig/key_config_texts.h"
 #include "keyconfig/key_conflicts.h"
 #include "keyconfig/load_key_config.h"
 #include "keyconfig/pad_identity.h"
@@ -22,20 +23,14 @@
 #include "keyconfig/run_key_config_dialog.h"
 
 #include "game_resource.h"
+#include "game_texts.h"
 #include "markers.h"
 #include "rebind_screen.h"
 
-// The game's own texts stay as it writes them: the component's Shift-JIS charset is an
-// option of the component's targets only.
-static_assert(sizeof("あ") == 4, "this file is compiled as UTF-8");
-
 namespace {
 
-const char kWindowClass[] = "KeyconfigExampleGame";
-const char kCaption[] = "Keyconfig example game";
-const char kIconName[] = "GAME_ICON"; // game.rc: named, so before the component's icon 101
-const char* const kSlotNames[SLOT_COUNT] = {"Up",      "Down",    "Left",    "Right",
-                                            "Button1", "Button2", "Button3", "Button4"};
+const wchar_t kWindowClass[] = L"KeyconfigExampleGame";
+const wchar_t kIconName[] = L"GAME_ICON"; // game.rc: named, so before the component's icon 101
 const UINT kFrameMs = 16;
 
 CInput* pGameInput = nullptr;
@@ -46,117 +41,73 @@ MarkerField markerField;
 bool bInDialog = false; // the dialog reads the devices itself meanwhile
 RebindScreen rebindScreen;
 
-// What the start-up load found, for the status line.
-void ShowLoadStatus(HWND hWnd, const KeyConfigLoad& load) {
-    char szText[256];
-    switch (load.status) {
-    case KEYCONFIG_LOADED:
-        std::snprintf(szText, sizeof szText, "config.sav loaded");
-        break;
-    case KEYCONFIG_NO_FILE:
-        std::snprintf(szText, sizeof szText, "No config.sav: the built-in bindings apply");
-        break;
-    default:
-        // The component's own warning (Shift-JIS, as the window shows ANSI texts). The dialog
-        // reports and deletes the file when F1 opens it.
-        std::snprintf(szText, sizeof szText,
-                      "config.sav not used: %s The built-in bindings apply until F1.",
-                      load.pszMessage != nullptr ? load.pszMessage : "");
-        break;
-    }
-    SetDlgItemTextA(hWnd, IDC_LOAD_STATUS, szText);
-}
-
-const char* FirstSlotName(uint8_t slotMask) {
-    for (int k = 0; k < SLOT_COUNT; ++k)
-        if (slotMask >> k & 1)
-            return kSlotNames[k];
-    return "";
-}
-
-// The first conflict in words, and how many more there are.
+// The first conflict in the component's words, and how many more there are.
 void ShowConflicts(HWND hWnd) {
     KeyConflictList conflicts;
-    char szText[256] = "No conflicts";
+    std::wstring text = GameText(GAMETEXT_NO_CONFLICTS);
     if (FindKeyConflicts(&keyTable, &playerMap, &conflicts) && conflicts.count > 0) {
-        const KeyConflict& first = conflicts.conflict[0];
-        char szLabel[ASSIGN_LABEL_SIZE];
-        BuildAssignLabel(first.input, szLabel);
-        int length = 0;
-        if (first.kind == KEYCONFLICT_SLOTS)
-            length =
-                std::snprintf(szText, sizeof szText, "Warning: %s is bound twice in setting %d",
-                              szLabel, first.setting[0] + 1);
-        else if (first.kind == KEYCONFLICT_PLAYERS)
-            length = std::snprintf(szText, sizeof szText,
-                                   "Warning: %s is %s of player %d and %s of player %d", szLabel,
-                                   FirstSlotName(first.slotMask[0]), first.player[0] + 1,
-                                   FirstSlotName(first.slotMask[1]), first.player[1] + 1);
-        else
-            length =
-                std::snprintf(szText, sizeof szText, "Warning: players %d and %d share setting %d",
-                              first.player[0] + 1, first.player[1] + 1, first.setting[0] + 1);
-        if (conflicts.count > 1 && length > 0 && length < int(sizeof szText))
-            std::snprintf(szText + length, sizeof szText - length, " (and %d more)",
-                          conflicts.count - 1);
+        char szText[KEY_CONFLICT_TEXT_SIZE];
+        DescribeKeyConflict(&conflicts.conflict[0], szText, int(sizeof szText));
+        text = ComponentWide(szText);
+        if (conflicts.count > 1)
+            text += GameText(GAMETEXT_MORE_CONFLICTS, {std::to_wstring(conflicts.count - 1)});
     }
-    SetDlgItemTextA(hWnd, IDC_CONFLICTS, szText);
+    ShowGameText(hWnd, IDC_CONFLICTS, text);
 }
 
-// "Up: ↑": the slot's name and its label. Labels are code page 932 (Shift-JIS) whatever the
-// system's code page, so the game shows them as UTF-16 through the W call.
+// "Up: ↑": the slot's name and its label.
 void ShowSlot(HWND hWnd, int k, const KeyAssign& assign) {
     char szLabel[ASSIGN_LABEL_SIZE];
     WCHAR szWideLabel[ASSIGN_LABEL_SIZE];
     BuildAssignLabel(assign, szLabel);
     WidenAssignLabel(szLabel, szWideLabel);
-    std::wstring text(kSlotNames[k], kSlotNames[k] + std::strlen(kSlotNames[k]));
-    text += L": ";
-    text += szWideLabel;
-    SetDlgItemTextW(hWnd, IDC_PLAYER1_SLOT_FIRST + k, text.c_str());
+    ShowGameText(hWnd, IDC_PLAYER1_SLOT_FIRST + k,
+                 ComponentWide(KeySlotName(k)) + L": " + szWideLabel);
 }
 
 // One label per slot of player 1's setting, and the setting itself.
 void ShowPlayerOneBindings(HWND hWnd) {
-    char szText[64];
     int setting = GetPlayerSetting(&playerMap, 0);
     if (setting == PLAYER_SETTING_NONE) {
-        SetDlgItemTextA(hWnd, IDC_PLAYER1_SETTING, "Player 1: no setting");
+        ShowGameText(hWnd, IDC_PLAYER1_SETTING, GameText(GAMETEXT_PLAYER_NO_SETTING, {L"1"}));
         for (int k = 0; k < SLOT_COUNT; ++k)
-            SetDlgItemTextA(hWnd, IDC_PLAYER1_SLOT_FIRST + k, "");
+            ShowGameText(hWnd, IDC_PLAYER1_SLOT_FIRST + k, L"");
         return;
     }
-    std::snprintf(szText, sizeof szText, "Player 1: setting %d", setting + 1);
-    SetDlgItemTextA(hWnd, IDC_PLAYER1_SETTING, szText);
+    ShowGameText(hWnd, IDC_PLAYER1_SETTING,
+                 GameText(GAMETEXT_PLAYER_SETTING, {L"1", std::to_wstring(setting + 1)}));
     for (int k = 0; k < SLOT_COUNT; ++k)
         ShowSlot(hWnd, k, keyTable.setting[setting].slot[k]);
 }
 
-// Each marker's position as text: "Player 1: 60,110", with " Button1" while it is held.
+// Each marker's position as text: "Player 1: 60,110", with " Button 1" while it is held.
 void ShowMarkerPositions(HWND hWnd) {
     for (int p = 0; p < PLAYER_COUNT; ++p) {
         const Marker& marker = markerField.marker[p];
-        char szText[64];
-        std::snprintf(szText, sizeof szText, "Player %d: %d,%d%s", p + 1, marker.x, marker.y,
-                      marker.bButton ? " Button1" : "");
-        SetDlgItemTextA(hWnd, IDC_MARKER_FIRST + p, szText);
+        std::wstring text =
+            GameText(GAMETEXT_MARKER, {std::to_wstring(p + 1), std::to_wstring(marker.x),
+                                       std::to_wstring(marker.y)});
+        if (marker.bButton)
+            text += L" " + ComponentWide(KeySlotName(KEYSLOT_BUTTON1));
+        ShowGameText(hWnd, IDC_MARKER_FIRST + p, text);
     }
 }
 
-void CreateLabel(HWND hWnd, int id, const char* pszText, int x, int y, int width) {
-    CreateWindowExA(0, "STATIC", pszText, WS_CHILD | WS_VISIBLE, x, y, width, 20, hWnd,
+void CreateLabel(HWND hWnd, int id, int x, int y, int width) {
+    CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, x, y, width, 20, hWnd,
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), AppState.hInstance, nullptr);
 }
 
 void CreateLabels(HWND hWnd) {
-    CreateLabel(hWnd, IDC_LOAD_STATUS, "", 10, 10, 600);
-    CreateLabel(hWnd, IDC_CONFLICTS, "", 10, 35, 600);
-    CreateLabel(hWnd, IDC_PLAYER1_SETTING, "", 10, 70, 220);
+    CreateLabel(hWnd, IDC_LOAD_STATUS, 10, 10, 600);
+    CreateLabel(hWnd, IDC_CONFLICTS, 10, 35, 600);
+    CreateLabel(hWnd, IDC_PLAYER1_SETTING, 10, 70, 220);
     for (int k = 0; k < SLOT_COUNT; ++k)
-        CreateLabel(hWnd, IDC_PLAYER1_SLOT_FIRST + k, "", 10, 95 + 20 * k, 220);
+        CreateLabel(hWnd, IDC_PLAYER1_SLOT_FIRST + k, 10, 95 + 20 * k, 220);
     for (int p = 0; p < PLAYER_COUNT; ++p)
-        CreateLabel(hWnd, IDC_MARKER_FIRST + p, "", 10 + 200 * (p % 3), 300 + 22 * (p / 3), 195);
-    CreateLabel(hWnd, IDC_HINT, "F1: key configuration   F2: rebind   Esc: quit", 10, 354, 400);
+        CreateLabel(hWnd, IDC_MARKER_FIRST + p, 10 + 200 * (p % 3), 300 + 22 * (p / 3), 195);
+    CreateLabel(hWnd, IDC_HINT, 10, 354, 400);
+    ShowGameText(hWnd, IDC_HINT, GameText(GAMETEXT_HINT));
     CreateRebindLabels(hWnd);
 }
 
@@ -164,7 +115,7 @@ void OpenKeyConfig(HWND hWnd) {
     bInDialog = true;
     RunKeyConfigDialog(&keyTable, &playerMap, hWnd, pGameInput);
     bInDialog = false;
-    SetDlgItemTextA(hWnd, IDC_LOAD_STATUS, "Bindings from the key configuration");
+    ShowGameText(hWnd, IDC_LOAD_STATUS, GameText(GAMETEXT_FROM_DIALOG));
     ShowPlayerOneBindings(hWnd);
     ShowConflicts(hWnd);
 }
@@ -177,7 +128,7 @@ void RebindKey(HWND hWnd, WPARAM key) {
     if (bSaved) {
         keyTable = rebindScreen.table;
         playerMap = rebindScreen.map;
-        SetDlgItemTextA(hWnd, IDC_LOAD_STATUS, "Bindings from the rebinding screen");
+        ShowGameText(hWnd, IDC_LOAD_STATUS, GameText(GAMETEXT_FROM_REBIND_SCREEN));
         ShowPlayerOneBindings(hWnd);
         ShowConflicts(hWnd);
     }
@@ -243,7 +194,7 @@ LRESULT CALLBACK GameWindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
         PostQuitMessage(0);
         return 0;
     }
-    return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+    return DefWindowProcW(hWnd, uMsg, wParam, lParam);
 }
 
 // The folder after --config-folder, or null.
@@ -254,8 +205,8 @@ const char* ConfigFolderArgument() {
     return nullptr;
 }
 
-// The component's language: the player's (Japanese on a Japanese Windows, English elsewhere)
-// unless --english or --japanese chooses one.
+// The language of the component and of the game's texts: the player's (Japanese on a Japanese
+// Windows, English elsewhere) unless --english or --japanese chooses one.
 int LanguageArgument() {
     for (int i = 1; i < __argc; ++i) {
         if (std::strcmp(__argv[i], "--english") == 0)
@@ -270,24 +221,26 @@ int LanguageArgument() {
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
     SetKeyConfigLanguage(LanguageArgument());
-    WNDCLASSA wc{};
+    // A Unicode window: its caption and menu in the game's language whatever the code page.
+    WNDCLASSW wc{};
     wc.lpfnWndProc = GameWindowProc;
     wc.hInstance = hInstance;
-    wc.hIcon = LoadIconA(hInstance, kIconName);
+    wc.hIcon = LoadIconW(hInstance, kIconName);
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    wc.lpszMenuName = MAKEINTRESOURCEA(IDR_GAME_MENU);
+    wc.lpszMenuName = MAKEINTRESOURCEW(GameMenuId());
     wc.lpszClassName = kWindowClass;
-    if (RegisterClassA(&wc) == 0)
+    if (RegisterClassW(&wc) == 0)
         return 1;
 
     // The component reads the module and the main window from AppState; the dialog's
     // template comes from the module that owns the parent window, this program.
     std::memset(&AppState, 0, sizeof AppState);
-    AppState.pszAppName = kCaption;
+    AppState.pszAppName = "Keyconfig example game";
     AppState.hInstance = hInstance;
-    HWND hWnd = CreateWindowExA(0, kWindowClass, kCaption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                CW_USEDEFAULT, 640, 440, nullptr, nullptr, hInstance, nullptr);
+    HWND hWnd = CreateWindowExW(0, kWindowClass, GameText(GAMETEXT_CAPTION).c_str(),
+                                WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 640, 440,
+                                nullptr, nullptr, hInstance, nullptr);
     if (hWnd == nullptr)
         return 1;
     AppState.hMainWnd = hWnd;
@@ -307,9 +260,9 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
     // here, and left for the dialog to report and delete.
     KeyConfigLoad load;
     LoadKeyConfig(&keyTable, &playerMap, &load);
-    ShowLoadStatus(hWnd, load);
-    if (!bFolderTaken)
-        SetDlgItemTextA(hWnd, IDC_LOAD_STATUS, "--config-folder: the name is too long");
+    ShowGameText(hWnd, IDC_LOAD_STATUS,
+                 bFolderTaken ? ComponentWide(KeyConfigLoadText(&load))
+                              : GameText(GAMETEXT_FOLDER_TOO_LONG));
     ShowPlayerOneBindings(hWnd);
     ShowConflicts(hWnd);
     PlaceMarkers(&markerField);
@@ -319,9 +272,9 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
     ShowWindow(hWnd, nCmdShow);
     UpdateWindow(hWnd);
     MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        DispatchMessageW(&msg);
     }
     delete pGameInput;
     return static_cast<int>(msg.wParam);

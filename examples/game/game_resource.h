@@ -2,7 +2,8 @@
 // 1002..1024 inside its dialogs).
 #pragma once
 
-#define IDR_GAME_MENU 200
+#define IDR_GAME_MENU 200          // English
+#define IDR_GAME_MENU_JAPANESE 201 // Japanese
 
 #define IDM_KEY_CONFIG 40001
 #define IDM_EXIT 40002

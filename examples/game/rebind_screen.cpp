@@ -2,10 +2,10 @@
 // the component's own names and sentences.
 #include "rebind_screen.h"
 
-#include <cstdio>
 #include <string>
 
 #include "game_resource.h"
+#include "game_texts.h"
 #include "keyconfig/key_config_texts.h"
 #include "keyconfig/key_conflicts.h"
 #include "keyconfig/key_edit.h"
@@ -16,44 +16,27 @@ namespace {
 
 const DWORD kCaptureTimeoutMs = 5000;
 
-// The component's texts are code page 932 (Shift-JIS) bytes whatever the system's code page.
-std::wstring Widen(const char* pszText) {
-    WCHAR szWide[256];
-    int length = MultiByteToWideChar(932, 0, pszText, -1, szWide, 256);
-    return length > 0 ? std::wstring(szWide) : std::wstring();
-}
-
-std::wstring Widen(const std::string& text) {
-    return Widen(text.c_str());
-}
-
-void SetText(HWND hWnd, int id, const std::wstring& text) {
-    SetDlgItemTextW(hWnd, id, text.c_str());
-}
-
 int SelectedSetting(const RebindScreen& screen) {
     return GetPlayerSetting(&screen.map, screen.player);
 }
 
 // "Player 1 (setting 1)" and the eight slots of that player, the selected one marked.
 void ShowSlots(HWND hWnd, const RebindScreen& screen) {
-    char szTitle[128];
     int setting = SelectedSetting(screen);
-    if (setting == PLAYER_SETTING_NONE)
-        std::snprintf(szTitle, sizeof szTitle, "Rebind: player %d (no setting)", screen.player + 1);
-    else
-        std::snprintf(szTitle, sizeof szTitle, "Rebind: player %d (setting %d)", screen.player + 1,
-                      setting + 1);
-    SetDlgItemTextA(hWnd, IDC_REBIND_TITLE, szTitle);
+    std::wstring player = std::to_wstring(screen.player + 1);
+    ShowGameText(hWnd, IDC_REBIND_TITLE,
+                 setting == PLAYER_SETTING_NONE
+                     ? GameText(GAMETEXT_REBIND_TITLE_NONE, {player})
+                     : GameText(GAMETEXT_REBIND_TITLE, {player, std::to_wstring(setting + 1)}));
     for (int k = 0; k < SLOT_COUNT; ++k) {
         std::wstring line = k == screen.slot ? L"> " : L"  ";
-        line += Widen(KeySlotName(k));
+        line += ComponentWide(KeySlotName(k));
         if (setting != PLAYER_SETTING_NONE) {
             char szLabel[ASSIGN_LABEL_SIZE];
             BuildAssignLabel(screen.table.setting[setting].slot[k], szLabel);
-            line += L": " + Widen(szLabel);
+            line += L": " + ComponentWide(szLabel);
         }
-        SetText(hWnd, IDC_REBIND_SLOT_FIRST + k, line);
+        ShowGameText(hWnd, IDC_REBIND_SLOT_FIRST + k, line);
     }
 }
 
@@ -62,11 +45,12 @@ void ShowConflict(HWND hWnd, const RebindScreen& screen) {
     char szText[KEY_CONFLICT_TEXT_SIZE] = "";
     if (FindKeyConflicts(&screen.table, &screen.map, &conflicts) && conflicts.count > 0)
         DescribeKeyConflict(&conflicts.conflict[0], szText, int(sizeof szText));
-    SetText(hWnd, IDC_REBIND_CONFLICT, szText[0] != '\0' ? Widen(szText) : L"No conflicts");
+    ShowGameText(hWnd, IDC_REBIND_CONFLICT,
+                 szText[0] != '\0' ? ComponentWide(szText) : GameText(GAMETEXT_NO_CONFLICTS));
 }
 
 void ShowStatus(HWND hWnd, const std::wstring& text) {
-    SetText(hWnd, IDC_REBIND_STATUS, text);
+    ShowGameText(hWnd, IDC_REBIND_STATUS, text);
 }
 
 void ShowScreen(HWND hWnd, bool bShow) {
@@ -86,12 +70,11 @@ void MoveSelection(RebindScreen* pScreen, int step) {
 void StartCapture(HWND hWnd, RebindScreen* pScreen, CInput* pInput) {
     int setting = SelectedSetting(*pScreen);
     if (setting == PLAYER_SETTING_NONE || !pScreen->capture.Start(pInput, setting, pScreen->slot)) {
-        ShowStatus(hWnd, L"This player has no setting to bind");
+        ShowStatus(hWnd, GameText(GAMETEXT_REBIND_NO_SETTING));
         return;
     }
     pScreen->captureStartMs = GetTickCount();
-    ShowStatus(hWnd, L"Press the new input for " + Widen(KeySlotName(pScreen->slot)) +
-                         L" (Esc clears it)");
+    ShowStatus(hWnd, GameText(GAMETEXT_REBIND_PRESS, {ComponentWide(KeySlotName(pScreen->slot))}));
 }
 
 void Close(HWND hWnd, RebindScreen* pScreen) {
@@ -105,17 +88,17 @@ void Close(HWND hWnd, RebindScreen* pScreen) {
 void CreateRebindLabels(HWND hWnd) {
     // Over the play field; the conflict's sentence may take two lines.
     auto create = [hWnd](int id, int y, int height) {
-        CreateWindowExA(0, "STATIC", "", WS_CHILD, 250, y, 380, height, hWnd,
+        CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 250, y, 380, height, hWnd,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                        GetModuleHandleA(nullptr), nullptr);
+                        GetModuleHandleW(nullptr), nullptr);
     };
     create(IDC_REBIND_TITLE, 75, 20);
     for (int k = 0; k < SLOT_COUNT; ++k)
         create(IDC_REBIND_SLOT_FIRST + k, 97 + 17 * k, 17);
     create(IDC_REBIND_STATUS, 234, 18);
-    create(IDC_REBIND_CONFLICT, 252, 34);
-    create(IDC_REBIND_HINT, 286, 14);
-    SetDlgItemTextA(hWnd, IDC_REBIND_HINT, "Tab: next  Enter: set  F2: save  F3: back");
+    create(IDC_REBIND_CONFLICT, 252, 32);
+    create(IDC_REBIND_HINT, 284, 16);
+    ShowGameText(hWnd, IDC_REBIND_HINT, GameText(GAMETEXT_REBIND_HINT));
 }
 
 void OpenRebindScreen(HWND hWnd, RebindScreen* pScreen, const KeyAssignTable& table,
@@ -128,7 +111,7 @@ void OpenRebindScreen(HWND hWnd, RebindScreen* pScreen, const KeyAssignTable& ta
     pScreen->map = map;
     ShowSlots(hWnd, *pScreen);
     ShowConflict(hWnd, *pScreen);
-    ShowStatus(hWnd, L"Enter: bind the selected slot");
+    ShowStatus(hWnd, GameText(GAMETEXT_REBIND_READY));
     ShowScreen(hWnd, true);
     InvalidateRect(hWnd, nullptr, TRUE);
 }
@@ -150,7 +133,7 @@ bool RebindScreenKey(HWND hWnd, RebindScreen* pScreen, WPARAM key, CInput* pInpu
         KeyConfigSave save;
         SaveKeyConfig(&pScreen->table, &pScreen->map, &save);
         if (save.status != KEYCONFIG_SAVED) {
-            ShowStatus(hWnd, Widen(KeyConfigSaveText(&save))); // the screen stays open
+            ShowStatus(hWnd, ComponentWide(KeyConfigSaveText(&save))); // the screen stays open
             return false;
         }
         *pbSaved = true;
@@ -176,12 +159,14 @@ void RebindScreenFrame(HWND hWnd, RebindScreen* pScreen, CInput* pInput) {
                    nullptr);
         ShowSlots(hWnd, *pScreen);
         ShowConflict(hWnd, *pScreen);
-        ShowStatus(hWnd, Widen(KeySlotName(capture.slot)) + L": " + Widen(capture.szLabel));
+        ShowStatus(hWnd, ComponentWide(KeySlotName(capture.slot)) + L": " +
+                             ComponentWide(capture.szLabel));
         break;
     default:
         if (GetTickCount() - pScreen->captureStartMs >= kCaptureTimeoutMs) {
             capture.Cancel();
-            ShowStatus(hWnd, L"No input: " + Widen(KeySlotName(pScreen->slot)) + L" is unchanged");
+            ShowStatus(hWnd, GameText(GAMETEXT_REBIND_NO_INPUT,
+                                      {ComponentWide(KeySlotName(pScreen->slot))}));
         }
         break;
     }

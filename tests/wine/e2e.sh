@@ -120,6 +120,15 @@ e2e_icon_groups() {
     tr -d '\r' <"$out" | tr '\n' ' ' | sed 's/ $//'
 }
 
+# e2e_menus: the program's menus as window_probe lists them (--menus), as UTF-8.
+e2e_menus() {
+    local out=$E2E_DIR/menus.raw
+    (cd "$(dirname "$E2E_PROGRAM")" &&
+        wine_run 30 "$out" "$E2E_PROBE" --menus "$(basename "$E2E_PROGRAM")") ||
+        e2e_fail "window_probe --menus failed: $(cat "$out")"
+    iconv -f CP932 -t UTF-8 "$out" | tr -d '\r'
+}
+
 # e2e_expect_icon GROUP FILE.ico: the program's icon GROUP, as LoadIcon finds it under the
 # locale in effect and as window_probe draws it on white, has the pixels of the one image of
 # FILE.ico (8 bits per pixel, its AND mask drawn white).

@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # The example game as a player uses it, in a fresh folder, checked from outside (files, the
-# game window's texts, the exit code). In every case the exe's first icon group, the one
-# Windows shows, is the game's own, and it and the component's draw their own pictures under
-# the case's locale (Japanese, or WINE_LOCALE):
+# game window's texts, the exit code). The game and the dialog speak the locale's language:
+# Japanese under the Japanese locale, English under another (WINE_LOCALE). In every case the
+# exe's first icon group, the one Windows shows, is the game's own, and it and the
+# component's draw their own pictures under the case's locale (Japanese, or WINE_LOCALE):
 #   game_cases.sh CASE WAY game.exe          (E2E_PROBE: window_probe.exe)
 #   configure     the game starts with the defaults and warns of their conflict; F1 opens the
 #                 dialog owned by the game window; Z bound to Up there and saved with OK shows
 #                 at once as player 1's binding, and config.sav holds it
 #   play          configure, then a second run that applies the saved binding without the
-#                 dialog: Z held moves player 1's marker up, A held is its Button1, a key
+#                 dialog: Z held moves player 1's marker up, A held is its Button 1, a key
 #                 bound to nobody moves nothing
-#   language      the dialog in the locale's language (English under WINE_LOCALE=en_US.UTF-8,
-#                 Japanese under the Japanese one), then in the other one, forced with
-#                 --english or --japanese
+#   language      the game's texts (caption, status lines, hint, the rebinding screen) and
+#                 the dialog in the locale's language, then in the other one, forced with
+#                 --english or --japanese; the game's menus in both languages
 #   damaged_file  a damaged config.sav at start: the defaults, no message box; F1 then shows
 #                 the loader's warning and deletes the file, as the dialog always has
 #   latin_locale  under a locale whose ANSI code page is not 932 (WINE_LOCALE), player 1's
@@ -31,9 +32,7 @@
 set -euo pipefail
 . "$(dirname "$(realpath "$0")")/e2e.sh"
 
-game="Keyconfig example game"
-dialog="VQ キーコンフィグ"
-warning_caption="エラー" # a message box without a caption
+warning_caption="エラー" # a message box without a caption (Japanese locale)
 IDC_PLAYER1_SETTING=2000
 IDC_PLAYER1_SLOT_FIRST=2001
 IDC_HINT=2010
@@ -61,8 +60,50 @@ expect_player1_slots() {
     done
 }
 
-DEFAULT_SLOTS=("Up: ↑" "Down: ↓" "Left: ←" "Right: →" "Button1: A" "Button2: S" "Button3: D" "Button4: K")
-SAVED_SLOTS=("Up: Z" "${DEFAULT_SLOTS[@]:1}")
+# The texts of the game and the dialog in LANGUAGE (english or japanese), the component's
+# sentences among them.
+game_texts() {
+    local slots
+    case $1 in
+    english)
+        game="Keyconfig example game" dialog="VQ Key Config"
+        no_file="No config.sav: the default bindings apply." loaded="config.sav loaded."
+        rejected="Unexpected file format. The default bindings apply."
+        from_dialog="Bindings from the key configuration"
+        from_rebind="Bindings from the rebinding screen"
+        hint="F1: key configuration   F2: rebind   Esc: quit"
+        setting1="Player 1: setting 1" marker1="Player 1: "
+        default_conflict="Warning: K is Button 4 of player 1 and Button 2 of player 2"
+        rebind_title="Rebind: player 1 (setting 1)" rebind_ready="Enter: bind the selected slot"
+        slots=(Up Down Left Right "Button 1" "Button 2" "Button 3" "Button 4")
+        ;;
+    japanese)
+        game="キーコンフィグ サンプルゲーム" dialog="VQ キーコンフィグ"
+        no_file="config.savがないので、初期設定を使います。" loaded="config.savを読み込みました。"
+        rejected="予期しないファイル形式です。初期設定を使います。"
+        from_dialog="キー設定の割り当てを使います"
+        from_rebind="割り当て直し画面の割り当てを使います"
+        hint="F1：キー設定　F2：割り当て直し　Esc：終了"
+        setting1="プレイヤー1：設定1" marker1="1P："
+        default_conflict="警告：Kはプレイヤー1のボタン４とプレイヤー2のボタン２です"
+        rebind_title="割り当て直し：プレイヤー1（設定1）" rebind_ready="Enter：選んだ項目を割り当てる"
+        slots=(上 下 左 右 ボタン１ ボタン２ ボタン３ ボタン４)
+        ;;
+    esac
+    up=${slots[0]} button1=${slots[4]}
+    DEFAULT_SLOTS=("$up: ↑" "${slots[1]}: ↓" "${slots[2]}: ←" "${slots[3]}: →" "$button1: A"
+        "${slots[5]}: S" "${slots[6]}: D" "${slots[7]}: K")
+    SAVED_SLOTS=("$up: Z" "${DEFAULT_SLOTS[@]:1}")
+}
+
+# japanese under the Japanese locale (the default), english under any other.
+locale_language() {
+    case ${WINE_LOCALE:-ja_JP.UTF-8} in
+    ja_*) echo japanese ;;
+    *) echo english ;;
+    esac
+}
+game_texts "$(locale_language)"
 
 # The five markers' texts ("Player 1: 60,110"), one per line, from a fresh listing.
 markers() {
@@ -101,10 +142,10 @@ expect_no_warning_box() {
 case_configure() {
     e2e_start
     e2e_wait_window "$game" >/dev/null
-    expect_game $IDC_LOAD_STATUS "No config.sav: the built-in bindings apply"
-    expect_game $IDC_PLAYER1_SETTING "Player 1: setting 1"
+    expect_game $IDC_LOAD_STATUS "$no_file"
+    expect_game $IDC_PLAYER1_SETTING "$setting1"
     expect_player1_slots "${DEFAULT_SLOTS[@]}"
-    expect_game $IDC_CONFLICTS "Warning: K is Button4 of player 1 and Button2 of player 2"
+    expect_game $IDC_CONFLICTS "$default_conflict"
 
     e2e_keys F1
     dialog_window=$(e2e_wait_window "$dialog")
@@ -120,7 +161,7 @@ case_configure() {
 
     # The game shows what the entry handed back once the dialog has ended. Where the X focus
     # goes then is up to Wine (now and then it stays nowhere), so a click gives it back.
-    expect_game $IDC_LOAD_STATUS "Bindings from the key configuration"
+    expect_game $IDC_LOAD_STATUS "$from_dialog"
     ! e2e_top_field "$dialog" hwnd >/dev/null || e2e_fail "\"$dialog\" is still open"
     expect_player1_slots "${SAVED_SLOTS[@]}"
     e2e_click "$game" $IDC_HINT
@@ -140,14 +181,14 @@ case_play() {
     case_configure
     e2e_start
     e2e_wait_window "$game" >/dev/null
-    expect_game $IDC_LOAD_STATUS "config.sav loaded"
+    expect_game $IDC_LOAD_STATUS "$loaded"
     expect_player1_slots "${SAVED_SLOTS[@]}"
 
     before=$(markers)
     hold z
     after=$(markers)
-    IFS=, read -r x y <<<"$(head -1 <<<"$before" | sed 's/^Player 1: //')"
-    IFS=, read -r x1 y1 <<<"$(head -1 <<<"$after" | sed 's/^Player 1: //')"
+    IFS=, read -r x y <<<"$(head -1 <<<"$before" | sed "s/^$marker1//")"
+    IFS=, read -r x1 y1 <<<"$(head -1 <<<"$after" | sed "s/^$marker1//")"
     [ "$x1" = "$x" ] && [ "$y1" -lt "$y" ] ||
         e2e_fail "player 1's marker went from $x,$y to $x1,$y1 while Z was held"
     e2e_step "ok: player 1's marker moved up from $x,$y to $x1,$y1"
@@ -159,10 +200,10 @@ case_play() {
     e2e_expect "the markers after Q, bound to nobody" "$(markers)" "$before"
 
     xdotool keydown a
-    expect_game $IDC_MARKER_FIRST "Player 1: $x1,$y1 Button1"
+    expect_game $IDC_MARKER_FIRST "$marker1$x1,$y1 $button1"
     e2e_screenshot "$(e2e_find_window "$game")" "$E2E_DIR/played.png"
     xdotool keyup a
-    expect_game $IDC_MARKER_FIRST "Player 1: $x1,$y1"
+    expect_game $IDC_MARKER_FIRST "$marker1$x1,$y1"
     e2e_keys Escape
     e2e_wait_exit
 }
@@ -172,8 +213,7 @@ case_damaged_file() {
     printf 'not a key configuration\r\n' >"$E2E_WORK/config.sav"
     e2e_start
     e2e_wait_window "$game" >/dev/null
-    expect_game $IDC_LOAD_STATUS \
-        "config.sav not used: 予期しないファイル形式です。 The built-in bindings apply until F1."
+    expect_game $IDC_LOAD_STATUS "$rejected"
     expect_player1_slots "${DEFAULT_SLOTS[@]}"
     expect_no_warning_box
     [ -f "$E2E_WORK/config.sav" ] || e2e_fail "the start-up load deleted config.sav"
@@ -187,7 +227,7 @@ case_damaged_file() {
     [ ! -e "$E2E_WORK/config.sav" ] || e2e_fail "the dialog left the damaged config.sav"
     e2e_step "ok: the dialog deleted config.sav"
     e2e_keys Escape
-    expect_game $IDC_LOAD_STATUS "Bindings from the key configuration"
+    expect_game $IDC_LOAD_STATUS "$from_dialog"
     expect_player1_slots "${DEFAULT_SLOTS[@]}"
     e2e_click "$game" $IDC_HINT
     e2e_wait_window "$game" >/dev/null
@@ -203,35 +243,48 @@ case_latin_locale() {
     e2e_wait_exit
 }
 
-# F1 opens the dialog with the texts of the language given: its caption, Cancel, Reset, a
-# static, a tab, player 1's combo box, and Kanji's label in the Up box.
-expect_dialog_language() {
-    local caption cancel reset
+# The game in the language given: its caption, status lines, hint and player 1's labels; F2's
+# rebinding screen; F1's dialog with its caption, Cancel and Reset, and the game's line after it.
+expect_language() {
+    local cancel reset
+    game_texts "$1"
     case $1 in
-    english) caption="VQ Key Config" cancel=Cancel reset=Reset ;;
-    japanese) caption=$dialog cancel="ｷｬﾝｾﾙ" reset="初期化" ;;
+    english) cancel=Cancel reset=Reset ;;
+    japanese) cancel="ｷｬﾝｾﾙ" reset="初期化" ;;
     esac
     e2e_start
     e2e_wait_window "$game" >/dev/null
+    expect_game $IDC_LOAD_STATUS "$no_file"
+    expect_game $IDC_CONFLICTS "$default_conflict"
+    expect_game $IDC_PLAYER1_SETTING "$setting1"
+    expect_player1_slots "${DEFAULT_SLOTS[@]}"
+    expect_game $IDC_HINT "$hint"
+    e2e_keys F2
+    expect_game $IDC_REBIND_TITLE "$rebind_title"
+    expect_game $IDC_REBIND_STATUS "$rebind_ready"
+    e2e_keys F3
     e2e_keys F1
-    e2e_wait_window "$caption" >/dev/null
-    e2e_expect_control "$caption" $IDB_CANCEL text "$cancel"
-    e2e_expect_control "$caption" $IDB_INIT text "$reset"
+    e2e_wait_window "$dialog" >/dev/null
+    e2e_expect_control "$dialog" $IDB_CANCEL text "$cancel"
+    e2e_expect_control "$dialog" $IDB_INIT text "$reset"
     e2e_keys Escape
-    expect_game $IDC_LOAD_STATUS "Bindings from the key configuration"
+    expect_game $IDC_LOAD_STATUS "$from_dialog"
     e2e_click "$game" $IDC_HINT # the X focus back to the game, as after configure
     e2e_keys Escape
     e2e_wait_exit
 }
 
 case_language() {
-    local own=japanese other=english
-    case ${WINE_LOCALE:-ja_JP.UTF-8} in
-    ja_*) ;;
-    *) own=english other=japanese ;;
-    esac
-    E2E_ARGS="" expect_dialog_language $own
-    E2E_ARGS="--$other" expect_dialog_language $other
+    local own other=japanese
+    own=$(locale_language)
+    [ "$own" = english ] || other=english
+    E2E_ARGS="" expect_language "$own"
+    E2E_ARGS="--$other" expect_language "$other"
+    # The game loads the menu of its language; Wine reads no other process's menu, so the
+    # exe's own are checked.
+    e2e_expect "menus of $(basename "$E2E_PROGRAM")" "$(e2e_menus)" "$(printf '%s\n' \
+        "#200 0409" "  &Game" $'    &Key configuration...\tF1' "    -" $'    E&xit\tEsc' \
+        "#201 0411" "  ゲーム(&G)" $'    キー設定(&K)...\tF1' "    -" $'    終了(&X)\tEsc')"
 }
 
 # Setting 1's Up on button 6 of PAD6, a pad config.pad remembers. Absent now, it comes to
@@ -253,14 +306,14 @@ case_pads() {
         "  instance name Pad Pro" >>"$E2E_WORK/config.pad"
     e2e_start
     e2e_wait_window "$game" >/dev/null
-    expect_game $IDC_LOAD_STATUS "config.sav loaded"
-    expect_game $IDC_PLAYER1_SLOT_FIRST "Up: PAD4:Btn[6]"
+    expect_game $IDC_LOAD_STATUS "$loaded"
+    expect_game $IDC_PLAYER1_SLOT_FIRST "$up: PAD4:Btn[6]"
     e2e_keys F1
     e2e_wait_window "$dialog" >/dev/null
     e2e_expect_control "$dialog" $IDC_ASSIGN_UP text "PAD4:Btn[6]"
     e2e_keys Return
-    expect_game $IDC_LOAD_STATUS "Bindings from the key configuration"
-    expect_game $IDC_PLAYER1_SLOT_FIRST "Up: PAD4:Btn[6]"
+    expect_game $IDC_LOAD_STATUS "$from_dialog"
+    expect_game $IDC_PLAYER1_SLOT_FIRST "$up: PAD4:Btn[6]"
     e2e_click "$game" $IDC_HINT
     e2e_wait_window "$game" >/dev/null
     e2e_keys Escape
@@ -280,21 +333,21 @@ rebind_up_to_z() {
     e2e_wait_window "$game" >/dev/null
     expect_player1_slots "${DEFAULT_SLOTS[@]}"
     e2e_keys F2
-    expect_game $IDC_REBIND_TITLE "Rebind: player 1 (setting 1)"
+    expect_game $IDC_REBIND_TITLE "$rebind_title"
     expect_game $IDC_REBIND_SLOT_FIRST "> 上: ↑"
     e2e_keys Tab
     expect_game $((IDC_REBIND_SLOT_FIRST + 1)) "> 下: ↓"
     e2e_keys shift+Tab
     expect_game $IDC_REBIND_SLOT_FIRST "> 上: ↑"
     e2e_keys Return
-    expect_game $IDC_REBIND_STATUS "Press the new input for 上 (Esc clears it)"
+    expect_game $IDC_REBIND_STATUS "上の新しい入力を押してください（Escで解除）"
     e2e_keys z
     expect_game $IDC_REBIND_STATUS "上: Z"
     expect_game $IDC_REBIND_SLOT_FIRST "> 上: Z"
     expect_game $IDC_REBIND_CONFLICT "警告：Kはプレイヤー1のボタン４とプレイヤー2のボタン２です"
     e2e_screenshot "$(e2e_find_window "$game")" "$E2E_DIR/rebind.png"
     e2e_keys F2
-    expect_game $IDC_LOAD_STATUS "Bindings from the rebinding screen"
+    expect_game $IDC_LOAD_STATUS "$from_rebind"
     expect_player1_slots "${SAVED_SLOTS[@]}"
     e2e_keys Escape
     e2e_wait_exit
@@ -309,13 +362,13 @@ case_rebind() {
     rebind_up_to_z "$E2E_WORK"
     e2e_start
     e2e_wait_window "$game" >/dev/null
-    expect_game $IDC_LOAD_STATUS "config.sav loaded"
+    expect_game $IDC_LOAD_STATUS "$loaded"
     expect_player1_slots "${SAVED_SLOTS[@]}"
     e2e_keys F1
     e2e_wait_window "$dialog" >/dev/null
     e2e_expect_control "$dialog" $IDC_ASSIGN_UP text Z
     e2e_keys Escape
-    expect_game $IDC_LOAD_STATUS "Bindings from the key configuration"
+    expect_game $IDC_LOAD_STATUS "$from_dialog"
     expect_player1_slots "${SAVED_SLOTS[@]}"
     e2e_click "$game" $IDC_HINT
     e2e_wait_window "$game" >/dev/null
@@ -332,13 +385,13 @@ case_config_folder() {
     e2e_step "ok: no file in the current directory"
     e2e_start 90 --config-folder "my saves"
     e2e_wait_window "$game" >/dev/null
-    expect_game $IDC_LOAD_STATUS "config.sav loaded"
+    expect_game $IDC_LOAD_STATUS "$loaded"
     expect_player1_slots "${SAVED_SLOTS[@]}"
     e2e_keys Escape
     e2e_wait_exit
     e2e_start
     e2e_wait_window "$game" >/dev/null
-    expect_game $IDC_LOAD_STATUS "No config.sav: the built-in bindings apply"
+    expect_game $IDC_LOAD_STATUS "$no_file"
     expect_player1_slots "${DEFAULT_SLOTS[@]}"
     e2e_keys Escape
     e2e_wait_exit

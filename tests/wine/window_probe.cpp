@@ -14,6 +14,10 @@
 // #id) as LoadIcon finds it under the locale in effect, 32 x 32 on white, and prints its
 // pixels: 32 lines of 32 RRGGBB words, top row first.
 //
+// window_probe.exe --menus PROGRAM.exe lists the program's menus, each as "#id language" (4 hex
+// digits) and then its items, one a line: the text after two spaces per level of popup, a
+// separator as "-". (Wine reads no menu of another process, so the menus come from the file.)
+//
 // window_probe.exe --device-change CAPTION posts WM_DEVICECHANGE (DBT_DEVNODES_CHANGED) to the
 // top-level window with that caption, as the system does when a device comes or goes.
 #include <windows.h>
@@ -96,12 +100,18 @@ BOOL CALLBACK PrintIconGroup(HMODULE, LPCSTR, LPSTR pszName, LONG_PTR) {
     return TRUE;
 }
 
-int PrintIconGroups(const char* pszProgram) {
+// The program's resources, or null (and a message) when it cannot be read.
+HMODULE LoadProgramData(const char* pszProgram) {
     HMODULE hModule = LoadLibraryExA(pszProgram, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    if (hModule == nullptr) {
+    if (hModule == nullptr)
         fprintf(stderr, "cannot load %s\n", pszProgram);
+    return hModule;
+}
+
+int PrintIconGroups(const char* pszProgram) {
+    HMODULE hModule = LoadProgramData(pszProgram);
+    if (hModule == nullptr)
         return 1;
-    }
     EnumResourceNamesA(hModule, RT_GROUP_ICON, PrintIconGroup, 0);
     FreeLibrary(hModule);
     return 0;
@@ -109,11 +119,9 @@ int PrintIconGroups(const char* pszProgram) {
 
 int PrintIconPixels(const char* pszProgram, const char* pszGroup) {
     const int kSize = 32;
-    HMODULE hModule = LoadLibraryExA(pszProgram, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    if (hModule == nullptr) {
-        fprintf(stderr, "cannot load %s\n", pszProgram);
+    HMODULE hModule = LoadProgramData(pszProgram);
+    if (hModule == nullptr)
         return 1;
-    }
     LPCSTR pszName = pszGroup[0] == '#' ? MAKEINTRESOURCEA(atoi(pszGroup + 1)) : pszGroup;
     HICON hIcon = LoadIconA(hModule, pszName);
     if (hIcon == nullptr) {
@@ -149,6 +157,52 @@ int PrintIconPixels(const char* pszProgram, const char* pszGroup) {
     return 0;
 }
 
+void PrintMenu(HMENU hMenu, int depth) {
+    int count = GetMenuItemCount(hMenu);
+    for (int i = 0; i < count; ++i) {
+        WCHAR szWide[256] = L"";
+        char szText[512] = "";
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_SUBMENU;
+        item.dwTypeData = szWide;
+        item.cch = 256;
+        if (!GetMenuItemInfoW(hMenu, UINT(i), TRUE, &item))
+            continue;
+        WideCharToMultiByte(932, 0, szWide, -1, szText, sizeof szText, nullptr, nullptr);
+        printf("%*s%s\n", 2 * depth, "", (item.fType & MFT_SEPARATOR) ? "-" : szText);
+        if (item.hSubMenu != nullptr)
+            PrintMenu(item.hSubMenu, depth + 1);
+    }
+}
+
+BOOL CALLBACK PrintMenuLanguage(HMODULE hModule, LPCSTR pszType, LPCSTR pszName, WORD language,
+                                LONG_PTR) {
+    printf("#%u %04X\n", unsigned(reinterpret_cast<ULONG_PTR>(pszName)), unsigned(language));
+    HRSRC hResource = FindResourceExA(hModule, pszType, pszName, language);
+    HGLOBAL hData = hResource != nullptr ? LoadResource(hModule, hResource) : nullptr;
+    HMENU hMenu = hData != nullptr ? LoadMenuIndirectW(LockResource(hData)) : nullptr;
+    if (hMenu != nullptr) {
+        PrintMenu(hMenu, 1);
+        DestroyMenu(hMenu);
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK PrintMenuResource(HMODULE hModule, LPCSTR pszType, LPSTR pszName, LONG_PTR) {
+    EnumResourceLanguagesA(hModule, pszType, pszName, PrintMenuLanguage, 0);
+    return TRUE;
+}
+
+int PrintMenus(const char* pszProgram) {
+    HMODULE hModule = LoadProgramData(pszProgram);
+    if (hModule == nullptr)
+        return 1;
+    EnumResourceNamesA(hModule, RT_MENU, PrintMenuResource, 0);
+    FreeLibrary(hModule);
+    return 0;
+}
+
 int PostDeviceChange(const char* pszCaption) {
     const WPARAM kDevNodesChanged = 0x0007; // DBT_DEVNODES_CHANGED
     HWND hWnd = FindWindowA(nullptr, pszCaption);
@@ -167,6 +221,8 @@ int main(int argc, char** argv) {
         return PrintIconGroups(argv[2]);
     if (argc == 4 && strcmp(argv[1], "--icon-pixels") == 0)
         return PrintIconPixels(argv[2], argv[3]);
+    if (argc == 3 && strcmp(argv[1], "--menus") == 0)
+        return PrintMenus(argv[2]);
     if (argc == 3 && strcmp(argv[1], "--device-change") == 0)
         return PostDeviceChange(argv[2]);
     EnumWindows(PrintTop, 0);
