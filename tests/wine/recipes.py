@@ -15,7 +15,7 @@ a commands recipe starts the next project.
 writes OUT_DIR/<n>/ for the n-th project (ARCHITECTURE is windows-x86 or windows-x64): its
 files, commands.sh with its command recipes for every architecture and for ARCHITECTURE in
 order, and document, the document's path; prints one line per recipe. Exit code 1 when no
-document has any, or a recipe names another architecture.
+document has any, or a commands recipe names an architecture that is neither.
 """
 import os
 import re
