@@ -3,7 +3,8 @@
 
 #include "platform/seam.h"
 
-// MessageBoxA owned by AppState.hMainWnd (none while it is null), with the cursor and the GDI
-// surface brought back first while the game runs full screen. A null text shows an empty one,
-// a null caption the system's default.
+// A message box owned by AppState.hMainWnd (none while it is null), with the cursor and the
+// GDI surface brought back first while the game runs full screen. Its texts are code page 932
+// (Shift-JIS) bytes, shown right whatever the system's code page (MessageBoxA on code page
+// 932, else MessageBoxW). A null text shows an empty one, a null caption the system's default.
 int AppMessageBox(LPCSTR pszText, LPCSTR pszCaption, UINT uType);

@@ -18,7 +18,17 @@ function(run)
 endfunction()
 
 set(partial ${OUTPUT}.partial.o)
-run(${LD} -r -o ${partial} --whole-archive ${ARCHIVE})
+set(merged ${OUTPUT}.merged.o)
+run(${LD} -r -o ${merged} --whole-archive ${ARCHIVE})
+# Where members hold the same inline function (unoptimised code keeps many), ld -r keeps one
+# definition and leaves the others' references as an undefined symbol of the same name beside
+# it. A second pass over its own output resolves them; a reference left would otherwise stay
+# global and undefined when its definition is made local, and fail the game's link.
+run(${LD} -r -o ${partial} ${merged})
+file(REMOVE ${merged})
+run(${NM} --undefined-only --no-sort ${partial})
+string(REGEX MATCHALL "[^ \n]+\n" undefined "${run_output}")
+list(TRANSFORM undefined STRIP)
 
 keyconfig_global_symbols(${NM} ${partial} mangled demangled)
 keyconfig_read_library_names(kinds names)
@@ -29,6 +39,9 @@ foreach(symbol demangled_name IN ZIP_LISTS mangled demangled)
     if(name)
         string(APPEND keep "${symbol}\n")
     else()
+        if(symbol IN_LIST undefined)
+            message(FATAL_ERROR "${symbol} is defined and still referenced as undefined in ${partial}")
+        endif()
         list(APPEND localised ${symbol})
     endif()
 endforeach()
