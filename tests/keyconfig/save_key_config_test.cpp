@@ -37,6 +37,32 @@ protected:
         return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
+    // The save puts config.sav in `saves`, the only file on disk; the load reads it back; a
+    // damaged file there is what the dialog reports and deletes.
+    void ExpectSavedLoadedAndDeletedIn(const fs::path& saves) {
+        auto filesOnDisk = [&] {
+            std::vector<fs::path> files;
+            for (const auto& entry : fs::recursive_directory_iterator(folder))
+                if (entry.is_regular_file())
+                    files.push_back(entry.path());
+            return files;
+        };
+        ASSERT_TRUE(SaveKeyConfig(&sampleTable, &samplePlayers, nullptr));
+        EXPECT_EQ(filesOnDisk(), std::vector<fs::path>{saves / "config.sav"});
+        EXPECT_EQ(FileBytes(saves / "config.sav"), SampleImage());
+
+        KeyAssignTable table;
+        PlayerSettingMap map;
+        KeyConfigLoad load;
+        EXPECT_TRUE(LoadKeyConfig(&table, &map, &load));
+        EXPECT_EQ(load.status, KEYCONFIG_LOADED);
+        EXPECT_EQ(BytesOf(table), BytesOf(sampleTable));
+
+        std::ofstream(saves / "config.sav") << "not a key configuration";
+        EXPECT_FALSE(config.LoadConfig());
+        EXPECT_TRUE(filesOnDisk().empty());
+    }
+
     // The old config.sav is there as it was, and no new file is left beside it.
     void ExpectOldFileWhole(const Bytes& old, std::size_t handlesBefore = 0) {
         EXPECT_EQ(ReadSaveFile(), old);
@@ -165,23 +191,12 @@ TEST_F(SaveKeyConfigTest, TheFolderIsWhereTheLoadAndTheDialogLook) {
     fs::create_directory(folder / "saves");
     ASSERT_TRUE(SetKeyConfigFolder((folder / "saves").string().c_str()));
     EXPECT_EQ(std::string(GetKeyConfigFolder()), (folder / "saves").string());
-    ASSERT_TRUE(SaveKeyConfig(&sampleTable, &samplePlayers, nullptr));
-    EXPECT_FALSE(SaveFileExists());
-    EXPECT_EQ(FileBytes(folder / "saves" / "config.sav"), SampleImage());
+    ExpectSavedLoadedAndDeletedIn(folder / "saves");
 
+    ASSERT_TRUE(SetKeyConfigFolder(""));
     KeyAssignTable table;
     PlayerSettingMap map;
     KeyConfigLoad load;
-    EXPECT_TRUE(LoadKeyConfig(&table, &map, &load));
-    EXPECT_EQ(load.status, KEYCONFIG_LOADED);
-    EXPECT_EQ(BytesOf(table), BytesOf(sampleTable));
-
-    // A damaged file there is what the dialog reports and deletes.
-    std::ofstream(folder / "saves" / "config.sav") << "not a key configuration";
-    EXPECT_FALSE(config.LoadConfig());
-    EXPECT_FALSE(fs::exists(folder / "saves" / "config.sav"));
-
-    ASSERT_TRUE(SetKeyConfigFolder(""));
     EXPECT_TRUE(LoadKeyConfig(&table, &map, &load));
     EXPECT_EQ(load.status, KEYCONFIG_NO_FILE);
 }
@@ -225,32 +240,12 @@ TEST_F(SaveKeyConfigTest, AFilesPathHasOneSeparatorAfterTheFoldersLastCharacter)
 }
 
 // A folder whose name ends in such a character holds what the save writes, the load reads
-// and the dialog deletes, and nothing lands beside it.
+// and the dialog deletes.
 TEST_F(SaveKeyConfigTest, AFolderEndingInADoubleByteCharacterHoldsTheFiles) {
     fs::path saves = folder / "saves" / fs::u8path(u8"ソ");
     fs::create_directories(saves);
-    auto filesOnDisk = [&] {
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::recursive_directory_iterator(folder))
-            if (entry.is_regular_file())
-                files.push_back(entry.path());
-        return files;
-    };
     ASSERT_TRUE(SetKeyConfigFolder("saves\\ソ"));
-    ASSERT_TRUE(SaveKeyConfig(&sampleTable, &samplePlayers, nullptr));
-    EXPECT_EQ(filesOnDisk(), std::vector<fs::path>{saves / "config.sav"});
-    EXPECT_EQ(FileBytes(saves / "config.sav"), SampleImage());
-
-    KeyAssignTable table;
-    PlayerSettingMap map;
-    KeyConfigLoad load;
-    EXPECT_TRUE(LoadKeyConfig(&table, &map, &load));
-    EXPECT_EQ(load.status, KEYCONFIG_LOADED);
-    EXPECT_EQ(BytesOf(table), BytesOf(sampleTable));
-
-    std::ofstream(saves / "config.sav") << "not a key configuration";
-    EXPECT_FALSE(config.LoadConfig());
-    EXPECT_TRUE(filesOnDisk().empty());
+    ExpectSavedLoadedAndDeletedIn(saves);
 }
 
 // With config.pad on, a save writes it beside config.sav, for the table just saved.
