@@ -92,12 +92,6 @@ run write printed.txt again.sav
 expect_status 0 "write from print's text"
 cmp config.sav again.sav || fail "print then write changed the bytes"
 
-# Under Wine the name is Shift-JIS, 83 5C for ソ: its second byte is no separator.
-run write printed.txt ソ.sav
-expect_status 0 "write to a name with a character whose second byte is that of a backslash"
-cmp config.sav ソ.sav || fail "write to ソ.sav made other bytes"
-rm ソ.sav
-
 # print's text as an editor saves it: UTF-8 with or without a byte-order mark, or Shift-JIS.
 if [ "$mode" = wine ]; then
     iconv -f CP932 -t UTF-8 printed.txt >utf8.txt

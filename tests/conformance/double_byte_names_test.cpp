@@ -22,6 +22,11 @@ class DoubleByteNames : public ScratchFolder {};
 TEST_F(DoubleByteNames, AFileWhoseNameHasATrailByteOfBackslashIsCreatedFoundAndDeleted) {
     if (GetACP() != 932)
         GTEST_SKIP() << "ソ is a character of code page 932";
+    // Wine without a UTF-8 locale of the host holds no file name beyond ASCII at all.
+    HANDLE hProbe = Open("ア.txt", GENERIC_WRITE, 0, CREATE_NEW);
+    if (hProbe == INVALID_HANDLE_VALUE)
+        GTEST_SKIP() << "this system's file names cannot hold ア (83 41): error " << GetLastError();
+    Close(hProbe);
     const char name[] = "ソ.txt";
     ASSERT_EQ(std::string(name), "\x83\x5C.txt");
     HANDLE hFile = Open(name, GENERIC_WRITE, 0, CREATE_NEW);
