@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "keyconfig/saved/config_paths.h"
+#include "keyconfig/saved/path_separator.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ constexpr std::size_t LONGEST_FILE_NAME = sizeof("config.pad.new") - 1;
 char szConfigFolder[MAX_PATH] = "";
 
 bool EndsWithSeparator(const char* pszFolder, std::size_t length) {
-    return length > 0 && (pszFolder[length - 1] == '\\' || pszFolder[length - 1] == '/');
+    const char* pSeparator = LastPathSeparator(pszFolder);
+    return pSeparator != nullptr && pSeparator == pszFolder + length - 1;
 }
 
 } // namespace

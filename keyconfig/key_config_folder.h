@@ -5,8 +5,10 @@
 
 // Names the folder (an existing one: it is not created), absolute or relative to the current
 // directory at the time of each load and save; null or "" is the current directory again. The
-// name is copied. False, and the folder as it was, when the folder's name with a file's name
-// after it would not fit in MAX_PATH.
+// name is text of the ANSI code page, as the A file functions take it: a separator goes after
+// its last character unless that is '\' or '/' (the second byte of a double-byte character is
+// none). The name is copied. False, and the folder as it was, when the folder's name with a
+// file's name after it would not fit in MAX_PATH.
 bool SetKeyConfigFolder(const char* pszFolder);
 
 // The folder named, "" for the current directory. A text of the library, never to be freed.

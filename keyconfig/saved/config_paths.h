@@ -4,5 +4,6 @@
 #include "platform/seam.h"
 
 // The folder's path of a file name ("config.sav" itself for the current directory), with a
-// backslash between unless the folder ends with one or a slash. False when it does not fit.
+// backslash between unless the folder's last character is one or a slash. False when it does
+// not fit.
 bool ConfigFilePath(const char* pszName, char (&szPath)[MAX_PATH]);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/common/code_page_codec.h"
+#include "platform/common/text_codec.h"
 #include "platform/common/service_resets.h"
 #include "platform/common/unsupported.h"
 #include "platform/kernel/kernel_driver.h"
@@ -56,6 +57,10 @@ LANGID WINAPI GetUserDefaultUILanguage() {
 
 UINT WINAPI GetACP() {
     return standin::ansiCodePage;
+}
+
+BOOL WINAPI IsDBCSLeadByte(BYTE TestChar) {
+    return standin::ansiCodePage == 932 && standin::IsShiftJisLeadByte(TestChar) ? TRUE : FALSE;
 }
 
 int WINAPI MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int cbMultiByte,

@@ -17,6 +17,7 @@ DWORD WINAPI GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer) {
         SetLastError(standin::Win32ErrorFromErrno(errno, ""));
         return 0;
     }
+    folder = standin::FromNativePath(folder);
     DWORD length = DWORD(folder.size());
     if (lpBuffer == nullptr || nBufferLength < length + 1)
         return length + 1;

@@ -56,12 +56,13 @@ DWORD WINAPI GetFullPathNameA(LPCSTR lpFileName, DWORD nBufferLength, LPSTR lpBu
         }
         path = folder + "/" + path;
     }
-    std::string full = Tidy(path);
+    std::string full = standin::FromNativePath(Tidy(path));
     DWORD length = DWORD(full.size());
     if (lpBuffer == nullptr || nBufferLength < length + 1)
         return length + 1;
     std::memcpy(lpBuffer, full.c_str(), length + 1);
     if (lpFilePart != nullptr) {
+        // '/' is never a trail byte.
         char* lastSeparator = std::strrchr(lpBuffer, '/');
         *lpFilePart = lastSeparator[1] != '\0' ? lastSeparator + 1 : nullptr;
     }

@@ -5,7 +5,9 @@
 
 #include <cctype>
 #include <climits>
+#include <cstring>
 
+#include "platform/common/code_page_codec.h"
 #include "platform/common/unsupported.h"
 
 namespace standin {
@@ -15,9 +17,15 @@ bool ToNativePath(LPCSTR lpName, const char* function, std::string& nativePath) 
         SetLastError(ERROR_INVALID_PARAMETER);
         return false;
     }
-    std::string name(lpName);
-    auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
-    if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':') {
+    // Separators are characters, not bytes: a trail byte of code page 932 may be 0x5C.
+    bool bInvalid = false;
+    std::u16string name = DecodeCodePage(GetACP(), lpName, std::strlen(lpName), &bInvalid);
+    if (bInvalid) {
+        SetLastError(ERROR_INVALID_NAME);
+        return false;
+    }
+    auto isSeparator = [](char16_t c) { return c == u'\\' || c == u'/'; };
+    if (name.size() >= 2 && name[0] < 0x80 && std::isalpha(name[0]) && name[1] == u':') {
         ReportUnsupported(function, "a drive letter");
         return false;
     }
@@ -25,11 +33,16 @@ bool ToNativePath(LPCSTR lpName, const char* function, std::string& nativePath) 
         ReportUnsupported(function, "a UNC name");
         return false;
     }
-    for (char& c : name)
-        if (c == '\\')
-            c = '/';
-    nativePath = name;
+    for (char16_t& c : name)
+        if (c == u'\\')
+            c = u'/';
+    nativePath = EncodeCodePage(CP_UTF8, name.data(), name.size());
     return true;
+}
+
+std::string FromNativePath(const std::string& nativePath) {
+    std::u16string name = DecodeCodePage(CP_UTF8, nativePath.data(), nativePath.size());
+    return EncodeCodePage(GetACP(), name.data(), name.size());
 }
 
 DWORD MissingNameError(const std::string& nativePath) {

@@ -55,6 +55,9 @@ UINT WINAPI GetPrivateProfileIntA(LPCSTR lpAppName, LPCSTR lpKeyName, INT nDefau
 #define MB_ERR_INVALID_CHARS 0x00000008u
 #define WC_NO_BEST_FIT_CHARS 0x00000400u
 UINT WINAPI GetACP();
+// Whether a byte leads a double-byte character of the ANSI code page (932: 81-9F and E0-FC;
+// 1252 and 65001 have none).
+BOOL WINAPI IsDBCSLeadByte(BYTE TestChar);
 // The user's UI language: 0x0411 (Japanese) unless the test driver sets another.
 LANGID WINAPI GetUserDefaultUILanguage();
 int WINAPI MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int cbMultiByte,

@@ -14,6 +14,7 @@
 #include "keyconfig/load_key_config.h"
 #include "keyconfig/save_key_config.h"
 #include "keyconfig/pads/pad_identity_text.h"
+#include "keyconfig/saved/config_paths.h"
 #include "platform/user/user_driver.h"
 #include "tests/keyconfig/config_file_fixture.h"
 #include "tests/keyconfig/entry_fixture.h"
@@ -34,6 +35,32 @@ protected:
     static Bytes FileBytes(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // The save puts config.sav in `saves`, the only file on disk; the load reads it back; a
+    // damaged file there is what the dialog reports and deletes.
+    void ExpectSavedLoadedAndDeletedIn(const fs::path& saves) {
+        auto filesOnDisk = [&] {
+            std::vector<fs::path> files;
+            for (const auto& entry : fs::recursive_directory_iterator(folder))
+                if (entry.is_regular_file())
+                    files.push_back(entry.path());
+            return files;
+        };
+        ASSERT_TRUE(SaveKeyConfig(&sampleTable, &samplePlayers, nullptr));
+        EXPECT_EQ(filesOnDisk(), std::vector<fs::path>{saves / "config.sav"});
+        EXPECT_EQ(FileBytes(saves / "config.sav"), SampleImage());
+
+        KeyAssignTable table;
+        PlayerSettingMap map;
+        KeyConfigLoad load;
+        EXPECT_TRUE(LoadKeyConfig(&table, &map, &load));
+        EXPECT_EQ(load.status, KEYCONFIG_LOADED);
+        EXPECT_EQ(BytesOf(table), BytesOf(sampleTable));
+
+        std::ofstream(saves / "config.sav") << "not a key configuration";
+        EXPECT_FALSE(config.LoadConfig());
+        EXPECT_TRUE(filesOnDisk().empty());
     }
 
     // The old config.sav is there as it was, and no new file is left beside it.
@@ -164,23 +191,12 @@ TEST_F(SaveKeyConfigTest, TheFolderIsWhereTheLoadAndTheDialogLook) {
     fs::create_directory(folder / "saves");
     ASSERT_TRUE(SetKeyConfigFolder((folder / "saves").string().c_str()));
     EXPECT_EQ(std::string(GetKeyConfigFolder()), (folder / "saves").string());
-    ASSERT_TRUE(SaveKeyConfig(&sampleTable, &samplePlayers, nullptr));
-    EXPECT_FALSE(SaveFileExists());
-    EXPECT_EQ(FileBytes(folder / "saves" / "config.sav"), SampleImage());
+    ExpectSavedLoadedAndDeletedIn(folder / "saves");
 
+    ASSERT_TRUE(SetKeyConfigFolder(""));
     KeyAssignTable table;
     PlayerSettingMap map;
     KeyConfigLoad load;
-    EXPECT_TRUE(LoadKeyConfig(&table, &map, &load));
-    EXPECT_EQ(load.status, KEYCONFIG_LOADED);
-    EXPECT_EQ(BytesOf(table), BytesOf(sampleTable));
-
-    // A damaged file there is what the dialog reports and deletes.
-    std::ofstream(folder / "saves" / "config.sav") << "not a key configuration";
-    EXPECT_FALSE(config.LoadConfig());
-    EXPECT_FALSE(fs::exists(folder / "saves" / "config.sav"));
-
-    ASSERT_TRUE(SetKeyConfigFolder(""));
     EXPECT_TRUE(LoadKeyConfig(&table, &map, &load));
     EXPECT_EQ(load.status, KEYCONFIG_NO_FILE);
 }
@@ -190,6 +206,46 @@ TEST_F(SaveKeyConfigTest, AFolderNameTooLongIsRefusedAndTheFolderStays) {
     EXPECT_FALSE(SetKeyConfigFolder(std::string(MAX_PATH - 15, 'a').c_str()));
     EXPECT_EQ(std::string(GetKeyConfigFolder()), "saves\\");
     EXPECT_TRUE(SetKeyConfigFolder(std::string(MAX_PATH - 16, 'a').c_str()));
+}
+
+// One separator after the folder's last character unless that is one; on code page 932 the
+// second byte of ソ, 表 or 能 is that of '\' but no separator.
+TEST_F(SaveKeyConfigTest, AFilesPathHasOneSeparatorAfterTheFoldersLastCharacter) {
+    struct Case {
+        UINT codePage;
+        const char* folder;
+        const char* path;
+    };
+    const Case cases[] = {
+        {932, "", "config.sav"},
+        {932, "saves", "saves\\config.sav"},
+        {932, "saves\\", "saves\\config.sav"},
+        {932, "saves/", "saves/config.sav"},
+        {932, "saves\\ソ", "saves\\ソ\\config.sav"},
+        {932, "表\\能", "表\\能\\config.sav"},
+        {932, "表\\", "表\\config.sav"},
+        {1252, "\x83\x5C",
+         "\x83\x5C"
+         "config.sav"}, // "ƒ\" there
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        ASSERT_TRUE(driver::SetAnsiCodePage(c.codePage));
+        ASSERT_TRUE(SetKeyConfigFolder(c.folder));
+        char path[MAX_PATH];
+        ASSERT_TRUE(ConfigFilePath("config.sav", path));
+        EXPECT_STREQ(path, c.path);
+    }
+    ASSERT_TRUE(driver::SetAnsiCodePage(932));
+}
+
+// A folder whose name ends in such a character holds what the save writes, the load reads
+// and the dialog deletes.
+TEST_F(SaveKeyConfigTest, AFolderEndingInADoubleByteCharacterHoldsTheFiles) {
+    fs::path saves = folder / "saves" / fs::u8path(u8"ソ");
+    fs::create_directories(saves);
+    ASSERT_TRUE(SetKeyConfigFolder("saves\\ソ"));
+    ExpectSavedLoadedAndDeletedIn(saves);
 }
 
 // With config.pad on, a save writes it beside config.sav, for the table just saved.

@@ -31,6 +31,18 @@ TEST_F(AnsiCodePage, Is932UntilTheDriverSetsAnotherAndAgainAfterAReset) {
     EXPECT_EQ(GetACP(), 932u);
 }
 
+// The lead bytes follow the code page set (the conformance test checks 932 byte by byte).
+TEST_F(AnsiCodePage, IsDBCSLeadByteFollowsTheCodePage) {
+    for (UINT codePage : {1252u, 65001u}) {
+        SCOPED_TRACE(codePage);
+        ASSERT_TRUE(driver::SetAnsiCodePage(codePage));
+        for (int byte = 0; byte < 256; ++byte)
+            EXPECT_FALSE(IsDBCSLeadByte(BYTE(byte))) << std::hex << byte;
+    }
+    ASSERT_TRUE(driver::SetAnsiCodePage(932));
+    EXPECT_TRUE(IsDBCSLeadByte(0x83));
+}
+
 // "設定１" as Shift-JIS bytes, and what each code page reads in them.
 TEST_F(AnsiCodePage, MessageBoxAReadsItsTextsInTheAnsiCodePageMessageBoxWDoesNot) {
     struct Case {

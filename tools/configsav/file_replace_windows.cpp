@@ -2,15 +2,16 @@
 // target with MoveFileExA.
 #include <windows.h>
 
+#include "keyconfig/saved/path_separator.h"
 #include "tools/configsav/file_replace.h"
 
 namespace {
 
 std::string FolderOf(const std::string& path) {
-    std::size_t slash = path.find_last_of("/\\");
-    if (slash == std::string::npos)
+    const char* pSeparator = LastPathSeparator(path.c_str());
+    if (pSeparator == nullptr)
         return ".";
-    return path.substr(0, slash + 1);
+    return path.substr(0, std::size_t(pSeparator - path.c_str()) + 1);
 }
 
 std::string LastErrorText() {
