@@ -6,7 +6,7 @@
 // character; the rest of the text still shows.
 #pragma once
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
 // True when texts go out through the A functions (the ANSI code page is 932).
 bool TextsGoOutAsAnsi();

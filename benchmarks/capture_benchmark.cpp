@@ -22,12 +22,12 @@
 #include "keyconfig/key_capture.h"
 #include "platform/common/platform_reset.h"
 #include "platform/dinput/dinput_driver.h"
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "res/resource.h"
 
 namespace {
 
-namespace driver = standin::driver;
+namespace driver = platform::driver;
 using namespace capture_work;
 
 enum class Case { NothingNew, NewKey, NewButtonOnLastPad, EveryPadMoving };

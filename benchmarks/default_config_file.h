@@ -4,7 +4,7 @@
 
 #include "keyconfig/dialog/cconfig.h"
 #include "keyconfig/saved/config_image.h"
-#include "platform/seam.h"
+#include "platform/platform.h"
 
 inline bool WriteDefaultConfigFile(CInput* pInput) {
     CConfig model(pInput);

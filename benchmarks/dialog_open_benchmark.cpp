@@ -17,7 +17,7 @@
 #include "keyconfig/dialog/cconfig.h"
 #include "keyconfig/run_key_config_dialog.h"
 #include "platform/common/platform_reset.h"
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/kernel/virtual_clock.h"
 #include "platform/user/front_end_hook.h"
 #include "platform/user/timers.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-namespace ui = standin::ui;
+namespace ui = platform::ui;
 using Clock = std::chrono::steady_clock;
 
 struct Opening {
@@ -37,9 +37,9 @@ bool OnIdle(void* pContext) {
     Opening& opening = *static_cast<Opening*>(pContext);
     if (++opening.idleTurns == 1) {
         DWORD due = 0;
-        if (!standin::NextTimerDue(due))
+        if (!platform::NextTimerDue(due))
             return false;
-        standin::AdvanceVirtualTimeTo(due);
+        platform::AdvanceVirtualTimeTo(due);
         opening.firstPass = Clock::now(); // the pass is what the loop dispatches next
         return true;
     }
@@ -72,7 +72,7 @@ private:
 };
 
 void OpenDialog(benchmark::State& state, bool bWithFile) {
-    standin::driver::ResetPlatform();
+    platform::driver::ResetPlatform();
     CScratchFolder scratch;
     AppState.hInstance = GetModuleHandleA(nullptr);
     CInput input;

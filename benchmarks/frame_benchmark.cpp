@@ -16,7 +16,7 @@
 
 namespace {
 
-namespace driver = standin::driver;
+namespace driver = platform::driver;
 using namespace frame_work;
 
 constexpr int BATCH = 8;

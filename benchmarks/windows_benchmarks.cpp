@@ -21,7 +21,7 @@
 #include "benchmarks/frame_work.h"
 #include "keyconfig/dialog/capture_state.h"
 #include "keyconfig/run_key_config_dialog.h"
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "res/resource.h"
 
 #include <psapi.h> // after the Windows headers it builds on

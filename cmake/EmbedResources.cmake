@@ -9,5 +9,5 @@ file(WRITE ${OUTPUT} "// Generated from keyconfig.res; do not edit.\n"
     "#include \"platform/kernel/module_resources.h\"\n"
     "namespace {\n"
     "alignas(4) const unsigned char resourceImage[${size}] = {\n${bytes}\n};\n"
-    "const bool registered = standin::RegisterProgramResources(resourceImage, sizeof resourceImage);\n"
+    "const bool registered = platform::RegisterProgramResources(resourceImage, sizeof resourceImage);\n"
     "} // namespace\n")

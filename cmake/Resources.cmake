@@ -56,7 +56,7 @@ else()
                 -P ${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake
         DEPENDS ${KEYCONFIG_RES} ${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake)
     add_library(keyconfig_embedded_resources OBJECT ${KEYCONFIG_RES_OBJECT})
-    target_link_libraries(keyconfig_embedded_resources PRIVATE standin)
+    target_link_libraries(keyconfig_embedded_resources PRIVATE keyconfig_platform)
     keyconfig_build_options(keyconfig_embedded_resources)
     target_sources(keyconfig_component INTERFACE
         $<$<NOT:${keyconfig_own_script}>:$<TARGET_OBJECTS:keyconfig_embedded_resources>>)

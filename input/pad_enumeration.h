@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "input/cinput.h"
-#include "platform/seam.h"
+#include "platform/platform.h"
 
 struct PAD_ENUM_LIST {
     IDirectInputDevice7A** ppPad; // grows by one entry per device

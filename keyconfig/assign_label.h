@@ -2,7 +2,7 @@
 #pragma once
 
 #include "keyconfig/key_assign.h"
-#include "platform/seam.h"
+#include "platform/platform.h"
 
 // Room for the longest key name (12 characters) and for the longest label (21) with the zero.
 constexpr int KEY_NAME_SIZE = 13;

@@ -1,6 +1,6 @@
 #include "keyconfig/key_config_language.h"
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
 namespace {
 

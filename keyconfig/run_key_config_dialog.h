@@ -2,7 +2,7 @@
 #pragma once
 
 #include "keyconfig/key_assign.h"
-#include "platform/seam.h"
+#include "platform/platform.h"
 
 class CInput;
 struct TablePads;

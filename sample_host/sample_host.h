@@ -2,7 +2,7 @@
 #pragma once
 
 #include "input/cinput.h"
-#include "platform/seam.h"
+#include "platform/platform.h"
 
 // Cleared at start; its wParam is the process's exit code (0: no message loop fills it).
 extern MSG AppMsg;

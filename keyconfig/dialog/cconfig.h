@@ -9,7 +9,7 @@
 #include "keyconfig/key_assign.h"
 #include "keyconfig/run_key_config_dialog.h"
 #include "keyconfig/table_pads.h"
-#include "platform/seam.h"
+#include "platform/platform.h"
 
 // The slots' edit boxes of one dialog, as the capture took them with GetDlgItem.
 struct SlotEditBoxes {

@@ -2,7 +2,7 @@
 // then takes its name, so that after any failure the old file is there as it was.
 #pragma once
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
 enum WholeFileWrite {
     WHOLE_FILE_REPLACED,

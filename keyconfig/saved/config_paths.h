@@ -1,7 +1,7 @@
 // The paths of config.sav and config.pad in the folder SetKeyConfigFolder named.
 #pragma once
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
 // The folder's path of a file name ("config.sav" itself for the current directory), with a
 // backslash between unless the folder's last character is one or a slash. False when it does

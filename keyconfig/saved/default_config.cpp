@@ -1,7 +1,7 @@
 // The built-in table and player map.
 #include "keyconfig/saved/default_config.h"
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "keyconfig/saved/path_separator.h"
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
 const char* LastPathSeparator(const char* pszPath) {
     const char* pSeparator = nullptr;

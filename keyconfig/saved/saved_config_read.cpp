@@ -7,7 +7,7 @@
 #include "keyconfig/saved/config_image.h"
 #include "keyconfig/saved/config_paths.h"
 #include "keyconfig/texts/component_texts.h"
-#include "platform/seam.h"
+#include "platform/platform.h"
 
 namespace {
 

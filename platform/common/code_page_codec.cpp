@@ -6,7 +6,7 @@
 
 #include "platform/common/text_codec.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 const char* IconvName(unsigned codePage) {
@@ -160,4 +160,4 @@ std::string EncodeCodePage(unsigned codePage, const char16_t* units, std::size_t
     return out;
 }
 
-} // namespace standin
+} // namespace platform

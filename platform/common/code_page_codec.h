@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace standin {
+namespace platform {
 
 bool IsKnownCodePage(unsigned codePage);
 
@@ -26,4 +26,4 @@ void DecodeCodePageInto(unsigned codePage, const char* bytes, std::size_t size, 
 std::string EncodeCodePage(unsigned codePage, const char16_t* units, std::size_t length,
                            bool* bDefaultUsed = nullptr);
 
-} // namespace standin
+} // namespace platform

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-namespace standin::driver {
+namespace platform::driver {
 
 void RejectDriverMisuse(const char* part, const std::string& what) {
     throw std::invalid_argument(std::string(part) + ": " + what);
 }
 
-} // namespace standin::driver
+} // namespace platform::driver

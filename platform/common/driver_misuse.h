@@ -5,9 +5,9 @@
 
 #include <string>
 
-namespace standin::driver {
+namespace platform::driver {
 
 // `part` names the part of the driver misused ("virtual devices", "file faults").
 [[noreturn]] void RejectDriverMisuse(const char* part, const std::string& what);
 
-} // namespace standin::driver
+} // namespace platform::driver

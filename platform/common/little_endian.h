@@ -3,9 +3,9 @@
 // bytes are there.
 #pragma once
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
-namespace standin {
+namespace platform {
 
 inline WORD ReadLittleWord(const unsigned char* p) {
     return WORD(p[0] | (p[1] << 8));
@@ -15,4 +15,4 @@ inline DWORD ReadLittleDword(const unsigned char* p) {
     return DWORD(ReadLittleWord(p)) | (DWORD(ReadLittleWord(p + 2)) << 16);
 }
 
-} // namespace standin
+} // namespace platform

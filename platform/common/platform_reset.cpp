@@ -5,7 +5,7 @@
 
 #include "platform/common/service_resets.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 unsigned resets = 0;
@@ -23,13 +23,13 @@ void KeepPastReset(const void* object) {
 }
 
 void ReportStaleCall(const char* method, const std::string& object) {
-    std::fprintf(stderr, "standin: %s called on %s left over from before a platform reset\n",
+    std::fprintf(stderr, "platform: %s called on %s left over from before a platform reset\n",
                  method, object.c_str());
 }
 
-} // namespace standin
+} // namespace platform
 
-namespace standin::driver {
+namespace platform::driver {
 
 void ResetPlatform() {
     ++resets;
@@ -53,4 +53,4 @@ void ResetPlatform() {
     ddraw::ResetDirectDraw();
 }
 
-} // namespace standin::driver
+} // namespace platform::driver

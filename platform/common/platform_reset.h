@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace standin {
+namespace platform {
 
 // What outlives a reset. The program may still hold DirectInput and DirectDraw objects: one
 // alive at a reset is reported as a leak by its service and kept, never freed, so that the
@@ -22,11 +22,11 @@ inline bool IsStale(unsigned madeAt) {
 // The line on stderr for a call on a stale object ("a DirectDraw display object").
 void ReportStaleCall(const char* method, const std::string& object);
 
-} // namespace standin
+} // namespace platform
 
-namespace standin::driver {
+namespace platform::driver {
 
 // Returns every service to its start state (platform/common/service_resets.h).
 void ResetPlatform();
 
-} // namespace standin::driver
+} // namespace platform::driver

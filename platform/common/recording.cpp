@@ -2,7 +2,7 @@
 
 #include "platform/common/service_resets.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 bool bRecording = false;
@@ -17,9 +17,9 @@ bool RecordingOn() {
     return bRecording;
 }
 
-} // namespace standin
+} // namespace platform
 
-namespace standin::driver {
+namespace platform::driver {
 
 void StartRecording() {
     bRecording = true;
@@ -29,4 +29,4 @@ void StopRecording() {
     bRecording = false;
 }
 
-} // namespace standin::driver
+} // namespace platform::driver

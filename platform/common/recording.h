@@ -5,15 +5,15 @@
 // Records kept so far stay readable after StopRecording.
 #pragma once
 
-namespace standin {
+namespace platform {
 
 bool RecordingOn();
 
-} // namespace standin
+} // namespace platform
 
-namespace standin::driver {
+namespace platform::driver {
 
 void StartRecording();
 void StopRecording();
 
-} // namespace standin::driver
+} // namespace platform::driver

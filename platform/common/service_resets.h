@@ -2,7 +2,7 @@
 // resets; ResetPlatform (platform/common/platform_reset.cpp) calls every one.
 #pragma once
 
-namespace standin {
+namespace platform {
 
 void ResetRecording(); // recording off
 
@@ -39,4 +39,4 @@ namespace ddraw {
 void ResetDirectDraw();
 } // namespace ddraw
 
-} // namespace standin
+} // namespace platform

@@ -6,7 +6,7 @@
 
 #include "platform/common/little_endian.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 // Converts with iconv; an input sequence that cannot be converted becomes '?' and the
@@ -71,4 +71,4 @@ bool Cp932ToUtf16(const char* text, std::size_t size, std::u16string* units) {
     return true;
 }
 
-} // namespace standin
+} // namespace platform

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace standin {
+namespace platform {
 
 // UTF-16LE code units to code page 932 bytes; characters without a mapping become '?'.
 std::string Utf16ToCp932(const char16_t* text, std::size_t length);
@@ -22,4 +22,4 @@ std::string Cp932ToUtf8(const std::string& text);
 // not whole code page 932 characters.
 bool Cp932ToUtf16(const char* text, std::size_t size, std::u16string* units);
 
-} // namespace standin
+} // namespace platform

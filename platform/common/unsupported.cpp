@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
-namespace standin {
+namespace platform {
 
 void ReportUnsupported(const char* function, const std::string& what) {
-    std::fprintf(stderr, "standin: %s: %s is not supported by the stand-in\n", function,
+    std::fprintf(stderr, "platform: %s: %s is not supported by the stand-in\n", function,
                  what.c_str());
     SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
 }
 
-} // namespace standin
+} // namespace platform

@@ -4,11 +4,11 @@
 
 #include <string>
 
-namespace standin {
+namespace platform {
 
-// Prints "standin: <function>: <what> is not supported by the stand-in" on stderr and sets
+// Prints "platform: <function>: <what> is not supported by the stand-in" on stderr and sets
 // the last error to ERROR_CALL_NOT_IMPLEMENTED. The caller then returns its documented
 // failure result (an HRESULT for DirectInput and DirectDraw).
 void ReportUnsupported(const char* function, const std::string& what);
 
-} // namespace standin
+} // namespace platform

@@ -5,14 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/ddraw/ddraw_driver.h"
 
 #include "platform/common/platform_reset.h"
 #include "platform/common/service_resets.h"
 #include "platform/common/unsupported.h"
 
-namespace standin::ddraw {
+namespace platform::ddraw {
 namespace {
 
 struct DisplayWorld {
@@ -96,7 +96,7 @@ void ResetDirectDraw() {
     DisplayWorld& world = TheDisplayWorld();
     if (world.live > 0)
         std::fprintf(stderr,
-                     "standin: DirectDraw: %d display object(s) still referenced at reset\n",
+                     "platform: DirectDraw: %d display object(s) still referenced at reset\n",
                      world.live);
     // Objects still alive are kept (the program may hold them) but answer nothing more.
     int leaked = world.live;
@@ -107,14 +107,14 @@ void ResetDirectDraw() {
     world.leakedAtLastReset = leaked;
 }
 
-} // namespace standin::ddraw
+} // namespace platform::ddraw
 
-namespace standin::driver {
+namespace platform::driver {
 
-using standin::ddraw::TheDisplayWorld;
+using platform::ddraw::TheDisplayWorld;
 
 IDirectDraw7* CreateVirtualDirectDraw() {
-    return new standin::ddraw::VirtualDisplay;
+    return new platform::ddraw::VirtualDisplay;
 }
 
 int FlipToGDISurfaceCount() {
@@ -137,4 +137,4 @@ int DirectDrawLeaksAtLastReset() {
     return TheDisplayWorld().leakedAtLastReset;
 }
 
-} // namespace standin::driver
+} // namespace platform::driver

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
-namespace standin::driver {
+namespace platform::driver {
 
 // A new display object with one reference; Release frees it.
 IDirectDraw7* CreateVirtualDirectDraw();
@@ -22,4 +22,4 @@ void OnFlipToGDISurface(std::function<void()> observer);
 int LiveDirectDrawObjects();
 int DirectDrawLeaksAtLastReset();
 
-} // namespace standin::driver
+} // namespace platform::driver

@@ -11,7 +11,7 @@
 #include "platform/dinput/dinput_world.h"
 #include "platform/common/unsupported.h"
 
-namespace standin::dinput {
+namespace platform::dinput {
 using driver::DiCall;
 using driver::DiMethod;
 using driver::DiTarget;
@@ -383,4 +383,4 @@ IDirectInputDevice7A* CreateDevice(const DiTarget& target) {
     return new VirtualDevice(target);
 }
 
-} // namespace standin::dinput
+} // namespace platform::dinput

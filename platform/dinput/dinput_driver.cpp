@@ -6,14 +6,14 @@
 #include "platform/dinput/dinput_world.h"
 #include "platform/common/driver_misuse.h"
 
-namespace standin::driver {
+namespace platform::driver {
 namespace {
 
-using standin::dinput::TheWorld;
-using standin::dinput::VirtualPad;
+using platform::dinput::TheWorld;
+using platform::dinput::VirtualPad;
 
 VirtualPad& PadAt(int pad) {
-    if (!standin::dinput::PadExists(pad))
+    if (!platform::dinput::PadExists(pad))
         RejectDriverMisuse("virtual devices", "no virtual pad " + std::to_string(pad));
     return TheWorld().pads[pad];
 }
@@ -57,8 +57,8 @@ int AddPad(bool installed, bool attached) {
     VirtualPad pad;
     pad.installed = installed;
     pad.attached = attached;
-    pad.instanceGuid = standin::dinput::DefaultPadInstanceGuid(index);
-    pad.productGuid = standin::dinput::DefaultPadProductGuid();
+    pad.instanceGuid = platform::dinput::DefaultPadInstanceGuid(index);
+    pad.productGuid = platform::dinput::DefaultPadProductGuid();
     pad.productName = "Virtual Pad";
     pad.instanceName = "Virtual Pad " + std::to_string(index + 1);
     TheWorld().pads.push_back(pad);
@@ -73,7 +73,7 @@ void SetPadProduct(int pad, const GUID& product, const std::string& productName)
 
 void SetPadInstance(int pad, const GUID& instance, const std::string& instanceName) {
     VirtualPad& record = PadAt(pad);
-    int owner = standin::dinput::PadFromGuid(instance);
+    int owner = platform::dinput::PadFromGuid(instance);
     if (owner >= 0 && owner != pad)
         RejectDriverMisuse("virtual devices",
                          "pad " + std::to_string(owner) + " already has that instance GUID");
@@ -123,7 +123,7 @@ GUID PadInstanceGuid(int pad) {
 }
 
 LONG PadAxisRawFor(LONG value, LONG lMin, LONG lMax) {
-    using standin::dinput::ScaleAxis;
+    using platform::dinput::ScaleAxis;
     if (lMin >= lMax || value < lMin || value > lMax)
         RejectDriverMisuse("virtual devices", "no raw position reads as " + std::to_string(value));
     // The lowest raw position that scales to at least `value`: scaling is monotonic.
@@ -141,7 +141,7 @@ LONG PadAxisRawFor(LONG value, LONG lMin, LONG lMax) {
 }
 
 void LoseAccess(DiTarget target) {
-    for (standin::dinput::ObjectState* state : TheWorld().live) {
+    for (platform::dinput::ObjectState* state : TheWorld().live) {
         if (state->isDevice && state->target == target && state->acquired) {
             state->acquired = false;
             state->lost = true;
@@ -185,7 +185,7 @@ void ClearDiCalls() {
 
 std::vector<LiveObject> LiveDiObjects() {
     std::vector<LiveObject> objects;
-    for (const standin::dinput::ObjectState* state : TheWorld().live)
+    for (const platform::dinput::ObjectState* state : TheWorld().live)
         objects.push_back({state->target, state->references});
     return objects;
 }
@@ -206,4 +206,4 @@ std::ostream& operator<<(std::ostream& out, const DiTarget& target) {
     return out << TargetName(target);
 }
 
-} // namespace standin::driver
+} // namespace platform::driver

@@ -35,9 +35,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
-namespace standin::driver {
+namespace platform::driver {
 
 // The methods a fault can be injected into and the call log names. AddRef and Release
 // answer reference counts, not results, so they are logged but cannot be faulted.
@@ -166,4 +166,4 @@ void ClearDiCalls();
 std::vector<LiveObject> LiveDiObjects();
 const std::vector<LiveObject>& DiLeaksAtLastReset();
 
-} // namespace standin::driver
+} // namespace platform::driver

@@ -55,7 +55,7 @@ const DIDATAFORMAT c_dfDIJoystick = {sizeof(DIDATAFORMAT), sizeof(DIOBJECTDATAFO
                                      DIDF_ABSAXIS,         sizeof(DIJOYSTATE),
                                      kJoystickObjectCount, joystickObjects.object};
 
-namespace standin::dinput {
+namespace platform::dinput {
 
 GUID DefaultPadInstanceGuid(int pad) {
     GUID guid = {0x5A1DC0DE, 0x7E57, 0x4D1B, {0xA0, 0xB1, 0, 0, 0, 0, 0, 0}};
@@ -75,4 +75,4 @@ int PadFromGuid(REFGUID guid) {
     return -1;
 }
 
-} // namespace standin::dinput
+} // namespace platform::dinput

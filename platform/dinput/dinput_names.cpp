@@ -3,7 +3,7 @@
 
 #include "platform/dinput/dinput_world.h"
 
-namespace standin::dinput {
+namespace platform::dinput {
 namespace {
 
 std::string Hex(DWORD value) {
@@ -105,9 +105,9 @@ std::string DataFormatName(const DIDATAFORMAT* format) {
     return "a format of " + std::to_string(format->dwDataSize) + " bytes";
 }
 
-} // namespace standin::dinput
+} // namespace platform::dinput
 
-namespace standin::driver {
+namespace platform::driver {
 
 const char* MethodName(DiMethod method) {
     switch (method) {
@@ -199,4 +199,4 @@ std::string HResultName(HRESULT result) {
     return dinput::Hex(DWORD(result));
 }
 
-} // namespace standin::driver
+} // namespace platform::driver

@@ -6,7 +6,7 @@
 #include "platform/dinput/dinput_world.h"
 #include "platform/common/unsupported.h"
 
-namespace standin::dinput {
+namespace platform::dinput {
 using driver::DiCall;
 using driver::DiMethod;
 using driver::DiTarget;
@@ -145,9 +145,9 @@ private:
 };
 
 } // namespace
-} // namespace standin::dinput
+} // namespace platform::dinput
 
-using namespace standin::dinput;
+using namespace platform::dinput;
 
 HRESULT WINAPI DirectInputCreateEx(HINSTANCE hinst, DWORD dwVersion, REFIID riidltf, LPVOID* ppvOut,
                                    LPUNKNOWN punkOuter) {
@@ -168,11 +168,11 @@ HRESULT WINAPI DirectInputCreateEx(HINSTANCE hinst, DWORD dwVersion, REFIID riid
     if (dwVersion > 0x0700)
         return EndCall(call, DIERR_OLDDIRECTINPUTVERSION);
     if (riidltf != IID_IDirectInput7A) {
-        standin::ReportUnsupported("DirectInputCreateEx", "interface " + GuidName(riidltf));
+        platform::ReportUnsupported("DirectInputCreateEx", "interface " + GuidName(riidltf));
         return EndCall(call, DIERR_NOINTERFACE);
     }
     if (punkOuter != nullptr) {
-        standin::ReportUnsupported("DirectInputCreateEx", "an outer object");
+        platform::ReportUnsupported("DirectInputCreateEx", "an outer object");
         return EndCall(call, DIERR_INVALIDPARAM);
     }
     *ppvOut = static_cast<IDirectInput7A*>(new VirtualDirectInput);

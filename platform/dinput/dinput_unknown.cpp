@@ -1,7 +1,7 @@
 // QueryInterface, AddRef and Release, which the DirectInput object and the devices share.
 #include "platform/dinput/dinput_world.h"
 
-namespace standin::dinput {
+namespace platform::dinput {
 using driver::DiCall;
 using driver::DiMethod;
 
@@ -44,4 +44,4 @@ bool ReleaseObjectReference(ObjectState& state, ULONG* count) {
     return true;
 }
 
-} // namespace standin::dinput
+} // namespace platform::dinput

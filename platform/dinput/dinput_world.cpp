@@ -8,7 +8,7 @@
 #include "platform/common/platform_reset.h"
 #include "platform/common/service_resets.h"
 
-namespace standin::dinput {
+namespace platform::dinput {
 using driver::DiCall;
 using driver::DiMethod;
 using driver::DiTarget;
@@ -105,7 +105,7 @@ void ResetDirectInput() {
     world.leakedAtLastReset.clear();
     for (ObjectState* state : world.live) {
         world.leakedAtLastReset.push_back({state->target, state->references});
-        std::fprintf(stderr, "standin: DirectInput %s object still referenced at reset (%u)\n",
+        std::fprintf(stderr, "platform: DirectInput %s object still referenced at reset (%u)\n",
                      TargetName(state->target).c_str(), unsigned(state->references));
         KeepPastReset(state->object);
     }
@@ -116,4 +116,4 @@ void ResetDirectInput() {
     world.faults.clear();
     world.calls.clear();
 }
-} // namespace standin::dinput
+} // namespace platform::dinput

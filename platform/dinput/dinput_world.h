@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/common/platform_reset.h"
 #include "platform/dinput/dinput_driver.h"
 #include "platform/common/recording.h"
 
-namespace standin::dinput {
+namespace platform::dinput {
 
 // A raw position scaled into the range [lMin, lMax], rounded to the nearest value.
 LONG ScaleAxis(LONG raw, LONG lMin, LONG lMax);
@@ -144,4 +144,4 @@ std::string PropertyName(REFGUID property);
 // Device objects are made by CreateDeviceEx.
 IDirectInputDevice7A* CreateDevice(const driver::DiTarget& target);
 
-} // namespace standin::dinput
+} // namespace platform::dinput

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/kernel/module_resources.h"
 #include "platform/terminal/front_end.h"
 
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     }
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C"); // numbers are written as the C runtime writes them
-    if (!standin::terminal::StartFrontEnd()) {
+    if (!platform::terminal::StartFrontEnd()) {
         std::fprintf(stderr, "%s: cannot take the terminal over\n", program);
         return 1;
     }
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
             commandLine += ' ';
         commandLine += argv[i];
     }
-    int result = WinMain(standin::ProgramInstance(), nullptr, commandLine.data(), 1);
-    standin::terminal::StopFrontEnd();
+    int result = WinMain(platform::ProgramInstance(), nullptr, commandLine.data(), 1);
+    platform::terminal::StopFrontEnd();
     return result;
 }

@@ -9,9 +9,9 @@
 #include "platform/common/service_resets.h"
 #include "platform/common/unsupported.h"
 #include "platform/kernel/kernel_driver.h"
-#include "platform/seam.h"
+#include "platform/platform.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 UINT ansiCodePage = 932;
@@ -34,9 +34,9 @@ void ResetAnsiCodePage() {
     userUILanguage = 0x0411;
 }
 
-} // namespace standin
+} // namespace platform
 
-namespace standin::driver {
+namespace platform::driver {
 
 bool SetAnsiCodePage(UINT codePage) {
     if (!IsKnownCodePage(codePage))
@@ -49,23 +49,23 @@ void SetUserUILanguage(LANGID language) {
     userUILanguage = language;
 }
 
-} // namespace standin::driver
+} // namespace platform::driver
 
 LANGID WINAPI GetUserDefaultUILanguage() {
-    return standin::userUILanguage;
+    return platform::userUILanguage;
 }
 
 UINT WINAPI GetACP() {
-    return standin::ansiCodePage;
+    return platform::ansiCodePage;
 }
 
 BOOL WINAPI IsDBCSLeadByte(BYTE TestChar) {
-    return standin::ansiCodePage == 932 && standin::IsShiftJisLeadByte(TestChar) ? TRUE : FALSE;
+    return platform::ansiCodePage == 932 && platform::IsShiftJisLeadByte(TestChar) ? TRUE : FALSE;
 }
 
 int WINAPI MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int cbMultiByte,
                                LPWSTR lpWideCharStr, int cchWideChar) {
-    UINT codePage = standin::Resolve("MultiByteToWideChar", CodePage);
+    UINT codePage = platform::Resolve("MultiByteToWideChar", CodePage);
     if (codePage == 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
@@ -83,7 +83,7 @@ int WINAPI MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteS
     std::size_t size =
         cbMultiByte == -1 ? std::strlen(lpMultiByteStr) + 1 : std::size_t(cbMultiByte);
     bool bInvalid = false;
-    std::u16string units = standin::DecodeCodePage(codePage, lpMultiByteStr, size, &bInvalid);
+    std::u16string units = platform::DecodeCodePage(codePage, lpMultiByteStr, size, &bInvalid);
     if (bInvalid && (dwFlags & MB_ERR_INVALID_CHARS)) {
         SetLastError(ERROR_NO_UNICODE_TRANSLATION);
         return 0;
@@ -101,7 +101,7 @@ int WINAPI MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteS
 int WINAPI WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int cchWideChar,
                                LPSTR lpMultiByteStr, int cbMultiByte, LPCSTR lpDefaultChar,
                                BOOL* lpUsedDefaultChar) {
-    UINT codePage = standin::Resolve("WideCharToMultiByte", CodePage);
+    UINT codePage = platform::Resolve("WideCharToMultiByte", CodePage);
     if (codePage == 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
@@ -114,7 +114,7 @@ int WINAPI WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharS
         return 0;
     }
     if (lpDefaultChar != nullptr) {
-        standin::ReportUnsupported("WideCharToMultiByte", "a default character of the caller's");
+        platform::ReportUnsupported("WideCharToMultiByte", "a default character of the caller's");
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
@@ -130,7 +130,7 @@ int WINAPI WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharS
     else
         length = std::size_t(cchWideChar);
     bool bDefaultUsed = false;
-    std::string bytes = standin::EncodeCodePage(codePage, lpWideCharStr, length, &bDefaultUsed);
+    std::string bytes = platform::EncodeCodePage(codePage, lpWideCharStr, length, &bDefaultUsed);
     if (lpUsedDefaultChar != nullptr)
         *lpUsedDefaultChar = bDefaultUsed ? TRUE : FALSE;
     if (cbMultiByte == 0)

@@ -7,17 +7,17 @@
 #include <cstring>
 #include <string>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/kernel/native_path.h"
 #include "platform/kernel/posix_errors.h"
 
 DWORD WINAPI GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer) {
-    std::string folder = standin::NativeCurrentDirectory();
+    std::string folder = platform::NativeCurrentDirectory();
     if (folder.empty()) {
-        SetLastError(standin::Win32ErrorFromErrno(errno, ""));
+        SetLastError(platform::Win32ErrorFromErrno(errno, ""));
         return 0;
     }
-    folder = standin::FromNativePath(folder);
+    folder = platform::FromNativePath(folder);
     DWORD length = DWORD(folder.size());
     if (lpBuffer == nullptr || nBufferLength < length + 1)
         return length + 1;
@@ -27,7 +27,7 @@ DWORD WINAPI GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer) {
 
 BOOL WINAPI SetCurrentDirectoryA(LPCSTR lpPathName) {
     std::string path;
-    if (!standin::ToNativePath(lpPathName, "SetCurrentDirectoryA", path))
+    if (!platform::ToNativePath(lpPathName, "SetCurrentDirectoryA", path))
         return FALSE;
     if (path.empty()) {
         SetLastError(ERROR_INVALID_NAME);
@@ -35,7 +35,7 @@ BOOL WINAPI SetCurrentDirectoryA(LPCSTR lpPathName) {
     }
     if (chdir(path.c_str()) != 0) {
         SetLastError(errno == ENOTDIR ? ERROR_DIRECTORY
-                                      : standin::Win32ErrorFromErrno(errno, path));
+                                      : platform::Win32ErrorFromErrno(errno, path));
         return FALSE;
     }
     return TRUE;

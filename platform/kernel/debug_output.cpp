@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/kernel/kernel_driver.h"
 #include "platform/common/service_resets.h"
 #include "platform/common/recording.h"
@@ -28,12 +28,12 @@ bool bEcho = EchoWanted();
 
 } // namespace
 
-void standin::ResetDebugOutput() {
+void platform::ResetDebugOutput() {
     Traces().clear();
     bEcho = EchoWanted();
 }
 
-namespace standin::driver {
+namespace platform::driver {
 
 const std::vector<std::string>& DebugTraces() {
     return Traces();
@@ -50,15 +50,15 @@ void ClearDebugTraces() {
     Traces().clear();
 }
 
-} // namespace standin::driver
+} // namespace platform::driver
 
 void WINAPI OutputDebugStringA(LPCSTR lpOutputString) {
     if (lpOutputString == nullptr)
         return;
-    if (standin::RecordingOn())
+    if (platform::RecordingOn())
         Traces().emplace_back(lpOutputString);
     if (bEcho) {
-        std::string line = standin::Cp932ToUtf8(lpOutputString);
+        std::string line = platform::Cp932ToUtf8(lpOutputString);
         std::fprintf(stderr, "[debug] %s%s", line.c_str(),
                      !line.empty() && line.back() == '\n' ? "" : "\n");
     }

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/kernel/file_attributes.h"
 #include "platform/kernel/file_handles.h"
 #include "platform/kernel/native_path.h"
@@ -32,15 +32,15 @@ HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShar
                           DWORD dwFlagsAndAttributes, HANDLE hTemplateFile) {
     const char* function = "CreateFileA";
     if (hTemplateFile != nullptr) {
-        standin::ReportUnsupported(function, "a template file");
+        platform::ReportUnsupported(function, "a template file");
         return INVALID_HANDLE_VALUE;
     }
     if (dwDesiredAccess & ~SupportedAccess) {
-        standin::ReportUnsupported(function, "access other than GENERIC_READ and GENERIC_WRITE");
+        platform::ReportUnsupported(function, "access other than GENERIC_READ and GENERIC_WRITE");
         return INVALID_HANDLE_VALUE;
     }
     if (dwFlagsAndAttributes & ~SupportedAttributes) {
-        standin::ReportUnsupported(function, "a file flag or attribute other than READONLY");
+        platform::ReportUnsupported(function, "a file flag or attribute other than READONLY");
         return INVALID_HANDLE_VALUE;
     }
     if (dwShareMode & ~AllShareModes)
@@ -51,7 +51,7 @@ HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShar
         return Fail(ERROR_INVALID_PARAMETER);
 
     std::string path;
-    if (!standin::ToNativePath(lpFileName, function, path))
+    if (!platform::ToNativePath(lpFileName, function, path))
         return INVALID_HANDLE_VALUE;
     if (path.empty())
         return Fail(ERROR_PATH_NOT_FOUND);
@@ -59,7 +59,7 @@ HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShar
     struct stat st;
     bool bExists = stat(path.c_str(), &st) == 0;
     if (!bExists && errno != ENOENT)
-        return Fail(standin::Win32ErrorFromErrno(errno, path));
+        return Fail(platform::Win32ErrorFromErrno(errno, path));
     if (bExists && S_ISDIR(st.st_mode))
         return Fail(ERROR_ACCESS_DENIED);
 
@@ -79,7 +79,7 @@ HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShar
     case OPEN_EXISTING:
     case TRUNCATE_EXISTING:
         if (!bExists)
-            return Fail(standin::MissingNameError(path));
+            return Fail(platform::MissingNameError(path));
         break;
     default:
         break;
@@ -87,10 +87,10 @@ HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShar
     bool bTruncates = bExists && (dwCreationDisposition == CREATE_ALWAYS ||
                                   dwCreationDisposition == TRUNCATE_EXISTING);
     if (bExists) {
-        if (standin::IsReadOnlyMode(st.st_mode) &&
+        if (platform::IsReadOnlyMode(st.st_mode) &&
             ((dwDesiredAccess & GENERIC_WRITE) || bTruncates))
             return Fail(ERROR_ACCESS_DENIED);
-        if (!standin::SharingAllowsOpen(st.st_dev, st.st_ino, dwDesiredAccess, dwShareMode))
+        if (!platform::SharingAllowsOpen(st.st_dev, st.st_ino, dwDesiredAccess, dwShareMode))
             return Fail(ERROR_SHARING_VIOLATION);
         if (bTruncates)
             flags |= O_TRUNC;
@@ -100,25 +100,25 @@ HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShar
         std::string::size_type slash = path.find_last_of('/');
         std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
         struct stat folderStat;
-        if (stat(folder.c_str(), &folderStat) == 0 && standin::IsReadOnlyMode(folderStat.st_mode))
+        if (stat(folder.c_str(), &folderStat) == 0 && platform::IsReadOnlyMode(folderStat.st_mode))
             return Fail(ERROR_ACCESS_DENIED);
         // Exclusive creation, so that a file appearing in between is not taken over unchecked.
         flags |= O_CREAT | O_EXCL;
     }
 
     mode_t mode =
-        standin::WithReadOnly(0666, (dwFlagsAndAttributes & FILE_ATTRIBUTE_READONLY) != 0);
+        platform::WithReadOnly(0666, (dwFlagsAndAttributes & FILE_ATTRIBUTE_READONLY) != 0);
     int fd = open(path.c_str(), flags, mode);
     if (fd < 0)
-        return Fail(standin::Win32ErrorFromErrno(errno, path));
+        return Fail(platform::Win32ErrorFromErrno(errno, path));
     struct stat opened;
     if (fstat(fd, &opened) != 0) {
-        DWORD error = standin::Win32ErrorFromErrno(errno, path);
+        DWORD error = platform::Win32ErrorFromErrno(errno, path);
         close(fd);
         return Fail(error);
     }
-    HANDLE hFile = standin::AddOpenFile(
-        standin::OpenFile{fd, dwDesiredAccess, dwShareMode, opened.st_dev, opened.st_ino});
+    HANDLE hFile = platform::AddOpenFile(
+        platform::OpenFile{fd, dwDesiredAccess, dwShareMode, opened.st_dev, opened.st_ino});
     bool bReportsExisting =
         bExists && (dwCreationDisposition == CREATE_ALWAYS || dwCreationDisposition == OPEN_ALWAYS);
     SetLastError(bReportsExisting ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
@@ -126,7 +126,7 @@ HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShar
 }
 
 BOOL WINAPI CloseHandle(HANDLE hObject) {
-    if (!standin::CloseOpenFile(hObject)) {
+    if (!platform::CloseOpenFile(hObject)) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
@@ -135,23 +135,23 @@ BOOL WINAPI CloseHandle(HANDLE hObject) {
 
 BOOL WINAPI DeleteFileA(LPCSTR lpFileName) {
     std::string path;
-    if (!standin::ToNativePath(lpFileName, "DeleteFileA", path))
+    if (!platform::ToNativePath(lpFileName, "DeleteFileA", path))
         return FALSE;
     struct stat st;
     if (lstat(path.c_str(), &st) != 0) {
-        SetLastError(standin::Win32ErrorFromErrno(errno, path));
+        SetLastError(platform::Win32ErrorFromErrno(errno, path));
         return FALSE;
     }
-    if (S_ISDIR(st.st_mode) || standin::IsReadOnlyMode(st.st_mode)) {
+    if (S_ISDIR(st.st_mode) || platform::IsReadOnlyMode(st.st_mode)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
-    if (!standin::SharingAllowsDelete(st.st_dev, st.st_ino)) {
+    if (!platform::SharingAllowsDelete(st.st_dev, st.st_ino)) {
         SetLastError(ERROR_SHARING_VIOLATION);
         return FALSE;
     }
     if (unlink(path.c_str()) != 0) {
-        SetLastError(standin::Win32ErrorFromErrno(errno, path));
+        SetLastError(platform::Win32ErrorFromErrno(errno, path));
         return FALSE;
     }
     return TRUE;

@@ -7,23 +7,23 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/kernel/native_path.h"
 #include "platform/kernel/posix_errors.h"
 #include "platform/common/unsupported.h"
 
 DWORD WINAPI GetFileAttributesA(LPCSTR lpFileName) {
     std::string path;
-    if (!standin::ToNativePath(lpFileName, "GetFileAttributesA", path))
+    if (!platform::ToNativePath(lpFileName, "GetFileAttributesA", path))
         return INVALID_FILE_ATTRIBUTES;
     struct stat st;
     if (stat(path.c_str(), &st) != 0) {
-        SetLastError(standin::Win32ErrorFromErrno(errno, path));
+        SetLastError(platform::Win32ErrorFromErrno(errno, path));
         return INVALID_FILE_ATTRIBUTES;
     }
     // Files carry the archive attribute, as a file newly written on Windows does.
     DWORD attributes = S_ISDIR(st.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
-    if (standin::IsReadOnlyMode(st.st_mode))
+    if (platform::IsReadOnlyMode(st.st_mode))
         attributes |= FILE_ATTRIBUTE_READONLY;
     return attributes;
 }
@@ -32,27 +32,27 @@ BOOL WINAPI SetFileAttributesA(LPCSTR lpFileName, DWORD dwFileAttributes) {
     const char* function = "SetFileAttributesA";
     if (dwFileAttributes &
         ~(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_ARCHIVE)) {
-        standin::ReportUnsupported(function, "an attribute other than READONLY and ARCHIVE");
+        platform::ReportUnsupported(function, "an attribute other than READONLY and ARCHIVE");
         return FALSE;
     }
     std::string path;
-    if (!standin::ToNativePath(lpFileName, function, path))
+    if (!platform::ToNativePath(lpFileName, function, path))
         return FALSE;
     struct stat st;
     if (stat(path.c_str(), &st) != 0) {
-        SetLastError(standin::Win32ErrorFromErrno(errno, path));
+        SetLastError(platform::Win32ErrorFromErrno(errno, path));
         return FALSE;
     }
     bool bReadOnly = (dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
     if (S_ISDIR(st.st_mode)) {
         if (bReadOnly) {
-            standin::ReportUnsupported(function, "the read-only attribute on a folder");
+            platform::ReportUnsupported(function, "the read-only attribute on a folder");
             return FALSE;
         }
         return TRUE;
     }
-    if (chmod(path.c_str(), standin::WithReadOnly(st.st_mode & 07777, bReadOnly)) != 0) {
-        SetLastError(standin::Win32ErrorFromErrno(errno, path));
+    if (chmod(path.c_str(), platform::WithReadOnly(st.st_mode & 07777, bReadOnly)) != 0) {
+        SetLastError(platform::Win32ErrorFromErrno(errno, path));
         return FALSE;
     }
     return TRUE;

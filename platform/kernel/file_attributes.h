@@ -4,7 +4,7 @@
 
 #include <sys/types.h>
 
-namespace standin {
+namespace platform {
 
 inline bool IsReadOnlyMode(mode_t mode) {
     return (mode & 0222) == 0;
@@ -18,4 +18,4 @@ inline mode_t WithReadOnly(mode_t mode, bool bReadOnly) {
     return IsReadOnlyMode(mode) ? mode | 0200 : mode;
 }
 
-} // namespace standin
+} // namespace platform

@@ -8,7 +8,7 @@
 #include "platform/common/service_resets.h"
 #include "platform/kernel/kernel_driver.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 struct OperationFaults {
@@ -57,9 +57,9 @@ bool TakeFileFault(FileOperation operation, DWORD bytes, FileFault& fault) {
     return true;
 }
 
-} // namespace standin
+} // namespace platform
 
-namespace standin::driver {
+namespace platform::driver {
 
 void FailNthWrite(int nth, DWORD error) {
     Schedule(FileOperation::Write, nth, FileFault{true, error, 0});
@@ -94,4 +94,4 @@ const std::vector<DWORD>& ReadFileRequests() {
     return Faults(FileOperation::Read).requests;
 }
 
-} // namespace standin::driver
+} // namespace platform::driver

@@ -3,9 +3,9 @@
 // function takes its turn here first.
 #pragma once
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
-namespace standin {
+namespace platform {
 
 enum class FileOperation { Read, Write };
 
@@ -22,4 +22,4 @@ DWORD WriteDelay();
 // scheduled for it, if any.
 bool TakeFileFault(FileOperation operation, DWORD bytes, FileFault& fault);
 
-} // namespace standin
+} // namespace platform

@@ -7,7 +7,7 @@
 #include "platform/kernel/kernel_driver.h"
 #include "platform/common/service_resets.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 // Handles are multiples of 4 like kernel handles and are never reused within one run, so a
@@ -87,12 +87,12 @@ bool SharingAllowsDelete(dev_t device, ino_t inode) {
     return true;
 }
 
-} // namespace standin
+} // namespace platform
 
-namespace standin::driver {
+namespace platform::driver {
 
 std::size_t OpenFileHandleCount() {
     return Table().files.size();
 }
 
-} // namespace standin::driver
+} // namespace platform::driver

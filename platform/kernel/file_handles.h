@@ -5,9 +5,9 @@
 
 #include <cstddef>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
-namespace standin {
+namespace platform {
 
 struct OpenFile {
     int fd;
@@ -33,4 +33,4 @@ bool SharingAllowsOpen(dev_t device, ino_t inode, DWORD access, DWORD shareMode)
 // deletion.
 bool SharingAllowsDelete(dev_t device, ino_t inode);
 
-} // namespace standin
+} // namespace platform

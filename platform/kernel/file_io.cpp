@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/kernel/file_faults.h"
 #include "platform/kernel/file_handles.h"
 #include "platform/kernel/posix_errors.h"
@@ -16,8 +16,8 @@
 namespace {
 
 // The open file behind hFile if it was opened with `access`; sets the last error otherwise.
-standin::OpenFile* FileFor(HANDLE hFile, DWORD access) {
-    standin::OpenFile* file = standin::FindOpenFile(hFile);
+platform::OpenFile* FileFor(HANDLE hFile, DWORD access) {
+    platform::OpenFile* file = platform::FindOpenFile(hFile);
     if (file == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
@@ -59,13 +59,13 @@ BOOL Failed(LPDWORD lpDone, DWORD error) {
 BOOL WINAPI ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead,
                      LPDWORD lpNumberOfBytesRead, void* lpOverlapped) {
     if (lpOverlapped != nullptr) {
-        standin::ReportUnsupported("ReadFile", "overlapped I/O");
+        platform::ReportUnsupported("ReadFile", "overlapped I/O");
         return FALSE;
     }
-    standin::FileFault fault{};
+    platform::FileFault fault{};
     bool bFaulted =
-        standin::TakeFileFault(standin::FileOperation::Read, nNumberOfBytesToRead, fault);
-    standin::OpenFile* file = FileFor(hFile, GENERIC_READ);
+        platform::TakeFileFault(platform::FileOperation::Read, nNumberOfBytesToRead, fault);
+    platform::OpenFile* file = FileFor(hFile, GENERIC_READ);
     if (file == nullptr)
         return Failed(lpNumberOfBytesRead, GetLastError());
     if (bFaulted && fault.bFail)
@@ -74,7 +74,7 @@ BOOL WINAPI ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead,
     DWORD done = 0;
     auto readSome = [](int fd, char* p, DWORD n) { return read(fd, p, n); };
     if (!TransferAll(readSome, file->fd, static_cast<char*>(lpBuffer), bytes, done))
-        return Failed(lpNumberOfBytesRead, standin::Win32ErrorFromErrno(errno, ""));
+        return Failed(lpNumberOfBytesRead, platform::Win32ErrorFromErrno(errno, ""));
     if (lpNumberOfBytesRead != nullptr)
         *lpNumberOfBytesRead = done;
     return TRUE;
@@ -83,15 +83,15 @@ BOOL WINAPI ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead,
 BOOL WINAPI WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite,
                       LPDWORD lpNumberOfBytesWritten, void* lpOverlapped) {
     if (lpOverlapped != nullptr) {
-        standin::ReportUnsupported("WriteFile", "overlapped I/O");
+        platform::ReportUnsupported("WriteFile", "overlapped I/O");
         return FALSE;
     }
-    if (DWORD delay = standin::WriteDelay())
+    if (DWORD delay = platform::WriteDelay())
         std::this_thread::sleep_for(std::chrono::milliseconds(delay)); // a slow disk
-    standin::FileFault fault{};
+    platform::FileFault fault{};
     bool bFaulted =
-        standin::TakeFileFault(standin::FileOperation::Write, nNumberOfBytesToWrite, fault);
-    standin::OpenFile* file = FileFor(hFile, GENERIC_WRITE);
+        platform::TakeFileFault(platform::FileOperation::Write, nNumberOfBytesToWrite, fault);
+    platform::OpenFile* file = FileFor(hFile, GENERIC_WRITE);
     if (file == nullptr)
         return Failed(lpNumberOfBytesWritten, GetLastError());
     if (bFaulted && fault.bFail)
@@ -101,21 +101,21 @@ BOOL WINAPI WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrit
     DWORD done = 0;
     auto writeSome = [](int fd, const char* p, DWORD n) { return write(fd, p, n); };
     if (!TransferAll(writeSome, file->fd, static_cast<const char*>(lpBuffer), bytes, done))
-        return Failed(lpNumberOfBytesWritten, standin::Win32ErrorFromErrno(errno, ""));
+        return Failed(lpNumberOfBytesWritten, platform::Win32ErrorFromErrno(errno, ""));
     if (lpNumberOfBytesWritten != nullptr)
         *lpNumberOfBytesWritten = done;
     return TRUE;
 }
 
 DWORD WINAPI GetFileSize(HANDLE hFile, LPDWORD lpFileSizeHigh) {
-    standin::OpenFile* file = standin::FindOpenFile(hFile);
+    platform::OpenFile* file = platform::FindOpenFile(hFile);
     if (file == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
         return INVALID_FILE_SIZE;
     }
     struct stat st;
     if (fstat(file->fd, &st) != 0) {
-        SetLastError(standin::Win32ErrorFromErrno(errno, ""));
+        SetLastError(platform::Win32ErrorFromErrno(errno, ""));
         return INVALID_FILE_SIZE;
     }
     unsigned long long size = static_cast<unsigned long long>(st.st_size);

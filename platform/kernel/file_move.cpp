@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/kernel/file_handles.h"
 #include "platform/kernel/native_path.h"
 #include "platform/kernel/posix_errors.h"
@@ -24,22 +24,22 @@ BOOL Fail(DWORD error) {
 BOOL WINAPI MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD dwFlags) {
     const char* function = "MoveFileExA";
     if (dwFlags & ~(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        standin::ReportUnsupported(function,
+        platform::ReportUnsupported(function,
                                    "a flag other than REPLACE_EXISTING and WRITE_THROUGH");
         return FALSE;
     }
     std::string from, to;
-    if (!standin::ToNativePath(lpExistingFileName, function, from) ||
-        !standin::ToNativePath(lpNewFileName, function, to))
+    if (!platform::ToNativePath(lpExistingFileName, function, from) ||
+        !platform::ToNativePath(lpNewFileName, function, to))
         return FALSE;
     struct stat source;
     if (lstat(from.c_str(), &source) != 0)
-        return Fail(standin::Win32ErrorFromErrno(errno, from));
+        return Fail(platform::Win32ErrorFromErrno(errno, from));
     if (S_ISDIR(source.st_mode)) {
-        standin::ReportUnsupported(function, "moving a folder");
+        platform::ReportUnsupported(function, "moving a folder");
         return FALSE;
     }
-    if (!standin::SharingAllowsDelete(source.st_dev, source.st_ino))
+    if (!platform::SharingAllowsDelete(source.st_dev, source.st_ino))
         return Fail(ERROR_SHARING_VIOLATION);
 
     struct stat target;
@@ -48,13 +48,13 @@ BOOL WINAPI MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD d
             return Fail(ERROR_ALREADY_EXISTS);
         if (S_ISDIR(target.st_mode) || (target.st_mode & 0222) == 0)
             return Fail(ERROR_ACCESS_DENIED);
-        if (!standin::SharingAllowsDelete(target.st_dev, target.st_ino))
+        if (!platform::SharingAllowsDelete(target.st_dev, target.st_ino))
             return Fail(ERROR_ACCESS_DENIED);
     } else if (errno != ENOENT) {
-        return Fail(standin::Win32ErrorFromErrno(errno, to));
+        return Fail(platform::Win32ErrorFromErrno(errno, to));
     }
     if (rename(from.c_str(), to.c_str()) != 0)
-        return Fail(standin::Win32ErrorFromErrno(errno, to));
+        return Fail(platform::Win32ErrorFromErrno(errno, to));
     if (dwFlags & MOVEFILE_WRITE_THROUGH) {
         // The move is on the disk once the folder that holds the new name is.
         std::size_t slash = to.rfind('/');

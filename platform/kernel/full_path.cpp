@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/kernel/native_path.h"
 
 namespace {
@@ -42,21 +42,21 @@ std::string Tidy(const std::string& absolute) {
 DWORD WINAPI GetFullPathNameA(LPCSTR lpFileName, DWORD nBufferLength, LPSTR lpBuffer,
                               LPSTR* lpFilePart) {
     std::string path;
-    if (!standin::ToNativePath(lpFileName, "GetFullPathNameA", path))
+    if (!platform::ToNativePath(lpFileName, "GetFullPathNameA", path))
         return 0;
     if (path.empty()) {
         SetLastError(ERROR_INVALID_NAME);
         return 0;
     }
     if (path[0] != '/') {
-        std::string folder = standin::NativeCurrentDirectory();
+        std::string folder = platform::NativeCurrentDirectory();
         if (folder.empty()) {
             SetLastError(ERROR_PATH_NOT_FOUND);
             return 0;
         }
         path = folder + "/" + path;
     }
-    std::string full = standin::FromNativePath(Tidy(path));
+    std::string full = platform::FromNativePath(Tidy(path));
     DWORD length = DWORD(full.size());
     if (lpBuffer == nullptr || nBufferLength < length + 1)
         return length + 1;

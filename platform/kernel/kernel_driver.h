@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
-namespace standin::driver {
+namespace platform::driver {
 
 // File faults. The nth call is counted from the call that schedules the fault: 1 is the next
 // ReadFile (or WriteFile) of the process, whatever its handle; a later fault for the same call
@@ -53,4 +53,4 @@ bool SetAnsiCodePage(UINT codePage);
 // ResetPlatform.
 void SetUserUILanguage(LANGID language);
 
-} // namespace standin::driver
+} // namespace platform::driver

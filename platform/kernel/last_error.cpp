@@ -1,5 +1,5 @@
 // The calling thread's last error (one thread in this program).
-#include "platform/seam.h"
+#include "platform/platform.h"
 
 namespace {
 DWORD lastError = ERROR_SUCCESS;

@@ -6,7 +6,7 @@
 #include "platform/common/little_endian.h"
 #include "platform/common/unsupported.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 // A type or name in the image: an ordinal, or a string, which no lookup finds.
@@ -112,36 +112,36 @@ HINSTANCE ProgramInstance() {
     return reinterpret_cast<HINSTANCE>(&TheModule().marker);
 }
 
-} // namespace standin
+} // namespace platform
 
 HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName) {
     if (lpModuleName == nullptr)
-        return standin::ProgramInstance();
+        return platform::ProgramInstance();
     SetLastError(126); // ERROR_MOD_NOT_FOUND: the stand-in has no other modules
     return nullptr;
 }
 
 HRSRC WINAPI FindResourceA(HMODULE hModule, LPCSTR lpName, LPCSTR lpType) {
-    if (hModule != nullptr && hModule != standin::ProgramInstance()) {
+    if (hModule != nullptr && hModule != platform::ProgramInstance()) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
     if (!IS_INTRESOURCE(lpName) || !IS_INTRESOURCE(lpType)) {
-        standin::ReportUnsupported("FindResourceA", "a resource type or name given as a string");
+        platform::ReportUnsupported("FindResourceA", "a resource type or name given as a string");
         return nullptr;
     }
-    const standin::ResourceEntry* entry = standin::FindProgramResource(lpType, lpName);
+    const platform::ResourceEntry* entry = platform::FindProgramResource(lpType, lpName);
     if (entry == nullptr) {
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return nullptr;
     }
-    return reinterpret_cast<HRSRC>(const_cast<standin::ResourceEntry*>(entry));
+    return reinterpret_cast<HRSRC>(const_cast<platform::ResourceEntry*>(entry));
 }
 
 HGLOBAL WINAPI LoadResource(HMODULE, HRSRC hResInfo) {
     if (hResInfo == nullptr)
         return nullptr;
-    auto* entry = reinterpret_cast<const standin::ResourceEntry*>(hResInfo);
+    auto* entry = reinterpret_cast<const platform::ResourceEntry*>(hResInfo);
     return const_cast<unsigned char*>(entry->data);
 }
 
@@ -152,5 +152,5 @@ LPVOID WINAPI LockResource(HGLOBAL hResData) {
 DWORD WINAPI SizeofResource(HMODULE, HRSRC hResInfo) {
     if (hResInfo == nullptr)
         return 0;
-    return reinterpret_cast<const standin::ResourceEntry*>(hResInfo)->size;
+    return reinterpret_cast<const platform::ResourceEntry*>(hResInfo)->size;
 }

@@ -3,9 +3,9 @@
 
 #include <cstddef>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
-namespace standin {
+namespace platform {
 
 // Called once by the generated resource source of each program, before main().
 bool RegisterProgramResources(const unsigned char* image, std::size_t size);
@@ -23,4 +23,4 @@ const ResourceEntry* FindProgramResource(LPCSTR type, LPCSTR name);
 // The program's own module instance (what GetModuleHandleA(NULL) returns).
 HINSTANCE ProgramInstance();
 
-} // namespace standin
+} // namespace platform

@@ -10,7 +10,7 @@
 #include "platform/common/code_page_codec.h"
 #include "platform/common/unsupported.h"
 
-namespace standin {
+namespace platform {
 
 bool ToNativePath(LPCSTR lpName, const char* function, std::string& nativePath) {
     if (lpName == nullptr) {
@@ -61,4 +61,4 @@ std::string NativeCurrentDirectory() {
     return getcwd(buffer, sizeof buffer) != nullptr ? std::string(buffer) : std::string();
 }
 
-} // namespace standin
+} // namespace platform

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
-namespace standin {
+namespace platform {
 
 // Converts lpName to a native path. On a refused or null name it reports through
 // ReportUnsupported (or sets ERROR_INVALID_PARAMETER for null, ERROR_INVALID_NAME for bytes
@@ -25,4 +25,4 @@ DWORD MissingNameError(const std::string& nativePath);
 // The process's current directory in native form; empty if it cannot be read.
 std::string NativeCurrentDirectory();
 
-} // namespace standin
+} // namespace platform

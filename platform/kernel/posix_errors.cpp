@@ -4,7 +4,7 @@
 
 #include "platform/kernel/native_path.h"
 
-namespace standin {
+namespace platform {
 
 DWORD Win32ErrorFromErrno(int error, const std::string& nativePath) {
     switch (error) {
@@ -41,4 +41,4 @@ DWORD Win32ErrorFromErrno(int error, const std::string& nativePath) {
     }
 }
 
-} // namespace standin
+} // namespace platform

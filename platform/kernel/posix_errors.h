@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
-namespace standin {
+namespace platform {
 
 // nativePath tells ERROR_FILE_NOT_FOUND from ERROR_PATH_NOT_FOUND for ENOENT.
 DWORD Win32ErrorFromErrno(int error, const std::string& nativePath);
 
-} // namespace standin
+} // namespace platform

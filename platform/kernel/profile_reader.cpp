@@ -12,7 +12,7 @@
 
 #include "platform/common/text_codec.h"
 #include "platform/common/unsupported.h"
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/kernel/native_path.h"
 
 namespace {
@@ -37,7 +37,7 @@ bool SameName(const std::string& a, const char* b) {
     for (; i < a.size() && b[i] != '\0'; ++i) {
         unsigned char x = static_cast<unsigned char>(a[i]);
         unsigned char y = static_cast<unsigned char>(b[i]);
-        if (standin::IsShiftJisLeadByte(x) && x == y && i + 1 < a.size()) {
+        if (platform::IsShiftJisLeadByte(x) && x == y && i + 1 < a.size()) {
             ++i;
             if (a[i] != b[i])
                 return false;
@@ -115,11 +115,11 @@ UINT WINAPI GetPrivateProfileIntA(LPCSTR lpAppName, LPCSTR lpKeyName, INT nDefau
                                   LPCSTR lpFileName) {
     const char* function = "GetPrivateProfileIntA";
     if (lpAppName == nullptr || lpKeyName == nullptr) {
-        standin::ReportUnsupported(function, "a null section or key name");
+        platform::ReportUnsupported(function, "a null section or key name");
         return UINT(nDefault);
     }
     std::string path;
-    if (!standin::ToNativePath(lpFileName, function, path))
+    if (!platform::ToNativePath(lpFileName, function, path))
         return UINT(nDefault);
     if (path.find('/') == std::string::npos) {
         // Windows looks for a bare name in the Windows directory, which the stand-in has not.

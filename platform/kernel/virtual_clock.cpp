@@ -3,7 +3,7 @@
 
 #include "platform/common/service_resets.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 DWORD now = 0;
@@ -23,12 +23,12 @@ void AdvanceVirtualTimeTo(DWORD time) {
         now = time;
 }
 
-} // namespace standin
+} // namespace platform
 
 DWORD WINAPI GetTickCount() {
-    return standin::VirtualNow();
+    return platform::VirtualNow();
 }
 
 void WINAPI Sleep(DWORD dwMilliseconds) {
-    standin::AdvanceVirtualTimeTo(standin::VirtualNow() + dwMilliseconds);
+    platform::AdvanceVirtualTimeTo(platform::VirtualNow() + dwMilliseconds);
 }

@@ -3,11 +3,11 @@
 // built-in pacing, a scenario in exact steps, the terminal front end as real time passes).
 #pragma once
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
-namespace standin {
+namespace platform {
 
 DWORD VirtualNow();
 void AdvanceVirtualTimeTo(DWORD time); // never moves backwards
 
-} // namespace standin
+} // namespace platform

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace standin::terminal {
+namespace platform::terminal {
 namespace {
 
 int Cell(double units, double unitsPerCell) {
@@ -59,4 +59,4 @@ int FirstVisibleTab(const std::vector<int>& widths, int selected, int available)
     }
 }
 
-} // namespace standin::terminal
+} // namespace platform::terminal

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace standin::terminal {
+namespace platform::terminal {
 
 struct CellScale {
     double colUnits; // dialog units per column
@@ -44,4 +44,4 @@ int MinimumRows(int cy);
 // each tab takes.
 int FirstVisibleTab(const std::vector<int>& widths, int selected, int available);
 
-} // namespace standin::terminal
+} // namespace platform::terminal

@@ -5,7 +5,7 @@
 
 #include "platform/terminal/cell_layout.h"
 
-namespace standin::terminal {
+namespace platform::terminal {
 namespace {
 
 using ui::WindowView;
@@ -433,4 +433,4 @@ bool PaintWindows(ScreenBuffer& screen, const TextEncoder& encoder,
     return true;
 }
 
-} // namespace standin::terminal
+} // namespace platform::terminal

@@ -11,7 +11,7 @@
 #include "platform/terminal/screen_buffer.h"
 #include "platform/terminal/terminal_text.h"
 
-namespace standin::terminal {
+namespace platform::terminal {
 
 struct ControlPicture {
     ui::WindowView view;
@@ -35,4 +35,4 @@ bool PaintWindows(ScreenBuffer& screen, const TextEncoder& encoder,
 // The help line for the control that has the focus (null: none), fitted to `cols` cells.
 std::string HelpLine(const ui::WindowView* focused, int cols);
 
-} // namespace standin::terminal
+} // namespace platform::terminal

@@ -17,7 +17,7 @@
 #include "platform/terminal/terminal_mode.h"
 #include "platform/terminal/window_pictures.h"
 
-namespace standin::terminal {
+namespace platform::terminal {
 namespace {
 
 // How long an Esc waits for the rest of a sequence before it counts as the Esc key.
@@ -229,4 +229,4 @@ void StopFrontEnd() {
     LeaveTerminalMode();
 }
 
-} // namespace standin::terminal
+} // namespace platform::terminal

@@ -3,7 +3,7 @@
 // input, and lets virtual time follow real time (a 10 ms timer ticks every real 10 ms).
 #pragma once
 
-namespace standin::terminal {
+namespace platform::terminal {
 
 // Takes the terminal over and installs itself as the front end of the modal loops; false,
 // with nothing changed, when stdin or stdout is no terminal. The locale must be set
@@ -14,4 +14,4 @@ bool StartFrontEnd();
 // An end signal held meanwhile then ends the program as that signal does.
 void StopFrontEnd();
 
-} // namespace standin::terminal
+} // namespace platform::terminal

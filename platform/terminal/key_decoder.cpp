@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
-namespace standin::terminal {
+namespace platform::terminal {
 namespace {
 
 const unsigned char kEsc = 0x1B;
@@ -341,4 +341,4 @@ void KeyDecoder::Flush(std::vector<TerminalKey>& keys) {
     pending.clear();
 }
 
-} // namespace standin::terminal
+} // namespace platform::terminal

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace standin::terminal {
+namespace platform::terminal {
 
 struct TerminalKey {
     int scanCode; // DIK_*; 0 for a sequence that names no key known here
@@ -35,4 +35,4 @@ private:
 // The key a plain character (not an escape sequence) stands for; scanCode 0 for none.
 TerminalKey KeyOfCharacter(unsigned char c);
 
-} // namespace standin::terminal
+} // namespace platform::terminal

@@ -6,7 +6,7 @@
 #include "platform/dinput/dinput_driver.h"
 #include "platform/user/user_input.h"
 
-namespace standin::terminal {
+namespace platform::terminal {
 namespace {
 
 // The release time of each held key, by scan code.
@@ -122,4 +122,4 @@ bool TakeKeyDue(DWORD now, bool bTimer, DWORD nextTick, TerminalKey& key) {
     return true;
 }
 
-} // namespace standin::terminal
+} // namespace platform::terminal

@@ -14,10 +14,10 @@
 
 #include <vector>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/terminal/key_decoder.h"
 
-namespace standin::terminal {
+namespace platform::terminal {
 
 // How long the DirectInput keyboard holds a key down, in virtual milliseconds.
 const DWORD kKeyHoldTime = 50;
@@ -45,4 +45,4 @@ void QueueKeys(const std::vector<TerminalKey>& keys);
 // timer tick is due; without a timer nobody polls and every key's turn comes at once.
 bool TakeKeyDue(DWORD now, bool bTimer, DWORD nextTick, TerminalKey& key);
 
-} // namespace standin::terminal
+} // namespace platform::terminal

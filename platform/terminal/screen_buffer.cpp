@@ -1,6 +1,6 @@
 #include "platform/terminal/screen_buffer.h"
 
-namespace standin::terminal {
+namespace platform::terminal {
 namespace {
 
 bool IsBlank(const Cell& cell) {
@@ -190,4 +190,4 @@ std::string Repaint(const ScreenBuffer* shown, const ScreenBuffer& next) {
     return out;
 }
 
-} // namespace standin::terminal
+} // namespace platform::terminal

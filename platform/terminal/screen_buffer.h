@@ -8,7 +8,7 @@
 
 #include "platform/terminal/terminal_text.h"
 
-namespace standin::terminal {
+namespace platform::terminal {
 
 enum CellStyle : unsigned {
     kPlain = 0,
@@ -68,4 +68,4 @@ private:
 // row that differs is written again. With `shown` null, the whole screen is written.
 std::string Repaint(const ScreenBuffer* shown, const ScreenBuffer& next);
 
-} // namespace standin::terminal
+} // namespace platform::terminal

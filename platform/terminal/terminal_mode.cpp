@@ -17,7 +17,7 @@
 #define STANDIN_HAS_SANITIZER 1
 #endif
 
-namespace standin::terminal {
+namespace platform::terminal {
 namespace {
 
 // Alternate screen, cursor hidden, no line wrap, keypad application mode, whole screen clear.
@@ -92,7 +92,7 @@ void HoldBackStderr() {
     std::fflush(stderr);
     const char* folder = std::getenv("TMPDIR");
     char path[512];
-    std::snprintf(path, sizeof path, "%s/standin-stderr-XXXXXX",
+    std::snprintf(path, sizeof path, "%s/platform-stderr-XXXXXX",
                   folder && *folder ? folder : "/tmp");
     int fd = mkstemp(path);
     if (fd < 0)
@@ -274,4 +274,4 @@ void EndBySignal(int signal) {
     _exit(128 + signal);
 }
 
-} // namespace standin::terminal
+} // namespace platform::terminal

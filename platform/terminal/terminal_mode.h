@@ -14,7 +14,7 @@
 
 #include <string>
 
-namespace standin::terminal {
+namespace platform::terminal {
 
 // Takes the terminal over; false (nothing changed) when stdin or stdout is no terminal.
 bool EnterTerminalMode();
@@ -45,4 +45,4 @@ int EndSignalDescriptor();
 // Gives the terminal back and ends the program as `signal` would have.
 [[noreturn]] void EndBySignal(int signal);
 
-} // namespace standin::terminal
+} // namespace platform::terminal

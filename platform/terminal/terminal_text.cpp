@@ -7,7 +7,7 @@
 
 #include "platform/common/text_codec.h"
 
-namespace standin::terminal {
+namespace platform::terminal {
 namespace {
 
 const iconv_t kNoConversion = reinterpret_cast<iconv_t>(-1);
@@ -88,4 +88,4 @@ int WidthOf(const std::vector<Glyph>& glyphs) {
     return width;
 }
 
-} // namespace standin::terminal
+} // namespace platform::terminal

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace standin::terminal {
+namespace platform::terminal {
 
 struct Glyph {
     std::string bytes; // the character in the terminal's encoding
@@ -40,4 +40,4 @@ private:
 // The cells a row of glyphs takes.
 int WidthOf(const std::vector<Glyph>& glyphs);
 
-} // namespace standin::terminal
+} // namespace platform::terminal

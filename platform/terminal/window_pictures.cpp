@@ -2,7 +2,7 @@
 
 #include "platform/user/window_view.h"
 
-namespace standin::terminal {
+namespace platform::terminal {
 
 std::vector<WindowPicture> PictureWindows() {
     std::vector<WindowPicture> pictures;
@@ -21,4 +21,4 @@ std::vector<WindowPicture> PictureWindows() {
     return pictures;
 }
 
-} // namespace standin::terminal
+} // namespace platform::terminal

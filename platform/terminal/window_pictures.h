@@ -5,9 +5,9 @@
 
 #include "platform/terminal/dialog_painter.h"
 
-namespace standin::terminal {
+namespace platform::terminal {
 
 // Every top-level window with its controls, oldest window first.
 std::vector<WindowPicture> PictureWindows();
 
-} // namespace standin::terminal
+} // namespace platform::terminal

@@ -9,7 +9,7 @@
 #include "platform/user/timers.h"
 #include "platform/user/window_view.h"
 
-namespace standin::driver {
+namespace platform::driver {
 namespace {
 
 const DWORD kTickMilliseconds = 10;
@@ -242,22 +242,22 @@ CScenario& CScenario::AnswerMessageBox(int button) {
 
 CScenario& CScenario::SetPadAxes(int pad, LONG rawX, LONG rawY) {
     return Add("SetPadAxes(" + std::to_string(pad) + ")",
-               [=] { standin::driver::SetPadAxes(pad, rawX, rawY); });
+               [=] { platform::driver::SetPadAxes(pad, rawX, rawY); });
 }
 
 CScenario& CScenario::SetPadButton(int pad, int button, bool down) {
     return Add("SetPadButton(" + std::to_string(pad) + ", " + std::to_string(button) + ")",
-               [=] { standin::driver::SetPadButton(pad, button, down); });
+               [=] { platform::driver::SetPadButton(pad, button, down); });
 }
 
 CScenario& CScenario::AttachPad(int pad) {
     return Add("AttachPad(" + std::to_string(pad) + ")",
-               [pad] { standin::driver::AttachPad(pad); });
+               [pad] { platform::driver::AttachPad(pad); });
 }
 
 CScenario& CScenario::DetachPad(int pad) {
     return Add("DetachPad(" + std::to_string(pad) + ")",
-               [pad] { standin::driver::DetachPad(pad); });
+               [pad] { platform::driver::DetachPad(pad); });
 }
 
 CScenario& CScenario::Ticks(int count) {
@@ -334,4 +334,4 @@ INT_PTR CScenario::RunDialog(int templateId, DLGPROC procedure, LPARAM parameter
     return result;
 }
 
-} // namespace standin::driver
+} // namespace platform::driver

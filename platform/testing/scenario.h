@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/user/front_end_hook.h"
 
-namespace standin::driver {
+namespace platform::driver {
 
 // Read access to the dialog that a scenario runs (the innermost open dialog), by control id.
 class CDialogView {
@@ -115,4 +115,4 @@ private:
     ui::FrontEnd frontEnd;
 };
 
-} // namespace standin::driver
+} // namespace platform::driver

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/common/unsupported.h"
-#include "platform/seam.h"
+#include "platform/platform.h"
 
 BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
     if (picce == nullptr || picce->dwSize != sizeof(INITCOMMONCONTROLSEX)) {
@@ -16,7 +16,7 @@ BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
         char classes[32];
         std::snprintf(classes, sizeof classes, "classes 0x%lX",
                       static_cast<unsigned long>(picce->dwICC & ~offered));
-        standin::ReportUnsupported("InitCommonControlsEx", classes);
+        platform::ReportUnsupported("InitCommonControlsEx", classes);
         return FALSE;
     }
     return TRUE;

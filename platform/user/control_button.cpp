@@ -1,7 +1,7 @@
 // The Button class: push buttons (templates offer no other kind).
 #include "platform/user/controls.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 void Clicked(HWND hWnd) {
@@ -70,4 +70,4 @@ LRESULT ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefaultWindowProc(button, message, wParam, lParam);
 }
 
-} // namespace standin
+} // namespace platform

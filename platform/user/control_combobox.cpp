@@ -5,7 +5,7 @@
 #include "platform/user/controls.h"
 #include "platform/user/window_text.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 int Lower(char16_t c) {
@@ -144,4 +144,4 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefaultWindowProc(combo, message, wParam, lParam);
 }
 
-} // namespace standin
+} // namespace platform

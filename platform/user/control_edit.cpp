@@ -2,7 +2,7 @@
 // show a text the program sets and ignore typing.
 #include "platform/user/controls.h"
 
-namespace standin {
+namespace platform {
 
 LRESULT EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window& edit = *FindWindowRecord(hWnd);
@@ -34,4 +34,4 @@ LRESULT EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefaultWindowProc(edit, message, wParam, lParam);
 }
 
-} // namespace standin
+} // namespace platform

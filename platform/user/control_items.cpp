@@ -1,7 +1,7 @@
 // The item lists of combo boxes and tab controls, and the selection in them.
 #include "platform/user/controls.h"
 
-namespace standin {
+namespace platform {
 
 bool ValidItemIndex(const Window& control, WPARAM index) {
     return int(index) >= 0 && int(index) < int(control.items.size());
@@ -13,4 +13,4 @@ void InsertItem(Window& control, int index, const ListItem& item) {
         ++control.selection; // the selected item stays selected
 }
 
-} // namespace standin
+} // namespace platform

@@ -1,7 +1,7 @@
 // The Static class: text labels.
 #include "platform/user/controls.h"
 
-namespace standin {
+namespace platform {
 
 LRESULT StaticProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window& label = *FindWindowRecord(hWnd);
@@ -12,4 +12,4 @@ LRESULT StaticProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefaultWindowProc(label, message, wParam, lParam);
 }
 
-} // namespace standin
+} // namespace platform

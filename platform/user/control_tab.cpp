@@ -5,7 +5,7 @@
 #include "platform/user/controls.h"
 #include "platform/user/window_text.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 // TCITEMA carries its text in the ANSI code page, TCITEMW as UTF-16.
@@ -127,4 +127,4 @@ LRESULT TabControlProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefaultWindowProc(tabs, message, wParam, lParam);
 }
 
-} // namespace standin
+} // namespace platform

@@ -1,7 +1,7 @@
 // The window procedures of the stand-in's window classes, and what they share.
 #pragma once
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/user/window_tree.h"
 
 // The user's clicks and choices reach a control as these messages, queued as input (message
@@ -9,7 +9,7 @@
 #define STANDIN_UM_CLICK 0x10001u  // a mouse click
 #define STANDIN_UM_CHOOSE 0x10002u // wParam: the tab or combo box item the user picks
 
-namespace standin {
+namespace platform {
 
 LRESULT DialogWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT MessageBoxWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -42,4 +42,4 @@ void NotifyParent(HWND hControl, WORD code);
 // number of bytes copied without the terminator.
 LRESULT CopyText(const std::string& text, char* buffer, std::size_t size);
 
-} // namespace standin
+} // namespace platform

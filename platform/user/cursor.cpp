@@ -1,9 +1,9 @@
 // ShowCursor: the display count alone; there is no pointer to draw.
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/user/user_driver.h"
 #include "platform/common/service_resets.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 int displayCount = 0;
@@ -14,9 +14,9 @@ void ResetCursor() {
     displayCount = 0;
 }
 
-} // namespace standin
+} // namespace platform
 
-namespace standin::driver {
+namespace platform::driver {
 
 int CursorDisplayCount() {
     return displayCount;
@@ -25,9 +25,9 @@ void SetCursorDisplayCount(int count) {
     displayCount = count;
 }
 
-} // namespace standin::driver
+} // namespace platform::driver
 
 int WINAPI ShowCursor(BOOL bShow) {
-    standin::displayCount += bShow ? 1 : -1;
-    return standin::displayCount;
+    platform::displayCount += bShow ? 1 : -1;
+    return platform::displayCount;
 }

@@ -12,7 +12,7 @@
 #include "platform/user/window_text.h"
 #include "platform/user/window_tree.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 // The fonts that templates name; a handle stands for a face and a size.
@@ -105,9 +105,9 @@ bool RunModalWindow(HWND hDlg, HWND hPreviousFocus, INT_PTR& result) {
     return completed;
 }
 
-} // namespace standin
+} // namespace platform
 
-namespace standin {
+namespace platform {
 namespace {
 
 INT_PTR RunDialogBox(const char* function, HINSTANCE hInstance, LPCSTR lpTemplateName,
@@ -124,7 +124,7 @@ INT_PTR RunDialogBox(const char* function, HINSTANCE hInstance, LPCSTR lpTemplat
     DialogTemplate dlgTemplate;
     std::string error;
     if (!ParseDialogTemplate(data, SizeofResource(hModule, hResource), dlgTemplate, error)) {
-        std::fprintf(stderr, "standin: %s: %s\n", function, error.c_str());
+        std::fprintf(stderr, "platform: %s: %s\n", function, error.c_str());
         SetLastError(ERROR_INVALID_PARAMETER);
         return -1;
     }
@@ -147,11 +147,11 @@ INT_PTR RunDialogBox(const char* function, HINSTANCE hInstance, LPCSTR lpTemplat
 }
 
 } // namespace
-} // namespace standin
+} // namespace platform
 
 INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent,
                                DLGPROC lpDialogFunc, LPARAM dwInitParam) {
-    return standin::RunDialogBox("DialogBoxParamA", hInstance, lpTemplateName, hWndParent,
+    return platform::RunDialogBox("DialogBoxParamA", hInstance, lpTemplateName, hWndParent,
                                  lpDialogFunc, dwInitParam, false);
 }
 
@@ -160,17 +160,17 @@ INT_PTR WINAPI DialogBoxParamW(HINSTANCE hInstance, LPCWSTR lpTemplateName, HWND
     // Templates are found by number or by a name of the program's own characters.
     std::string name;
     if (!IS_INTRESOURCE(lpTemplateName))
-        name = standin::ToShiftJis(standin::WideText(lpTemplateName));
+        name = platform::ToShiftJis(platform::WideText(lpTemplateName));
     LPCSTR lpName =
         IS_INTRESOURCE(lpTemplateName) ? reinterpret_cast<LPCSTR>(lpTemplateName) : name.c_str();
-    return standin::RunDialogBox("DialogBoxParamW", hInstance, lpName, hWndParent, lpDialogFunc,
+    return platform::RunDialogBox("DialogBoxParamW", hInstance, lpName, hWndParent, lpDialogFunc,
                                  dwInitParam, true);
 }
 
 BOOL WINAPI EndDialog(HWND hDlg, INT_PTR nResult) {
-    standin::Window* dialog = standin::FindWindowRecord(hDlg);
-    if (dialog == nullptr || (dialog->kind != standin::WindowKind::Dialog &&
-                              dialog->kind != standin::WindowKind::MessageBox)) {
+    platform::Window* dialog = platform::FindWindowRecord(hDlg);
+    if (dialog == nullptr || (dialog->kind != platform::WindowKind::Dialog &&
+                              dialog->kind != platform::WindowKind::MessageBox)) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
@@ -179,9 +179,9 @@ BOOL WINAPI EndDialog(HWND hDlg, INT_PTR nResult) {
     dialog->bEnded = true;
     dialog->result = nResult;
     dialog->style &= ~WS_VISIBLE;
-    standin::NotifyWindowsChanged();
+    platform::NotifyWindowsChanged();
     HWND hFocus = GetFocus();
-    if (hFocus != nullptr && standin::TopLevelOf(hFocus) == hDlg)
+    if (hFocus != nullptr && platform::TopLevelOf(hFocus) == hDlg)
         SetFocus(nullptr);
     return TRUE;
 }

@@ -1,22 +1,22 @@
 // Controls of a dialog by id.
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/user/window_tree.h"
 
 HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem) {
-    standin::Window* dialog = standin::FindWindowRecord(hDlg);
+    platform::Window* dialog = platform::FindWindowRecord(hDlg);
     if (dialog == nullptr) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
     for (std::size_t i = 0; i < dialog->children.size(); ++i)
-        if (dialog->childIds[i] == nIDDlgItem && standin::FindWindowRecord(dialog->children[i]))
+        if (dialog->childIds[i] == nIDDlgItem && platform::FindWindowRecord(dialog->children[i]))
             return dialog->children[i];
     SetLastError(ERROR_CONTROL_ID_NOT_FOUND);
     return nullptr;
 }
 
 int WINAPI GetDlgCtrlID(HWND hWnd) {
-    standin::Window* window = standin::FindWindowRecord(hWnd);
+    platform::Window* window = platform::FindWindowRecord(hWnd);
     if (window == nullptr) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;

@@ -2,7 +2,7 @@
 #include "platform/user/dialog_manager.h"
 #include "platform/user/modal_loop.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 void SendCommand(HWND hDlg, int id) {
@@ -71,15 +71,15 @@ bool HandleDialogKey(HWND hDlg, const MSG& msg) {
 }
 
 } // namespace
-} // namespace standin
+} // namespace platform
 
 BOOL WINAPI IsDialogMessageA(HWND hDlg, LPMSG lpMsg) {
-    if (hDlg == nullptr || lpMsg == nullptr || standin::FindWindowRecord(hDlg) == nullptr)
+    if (hDlg == nullptr || lpMsg == nullptr || platform::FindWindowRecord(hDlg) == nullptr)
         return FALSE;
-    if (lpMsg->hwnd == nullptr || standin::TopLevelOf(lpMsg->hwnd) != hDlg)
+    if (lpMsg->hwnd == nullptr || platform::TopLevelOf(lpMsg->hwnd) != hDlg)
         return FALSE;
-    if (lpMsg->message == WM_KEYDOWN && standin::HandleDialogKey(hDlg, *lpMsg))
+    if (lpMsg->message == WM_KEYDOWN && platform::HandleDialogKey(hDlg, *lpMsg))
         return TRUE;
-    standin::DispatchToWindow(*lpMsg);
+    platform::DispatchToWindow(*lpMsg);
     return TRUE;
 }

@@ -1,10 +1,10 @@
 // The dialog manager's own focus moves and its idea of push buttons.
 #pragma once
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/user/window_tree.h"
 
-namespace standin {
+namespace platform {
 
 bool IsPushButton(const Window& window);
 
@@ -23,4 +23,4 @@ void MoveDialogFocus(HWND hDlg, HWND hControl);
 // EndDialog gave. False when the loop was abandoned.
 bool RunModalWindow(HWND hDlg, HWND hPreviousFocus, INT_PTR& result);
 
-} // namespace standin
+} // namespace platform

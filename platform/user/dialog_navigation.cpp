@@ -3,7 +3,7 @@
 
 #include "platform/user/dialog_manager.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 bool CanTakeFocus(const Window& window) {
@@ -53,45 +53,45 @@ void MoveDialogFocus(HWND hDlg, HWND hControl) {
     SetFocus(hControl);
 }
 
-} // namespace standin
+} // namespace platform
 
 HWND WINAPI GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL bPrevious) {
-    if (standin::FindWindowRecord(hDlg) == nullptr) {
+    if (platform::FindWindowRecord(hDlg) == nullptr) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
-    std::vector<HWND> controls = standin::ControlsOf(hDlg);
+    std::vector<HWND> controls = platform::ControlsOf(hDlg);
     int count = int(controls.size());
     if (count == 0)
         return nullptr;
     // Without a control to start from, the search starts past the end (or the beginning).
-    int start = standin::IndexOf(controls, hCtl);
+    int start = platform::IndexOf(controls, hCtl);
     if (start < 0)
         start = bPrevious ? 0 : count - 1;
     for (int step = 1; step <= count; ++step) {
         int i = bPrevious ? (start - step + count) % count : (start + step) % count;
-        standin::Window* control = standin::FindWindowRecord(controls[std::size_t(i)]);
-        if (control && (control->style & WS_TABSTOP) && standin::CanTakeFocus(*control))
+        platform::Window* control = platform::FindWindowRecord(controls[std::size_t(i)]);
+        if (control && (control->style & WS_TABSTOP) && platform::CanTakeFocus(*control))
             return control->hWnd;
     }
     return hCtl;
 }
 
 HWND WINAPI GetNextDlgGroupItem(HWND hDlg, HWND hCtl, BOOL bPrevious) {
-    if (standin::FindWindowRecord(hDlg) == nullptr) {
+    if (platform::FindWindowRecord(hDlg) == nullptr) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
-    std::vector<HWND> controls = standin::ControlsOf(hDlg);
+    std::vector<HWND> controls = platform::ControlsOf(hDlg);
     int count = int(controls.size());
-    int at = standin::IndexOf(controls, hCtl);
+    int at = platform::IndexOf(controls, hCtl);
     if (count == 0)
         return nullptr;
     if (at < 0)
         at = 0;
     // The group runs from a control with WS_GROUP (or the first one) to the next such control.
     auto startsGroup = [&](int i) {
-        standin::Window* control = standin::FindWindowRecord(controls[std::size_t(i)]);
+        platform::Window* control = platform::FindWindowRecord(controls[std::size_t(i)]);
         return i == 0 || (control && (control->style & WS_GROUP));
     };
     int first = at;
@@ -104,8 +104,8 @@ HWND WINAPI GetNextDlgGroupItem(HWND hDlg, HWND hCtl, BOOL bPrevious) {
     for (int step = 1; step < size; ++step) {
         int offset = at - first;
         int i = first + (bPrevious ? (offset - step + size) % size : (offset + step) % size);
-        standin::Window* control = standin::FindWindowRecord(controls[std::size_t(i)]);
-        if (control && standin::CanTakeFocus(*control))
+        platform::Window* control = platform::FindWindowRecord(controls[std::size_t(i)]);
+        if (control && platform::CanTakeFocus(*control))
             return control->hWnd;
     }
     return hCtl;

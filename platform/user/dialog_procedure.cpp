@@ -3,7 +3,7 @@
 #include "platform/user/controls.h"
 #include "platform/user/dialog_manager.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 void SetDefaultId(Window& dialog, int id) {
@@ -71,4 +71,4 @@ LRESULT DialogWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
     return DefaultDialogProc(hWnd, message, wParam, lParam);
 }
 
-} // namespace standin
+} // namespace platform

@@ -5,7 +5,7 @@
 #include "platform/common/little_endian.h"
 #include "platform/common/text_codec.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 class CTemplateReader {
@@ -211,4 +211,4 @@ bool ParseDialogTemplate(const unsigned char* data, std::size_t size, DialogTemp
     return true;
 }
 
-} // namespace standin
+} // namespace platform

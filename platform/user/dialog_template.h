@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/user/window_tree.h"
 
-namespace standin {
+namespace platform {
 
 struct DialogItemTemplate {
     DWORD style;
@@ -35,4 +35,4 @@ struct DialogTemplate {
 bool ParseDialogTemplate(const unsigned char* data, std::size_t size, DialogTemplate& result,
                          std::string& error);
 
-} // namespace standin
+} // namespace platform

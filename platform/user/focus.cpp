@@ -1,9 +1,9 @@
 // The keyboard focus: one window of the thread, or none.
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/common/service_resets.h"
 #include "platform/user/window_tree.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 HWND focus = nullptr;
@@ -22,15 +22,15 @@ void ForgetFocusIn(HWND hWnd) {
     }
 }
 
-} // namespace standin
+} // namespace platform
 
 HWND WINAPI GetFocus() {
-    return standin::focus;
+    return platform::focus;
 }
 
 HWND WINAPI SetFocus(HWND hWnd) {
-    HWND previous = standin::focus;
-    if (hWnd != nullptr && standin::FindWindowRecord(hWnd) == nullptr) {
+    HWND previous = platform::focus;
+    if (hWnd != nullptr && platform::FindWindowRecord(hWnd) == nullptr) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
@@ -39,8 +39,8 @@ HWND WINAPI SetFocus(HWND hWnd) {
     // WM_KILLFOCUS comes before the focus moves, WM_SETFOCUS after.
     if (previous != nullptr)
         SendMessageA(previous, WM_KILLFOCUS, WPARAM(hWnd), 0);
-    standin::focus = hWnd;
-    standin::NotifyWindowsChanged();
+    platform::focus = hWnd;
+    platform::NotifyWindowsChanged();
     if (hWnd != nullptr)
         SendMessageA(hWnd, WM_SETFOCUS, WPARAM(previous), 0);
     return previous;

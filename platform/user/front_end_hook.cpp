@@ -10,7 +10,7 @@
 #include "platform/kernel/virtual_clock.h"
 #include "platform/user/window_tree.h"
 
-namespace standin {
+namespace platform {
 
 namespace {
 
@@ -36,14 +36,14 @@ bool BuiltInIdle() {
     DWORD due = 0;
     if (!NextTimerDue(due)) {
         std::fprintf(stderr,
-                     "standin: the modal loop of \"%s\" has nothing to wait for (no timer, no "
+                     "platform: the modal loop of \"%s\" has nothing to wait for (no timer, no "
                      "queued message, no scenario or front end); it is abandoned\n",
                      CaptionOf(frame.hWnd).c_str());
         return false;
     }
     if (due - frame.startTime > kVirtualLimit) {
         std::fprintf(stderr,
-                     "standin: the modal loop of \"%s\" did not end within %lu s of virtual "
+                     "platform: the modal loop of \"%s\" did not end within %lu s of virtual "
                      "time; it is abandoned\n",
                      CaptionOf(frame.hWnd).c_str(),
                      static_cast<unsigned long>(kVirtualLimit / 1000));
@@ -66,4 +66,4 @@ const FrontEnd* InstalledFrontEnd() {
 }
 
 } // namespace ui
-} // namespace standin
+} // namespace platform

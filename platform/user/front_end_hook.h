@@ -7,7 +7,7 @@
 // once with the auto-answer (platform/user/user_driver.h).
 #pragma once
 
-namespace standin::ui {
+namespace platform::ui {
 
 struct FrontEnd {
     // Called by the innermost modal loop when no message is queued and no timer is due.
@@ -30,12 +30,12 @@ const FrontEnd* InstallFrontEnd(const FrontEnd* pFrontEnd);
 // The installed front end, or null for the built-in pacing.
 const FrontEnd* InstalledFrontEnd();
 
-} // namespace standin::ui
+} // namespace platform::ui
 
-namespace standin {
+namespace platform {
 
 // The built-in pacing, which the innermost modal loop runs when no front end is installed;
 // false when the loop is to be abandoned.
 bool BuiltInIdle();
 
-} // namespace standin
+} // namespace platform

@@ -11,7 +11,7 @@
 #include "platform/common/little_endian.h"
 #include "platform/common/service_resets.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 std::deque<IconImage> icons;
@@ -35,28 +35,28 @@ const IconImage* FindIcon(HICON hIcon) {
     return nullptr;
 }
 
-} // namespace standin
+} // namespace platform
 
 HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
     if (hInstance == nullptr) {
-        standin::ReportUnsupported("LoadIconA", "a system icon");
+        platform::ReportUnsupported("LoadIconA", "a system icon");
         return nullptr;
     }
     HRSRC hGroup = FindResourceA(hInstance, lpIconName, RT_GROUP_ICON);
     if (hGroup == nullptr)
         return nullptr;
-    auto found = standin::loaded.find(hGroup);
-    if (found != standin::loaded.end())
+    auto found = platform::loaded.find(hGroup);
+    if (found != platform::loaded.end())
         return found->second;
 
     // GRPICONDIR: reserved, type 1, count; then 14-byte entries that end in the RT_ICON id.
-    const unsigned char* dir = standin::ResourceData(hInstance, hGroup);
+    const unsigned char* dir = platform::ResourceData(hInstance, hGroup);
     DWORD dirSize = SizeofResource(hInstance, hGroup);
-    WORD count = dirSize >= 6 ? standin::ReadLittleWord(dir + 4) : 0;
+    WORD count = dirSize >= 6 ? platform::ReadLittleWord(dir + 4) : 0;
     int best = -1, bestBits = -1;
     for (int i = 0; i < count && 6 + 14 * (i + 1) <= int(dirSize); ++i) {
         const unsigned char* entry = dir + 6 + 14 * i;
-        int bits = standin::ReadLittleWord(entry + 6);
+        int bits = platform::ReadLittleWord(entry + 6);
         bool standardSize = entry[0] == 32 && entry[1] == 32;
         if (best < 0 || (standardSize && bits > bestBits)) {
             best = i;
@@ -64,29 +64,29 @@ HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
         }
     }
     if (best < 0) {
-        std::fprintf(stderr, "standin: LoadIconA: the icon group holds no image\n");
+        std::fprintf(stderr, "platform: LoadIconA: the icon group holds no image\n");
         SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
         return nullptr;
     }
     const unsigned char* entry = dir + 6 + 14 * best;
-    WORD imageId = standin::ReadLittleWord(entry + 12);
+    WORD imageId = platform::ReadLittleWord(entry + 12);
     HRSRC hImage = FindResourceA(hInstance, MAKEINTRESOURCEA(imageId), RT_ICON);
     if (hImage == nullptr) {
         SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
         return nullptr;
     }
-    const unsigned char* bits = standin::ResourceData(hInstance, hImage);
+    const unsigned char* bits = platform::ResourceData(hInstance, hImage);
     DWORD size = SizeofResource(hInstance, hImage);
     // A BITMAPINFOHEADER whose height counts the colour and the mask rows.
-    if (size < 40 || standin::ReadLittleDword(bits) != 40) {
-        standin::ReportUnsupported("LoadIconA", "an icon image other than a bitmap");
+    if (size < 40 || platform::ReadLittleDword(bits) != 40) {
+        platform::ReportUnsupported("LoadIconA", "an icon image other than a bitmap");
         return nullptr;
     }
-    int width = int(standin::ReadLittleDword(bits + 4));
-    int height = int(standin::ReadLittleDword(bits + 8)) / 2;
-    int bitCount = standin::ReadLittleWord(bits + 14);
-    standin::icons.push_back({width, height, bitCount, bits, size});
-    HICON hIcon = reinterpret_cast<HICON>(&standin::icons.back());
-    standin::loaded[hGroup] = hIcon;
+    int width = int(platform::ReadLittleDword(bits + 4));
+    int height = int(platform::ReadLittleDword(bits + 8)) / 2;
+    int bitCount = platform::ReadLittleWord(bits + 14);
+    platform::icons.push_back({width, height, bitCount, bits, size});
+    HICON hIcon = reinterpret_cast<HICON>(&platform::icons.back());
+    platform::loaded[hGroup] = hIcon;
     return hIcon;
 }

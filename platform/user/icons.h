@@ -1,9 +1,9 @@
 // Icons that LoadIconA has loaded from the program's resources.
 #pragma once
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
-namespace standin {
+namespace platform {
 
 struct IconImage {
     int width;
@@ -16,4 +16,4 @@ struct IconImage {
 // Null for a handle that LoadIconA did not give out.
 const IconImage* FindIcon(HICON hIcon);
 
-} // namespace standin
+} // namespace platform

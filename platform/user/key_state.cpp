@@ -5,7 +5,7 @@
 
 #include "platform/common/service_resets.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 bool keyDown[256];
@@ -48,8 +48,8 @@ bool IsKeyDown(int virtualKey) {
     return keyDown[virtualKey & 0xFF];
 }
 
-} // namespace standin
+} // namespace platform
 
 SHORT WINAPI GetKeyState(int nVirtKey) {
-    return standin::IsKeyDown(nVirtKey) ? SHORT(0x8000) : 0;
+    return platform::IsKeyDown(nVirtKey) ? SHORT(0x8000) : 0;
 }

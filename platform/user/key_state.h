@@ -2,11 +2,11 @@
 // messages taken from the queue move it; posted key messages do not, as on Windows.
 #pragma once
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
-namespace standin {
+namespace platform {
 
 void RecordKeyInput(const MSG& msg);
 bool IsKeyDown(int virtualKey);
 
-} // namespace standin
+} // namespace platform

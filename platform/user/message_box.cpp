@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/user/controls.h"
 #include "platform/user/dialog_manager.h"
 #include "platform/user/user_driver.h"
@@ -15,7 +15,7 @@
 #include "platform/user/window_tree.h"
 #include "platform/user/window_view.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 std::vector<driver::MessageBoxRecord> boxes;
@@ -137,9 +137,9 @@ LRESULT MessageBoxWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
     return DefaultWindowProc(box, message, wParam, lParam);
 }
 
-} // namespace standin
+} // namespace platform
 
-namespace standin::driver {
+namespace platform::driver {
 
 const std::vector<MessageBoxRecord>& MessageBoxesShown() {
     return boxes;
@@ -151,14 +151,14 @@ void SetMessageBoxAutoAnswer(int answer) {
     autoAnswer = answer;
 }
 
-} // namespace standin::driver
+} // namespace platform::driver
 
-namespace standin {
+namespace platform {
 namespace {
 
 int ShowMessageBox(const char* function, HWND hWnd, driver::MessageBoxRecord record, UINT uType) {
     if ((uType & MB_TYPEMASK) > MB_CANCELTRYCONTINUE) {
-        std::fprintf(stderr, "standin: %s: unknown button set 0x%X\n", function,
+        std::fprintf(stderr, "platform: %s: unknown button set 0x%X\n", function,
                      unsigned(uType & MB_TYPEMASK));
         SetLastError(ERROR_INVALID_MSGBOX_STYLE);
         return 0;
@@ -181,7 +181,7 @@ int ShowMessageBox(const char* function, HWND hWnd, driver::MessageBoxRecord rec
         return autoAnswer;
     }
     if (hWnd != nullptr && !IsWindow(hWnd)) {
-        std::fprintf(stderr, "standin: %s: the owner is not a window\n", function);
+        std::fprintf(stderr, "platform: %s: the owner is not a window\n", function);
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
@@ -208,26 +208,26 @@ int ShowMessageBox(const char* function, HWND hWnd, driver::MessageBoxRecord rec
 }
 
 } // namespace
-} // namespace standin
+} // namespace platform
 
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
-    standin::driver::MessageBoxRecord record;
+    platform::driver::MessageBoxRecord record;
     record.bUnicode = false;
     record.text = lpText ? lpText : "";
     record.captionIsNull = lpCaption == nullptr;
     record.caption = lpCaption ? lpCaption : "";
-    record.wideText = standin::FromAnsi(lpText);
-    record.wideCaption = standin::FromAnsi(lpCaption);
-    return standin::ShowMessageBox("MessageBoxA", hWnd, record, uType);
+    record.wideText = platform::FromAnsi(lpText);
+    record.wideCaption = platform::FromAnsi(lpCaption);
+    return platform::ShowMessageBox("MessageBoxA", hWnd, record, uType);
 }
 
 int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType) {
-    standin::driver::MessageBoxRecord record;
+    platform::driver::MessageBoxRecord record;
     record.bUnicode = true;
-    record.wideText = standin::WideText(lpText);
-    record.wideCaption = standin::WideText(lpCaption);
-    record.text = standin::ToShiftJis(record.wideText);
+    record.wideText = platform::WideText(lpText);
+    record.wideCaption = platform::WideText(lpCaption);
+    record.text = platform::ToShiftJis(record.wideText);
     record.captionIsNull = lpCaption == nullptr;
-    record.caption = standin::ToShiftJis(record.wideCaption);
-    return standin::ShowMessageBox("MessageBoxW", hWnd, record, uType);
+    record.caption = platform::ToShiftJis(record.wideCaption);
+    return platform::ShowMessageBox("MessageBoxW", hWnd, record, uType);
 }

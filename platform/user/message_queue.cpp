@@ -10,7 +10,7 @@
 #include "platform/kernel/virtual_clock.h"
 #include "platform/user/window_tree.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 struct Queued {
@@ -69,14 +69,14 @@ void DropMessagesFor(HWND hWnd) {
             queue.erase(queue.begin() + std::ptrdiff_t(i));
 }
 
-} // namespace standin
+} // namespace platform
 
 BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
-    if (hWnd != nullptr && standin::FindWindowRecord(hWnd) == nullptr) {
+    if (hWnd != nullptr && platform::FindWindowRecord(hWnd) == nullptr) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    standin::queue.push_back(
-        {MSG{hWnd, Msg, wParam, lParam, standin::VirtualNow(), {0, 0}}, false});
+    platform::queue.push_back(
+        {MSG{hWnd, Msg, wParam, lParam, platform::VirtualNow(), {0, 0}}, false});
     return TRUE;
 }

@@ -1,9 +1,9 @@
 // The thread's message queue: posted messages and the user's input, in arrival order.
 #pragma once
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
-namespace standin {
+namespace platform {
 
 // Queues a message that comes from the user: a key (hWnd null: it goes to the window that
 // has the focus when it is taken, else to the innermost modal window) or a click or choice
@@ -15,4 +15,4 @@ bool TakeNextMessage(MSG& msg);
 
 void DropMessagesFor(HWND hWnd);
 
-} // namespace standin
+} // namespace platform

@@ -5,7 +5,7 @@
 #include "platform/kernel/virtual_clock.h"
 #include "platform/user/window_tree.h"
 
-namespace standin {
+namespace platform {
 
 namespace {
 std::vector<ModalFrame> frames;
@@ -48,4 +48,4 @@ LRESULT DispatchToWindow(const MSG& msg) {
     return SendMessageA(msg.hwnd, msg.message, msg.wParam, msg.lParam);
 }
 
-} // namespace standin
+} // namespace platform

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
-namespace standin {
+namespace platform {
 
 struct ModalFrame {
     HWND hWnd;
@@ -23,4 +23,4 @@ const std::vector<ModalFrame>& ModalFrames();
 // Dispatches a message as DispatchMessageA does.
 LRESULT DispatchToWindow(const MSG& msg);
 
-} // namespace standin
+} // namespace platform

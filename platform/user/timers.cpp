@@ -9,7 +9,7 @@
 #include "platform/kernel/virtual_clock.h"
 #include "platform/user/window_tree.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 struct Timer {
@@ -62,34 +62,34 @@ void KillTimersOf(HWND hWnd) {
             timers.erase(timers.begin() + std::ptrdiff_t(i));
 }
 
-} // namespace standin
+} // namespace platform
 
 UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc) {
     if (hWnd == nullptr || lpTimerFunc != nullptr) {
-        standin::ReportUnsupported("SetTimer",
+        platform::ReportUnsupported("SetTimer",
                                    "a timer without a window or with a timer procedure");
         return 0;
     }
-    if (standin::FindWindowRecord(hWnd) == nullptr) {
+    if (platform::FindWindowRecord(hWnd) == nullptr) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
-    DWORD period = uElapse < standin::kMinimumPeriod   ? standin::kMinimumPeriod
-                   : uElapse > standin::kMaximumPeriod ? standin::kMaximumPeriod
+    DWORD period = uElapse < platform::kMinimumPeriod   ? platform::kMinimumPeriod
+                   : uElapse > platform::kMaximumPeriod ? platform::kMaximumPeriod
                                                        : uElapse;
-    DWORD due = standin::VirtualNow() + period;
-    for (standin::Timer& timer : standin::timers)
+    DWORD due = platform::VirtualNow() + period;
+    for (platform::Timer& timer : platform::timers)
         if (timer.hWnd == hWnd && timer.id == nIDEvent) {
             timer.period = period; // setting an existing timer restarts it
             timer.due = due;
             return nIDEvent;
         }
-    standin::timers.push_back({hWnd, nIDEvent, period, due});
+    platform::timers.push_back({hWnd, nIDEvent, period, due});
     return nIDEvent;
 }
 
 BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent) {
-    auto& timers = standin::timers;
+    auto& timers = platform::timers;
     for (std::size_t i = 0; i < timers.size(); ++i)
         if (timers[i].hWnd == hWnd && timers[i].id == uIDEvent) {
             timers.erase(timers.begin() + std::ptrdiff_t(i));

@@ -2,9 +2,9 @@
 // otherwise empty, as on Windows, and fires at most once per period.
 #pragma once
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
-namespace standin {
+namespace platform {
 
 // The virtual time at which the next timer is due; false when no timer exists.
 bool NextTimerDue(DWORD& dueTime);
@@ -14,4 +14,4 @@ bool TakeDueTimer(MSG& msg);
 
 void KillTimersOf(HWND hWnd);
 
-} // namespace standin
+} // namespace platform

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
-namespace standin::driver {
+namespace platform::driver {
 
 // What MessageBoxA was asked to show and what it answered.
 struct MessageBoxRecord {
@@ -36,4 +36,4 @@ void SetMessageBoxAutoAnswer(int answer);
 void SetCursorDisplayCount(int count);
 int CursorDisplayCount();
 
-} // namespace standin::driver
+} // namespace platform::driver

@@ -5,7 +5,7 @@
 #include "platform/common/service_resets.h"
 #include "platform/user/window_tree.h"
 
-namespace standin::ui {
+namespace platform::ui {
 namespace {
 
 bool altDown = false; // Alt held: keys come as WM_SYSKEYDOWN / WM_SYSKEYUP
@@ -195,4 +195,4 @@ void PostCloseBox(HWND hWnd) {
     PostInput(TopLevelOf(hWnd), WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
-} // namespace standin::ui
+} // namespace platform::ui

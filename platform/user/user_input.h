@@ -3,9 +3,9 @@
 // and the controls handle user input on Windows.
 #pragma once
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
-namespace standin::ui {
+namespace platform::ui {
 
 // A key goes down or up. It reaches the window that has the focus when the loop takes it
 // (the innermost modal window when none has), and moves the key state (GetKeyState).
@@ -28,4 +28,4 @@ void PostFocusMove(HWND hControl);
 // The user clicks the close box in the caption of the window that holds `hWnd`.
 void PostCloseBox(HWND hWnd);
 
-} // namespace standin::ui
+} // namespace platform::ui

@@ -8,7 +8,7 @@
 #include "platform/user/modal_loop.h"
 #include "platform/user/window_tree.h"
 
-namespace standin {
+namespace platform {
 namespace {
 
 Window* Find(HWND hWnd) {
@@ -32,10 +32,10 @@ LONG VerticalPixels(short units) {
 }
 
 } // namespace
-} // namespace standin
+} // namespace platform
 
 LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex) {
-    standin::Window* window = standin::Find(hWnd);
+    platform::Window* window = platform::Find(hWnd);
     if (window == nullptr)
         return 0;
     switch (nIndex) {
@@ -48,7 +48,7 @@ LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex) {
     case GWLP_HINSTANCE:
         return reinterpret_cast<LONG_PTR>(window->hInstance);
     }
-    standin::ReportUnsupported("GetWindowLongPtrA", "index " + std::to_string(nIndex));
+    platform::ReportUnsupported("GetWindowLongPtrA", "index " + std::to_string(nIndex));
     return 0;
 }
 
@@ -58,7 +58,7 @@ LONG WINAPI GetWindowLongA(HWND hWnd, int nIndex) {
 }
 
 HWND WINAPI GetParent(HWND hWnd) {
-    standin::Window* window = standin::Find(hWnd);
+    platform::Window* window = platform::Find(hWnd);
     if (window == nullptr)
         return nullptr;
     // A child's parent, or a popup's owner.
@@ -66,16 +66,16 @@ HWND WINAPI GetParent(HWND hWnd) {
 }
 
 BOOL WINAPI IsWindow(HWND hWnd) {
-    return standin::FindWindowRecord(hWnd) != nullptr;
+    return platform::FindWindowRecord(hWnd) != nullptr;
 }
 
 BOOL WINAPI IsWindowEnabled(HWND hWnd) {
-    standin::Window* window = standin::Find(hWnd);
+    platform::Window* window = platform::Find(hWnd);
     return window && !(window->style & WS_DISABLED);
 }
 
 BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
-    standin::Window* window = standin::Find(hWnd);
+    platform::Window* window = platform::Find(hWnd);
     if (window == nullptr)
         return FALSE;
     BOOL wasDisabled = (window->style & WS_DISABLED) ? TRUE : FALSE;
@@ -85,22 +85,22 @@ BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
         window->style &= ~WS_DISABLED;
     else
         window->style |= WS_DISABLED;
-    standin::NotifyWindowsChanged();
+    platform::NotifyWindowsChanged();
     SendMessageA(hWnd, WM_ENABLE, bEnable ? TRUE : FALSE, 0);
     return wasDisabled;
 }
 
 BOOL WINAPI IsWindowVisible(HWND hWnd) {
-    for (standin::Window* window = standin::FindWindowRecord(hWnd); window != nullptr;
-         window = standin::IsTopLevel(*window) ? nullptr
-                                               : standin::FindWindowRecord(window->hParent))
+    for (platform::Window* window = platform::FindWindowRecord(hWnd); window != nullptr;
+         window = platform::IsTopLevel(*window) ? nullptr
+                                               : platform::FindWindowRecord(window->hParent))
         if (!(window->style & WS_VISIBLE))
             return FALSE;
-    return standin::FindWindowRecord(hWnd) != nullptr;
+    return platform::FindWindowRecord(hWnd) != nullptr;
 }
 
 BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
-    standin::Window* window = standin::Find(hWnd);
+    platform::Window* window = platform::Find(hWnd);
     if (window == nullptr)
         return FALSE;
     BOOL wasVisible = (window->style & WS_VISIBLE) ? TRUE : FALSE;
@@ -108,14 +108,14 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
         window->style &= ~WS_VISIBLE;
     else
         window->style |= WS_VISIBLE;
-    standin::NotifyWindowsChanged();
+    platform::NotifyWindowsChanged();
     return wasVisible;
 }
 
 int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount) {
     if (lpString != nullptr && nMaxCount > 0)
         lpString[0] = '\0';
-    if (standin::Find(hWnd) == nullptr)
+    if (platform::Find(hWnd) == nullptr)
         return 0;
     return int(SendMessageA(hWnd, WM_GETTEXT, WPARAM(nMaxCount < 0 ? 0 : nMaxCount),
                             reinterpret_cast<LPARAM>(lpString)));
@@ -124,44 +124,44 @@ int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount) {
 int WINAPI GetWindowTextW(HWND hWnd, LPWSTR lpString, int nMaxCount) {
     if (lpString != nullptr && nMaxCount > 0)
         lpString[0] = 0;
-    if (standin::Find(hWnd) == nullptr)
+    if (platform::Find(hWnd) == nullptr)
         return 0;
     return int(SendMessageW(hWnd, WM_GETTEXT, WPARAM(nMaxCount < 0 ? 0 : nMaxCount),
                             reinterpret_cast<LPARAM>(lpString)));
 }
 
 BOOL WINAPI SetWindowTextA(HWND hWnd, LPCSTR lpString) {
-    if (standin::Find(hWnd) == nullptr)
+    if (platform::Find(hWnd) == nullptr)
         return FALSE;
     return SendMessageA(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpString)) ? TRUE : FALSE;
 }
 
 BOOL WINAPI SetWindowTextW(HWND hWnd, LPCWSTR lpString) {
-    if (standin::Find(hWnd) == nullptr)
+    if (platform::Find(hWnd) == nullptr)
         return FALSE;
     return SendMessageW(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpString)) ? TRUE : FALSE;
 }
 
 int WINAPI GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount) {
-    standin::Window* window = standin::Find(hWnd);
+    platform::Window* window = platform::Find(hWnd);
     if (window == nullptr || nMaxCount <= 0)
         return 0;
     return int(
-        standin::CopyText(standin::ClassNameOf(window->kind), lpClassName, std::size_t(nMaxCount)));
+        platform::CopyText(platform::ClassNameOf(window->kind), lpClassName, std::size_t(nMaxCount)));
 }
 
 BOOL WINAPI GetWindowRect(HWND hWnd, RECT* lpRect) {
-    standin::Window* window = standin::Find(hWnd);
+    platform::Window* window = platform::Find(hWnd);
     if (window == nullptr || lpRect == nullptr)
         return FALSE;
-    LONG left = standin::HorizontalPixels(window->x);
-    LONG top = standin::VerticalPixels(window->y);
-    if (!standin::IsTopLevel(*window))
-        if (standin::Window* parent = standin::FindWindowRecord(window->hParent)) {
-            left += standin::HorizontalPixels(parent->x);
-            top += standin::VerticalPixels(parent->y);
+    LONG left = platform::HorizontalPixels(window->x);
+    LONG top = platform::VerticalPixels(window->y);
+    if (!platform::IsTopLevel(*window))
+        if (platform::Window* parent = platform::FindWindowRecord(window->hParent)) {
+            left += platform::HorizontalPixels(parent->x);
+            top += platform::VerticalPixels(parent->y);
         }
-    *lpRect = RECT{left, top, left + standin::HorizontalPixels(window->cx),
-                   top + standin::VerticalPixels(window->cy)};
+    *lpRect = RECT{left, top, left + platform::HorizontalPixels(window->cx),
+                   top + platform::VerticalPixels(window->cy)};
     return TRUE;
 }

@@ -8,7 +8,7 @@
 #include "platform/user/controls.h"
 #include "platform/user/window_text.h"
 
-namespace standin {
+namespace platform {
 
 LRESULT CopyText(const std::string& text, char* buffer, std::size_t size) {
     if (buffer == nullptr || size == 0)
@@ -58,9 +58,9 @@ void NotifyParent(HWND hControl, WORD code) {
                  reinterpret_cast<LPARAM>(hControl));
 }
 
-} // namespace standin
+} // namespace platform
 
-namespace standin {
+namespace platform {
 namespace {
 
 LRESULT Dispatch(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -98,15 +98,15 @@ std::u16string TextOf(HWND hWnd) {
 }
 
 } // namespace
-} // namespace standin
+} // namespace platform
 
 LRESULT WINAPI SendMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
-    return standin::Dispatch(hWnd, Msg, wParam, lParam);
+    return platform::Dispatch(hWnd, Msg, wParam, lParam);
 }
 
 LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
-    using standin::Dispatch;
-    if (standin::FindWindowRecord(hWnd) == nullptr)
+    using platform::Dispatch;
+    if (platform::FindWindowRecord(hWnd) == nullptr)
         return Dispatch(hWnd, Msg, wParam, lParam);
     switch (Msg) {
     case WM_SETTEXT:
@@ -114,14 +114,14 @@ LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     case CB_INSERTSTRING: {
         // One buffer kept for every call: the capture sets labels on every pass.
         static std::u16string& text = *new std::u16string(256, u'\0');
-        standin::FromAnsiInto(reinterpret_cast<const char*>(lParam), text);
+        platform::FromAnsiInto(reinterpret_cast<const char*>(lParam), text);
         return Dispatch(hWnd, Msg, wParam, lParam ? reinterpret_cast<LPARAM>(text.c_str()) : 0);
     }
     case WM_GETTEXT:
-        return standin::CopyText(standin::ToAnsi(standin::TextOf(hWnd)),
+        return platform::CopyText(platform::ToAnsi(platform::TextOf(hWnd)),
                                  reinterpret_cast<char*>(lParam), wParam);
     case WM_GETTEXTLENGTH:
-        return LRESULT(standin::ToAnsi(standin::TextOf(hWnd)).size());
+        return LRESULT(platform::ToAnsi(platform::TextOf(hWnd)).size());
     case CB_GETLBTEXT:
     case CB_GETLBTEXTLEN: {
         LRESULT length = Dispatch(hWnd, CB_GETLBTEXTLEN, wParam, 0);
@@ -130,7 +130,7 @@ LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         std::u16string text(std::size_t(length) + 1, u'\0');
         Dispatch(hWnd, CB_GETLBTEXT, wParam, reinterpret_cast<LPARAM>(&text[0]));
         text.resize(std::size_t(length));
-        std::string bytes = standin::ToAnsi(text);
+        std::string bytes = platform::ToAnsi(text);
         if (Msg == CB_GETLBTEXT)
             std::memcpy(reinterpret_cast<char*>(lParam), bytes.c_str(), bytes.size() + 1);
         return LRESULT(bytes.size());

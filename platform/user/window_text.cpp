@@ -4,7 +4,7 @@
 
 #include "platform/common/code_page_codec.h"
 
-namespace standin {
+namespace platform {
 
 std::u16string FromAnsi(const char* text) {
     return text ? DecodeCodePage(GetACP(), text, std::strlen(text)) : std::u16string();
@@ -45,4 +45,4 @@ LRESULT CopyWideText(const std::u16string& text, WCHAR* buffer, std::size_t size
     return LRESULT(count);
 }
 
-} // namespace standin
+} // namespace platform

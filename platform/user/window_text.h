@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
-namespace standin {
+namespace platform {
 
 // A zero-terminated text of the ANSI code page (null: empty) as UTF-16.
 std::u16string FromAnsi(const char* text);
@@ -28,4 +28,4 @@ std::string ToUtf8(const std::u16string& text);
 // of units copied without the terminator.
 LRESULT CopyWideText(const std::u16string& text, WCHAR* buffer, std::size_t size);
 
-} // namespace standin
+} // namespace platform

@@ -8,7 +8,7 @@
 #include "platform/user/front_end_hook.h"
 #include "platform/user/window_view.h"
 
-namespace standin {
+namespace platform {
 
 namespace {
 
@@ -130,4 +130,4 @@ void NotifyWindowsChanged() {
         frontEnd->pfnWindowsChanged(frontEnd->pContext);
 }
 
-} // namespace standin
+} // namespace platform

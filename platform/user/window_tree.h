@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
-namespace standin {
+namespace platform {
 
 enum class WindowKind { Dialog, MessageBox, Button, Edit, Static, ComboBox, TabControl };
 
@@ -96,4 +96,4 @@ const char* ClassNameOf(WindowKind kind);
 // Tells the front end that something it may draw has changed.
 void NotifyWindowsChanged();
 
-} // namespace standin
+} // namespace platform

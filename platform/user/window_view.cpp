@@ -4,7 +4,7 @@
 #include "platform/user/modal_loop.h"
 #include "platform/user/window_text.h"
 
-namespace standin::ui {
+namespace platform::ui {
 
 std::vector<HWND> ModalWindows() {
     std::vector<HWND> result;
@@ -54,4 +54,4 @@ bool ViewWindow(HWND hWnd, WindowView& view) {
     return true;
 }
 
-} // namespace standin::ui
+} // namespace platform::ui

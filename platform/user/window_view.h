@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/user/window_tree.h"
 
-namespace standin::ui {
+namespace platform::ui {
 
 struct WindowView {
     HWND hWnd;
@@ -44,4 +44,4 @@ std::vector<HWND> ChildWindows(HWND hWnd);
 // Fills `view`; false for a handle that names no window.
 bool ViewWindow(HWND hWnd, WindowView& view);
 
-} // namespace standin::ui
+} // namespace platform::ui

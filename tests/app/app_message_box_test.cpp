@@ -9,7 +9,7 @@
 
 namespace {
 
-namespace driver = standin::driver;
+namespace driver = platform::driver;
 
 class AppMessageBoxTest : public ::testing::Test {
 protected:

@@ -19,7 +19,7 @@
 
 namespace {
 
-namespace driver = standin::driver;
+namespace driver = platform::driver;
 using driver::CDialogView;
 using driver::CScenario;
 

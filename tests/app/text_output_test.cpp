@@ -13,7 +13,7 @@
 
 namespace {
 
-namespace driver = standin::driver;
+namespace driver = platform::driver;
 
 class TextOutputTest : public testing::TestWithParam<UINT> {
 protected:

@@ -25,7 +25,7 @@
 
 namespace input_test {
 
-namespace driver = standin::driver;
+namespace driver = platform::driver;
 using driver::DiMethod;
 using driver::DiTarget;
 using Texts = std::vector<std::string>;
@@ -42,7 +42,7 @@ protected:
         driver::StartRecording(); // the input tests read the call log and the traces
         ScratchFolder::SetUp();
         AppState = APP_STATE();
-        AppState.hInstance = standin::ProgramInstance();
+        AppState.hInstance = platform::ProgramInstance();
         pInput = new CInput;
     }
 

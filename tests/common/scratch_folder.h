@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
 class ScratchFolder : public ::testing::Test {
 protected:

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
 namespace conformance {
 

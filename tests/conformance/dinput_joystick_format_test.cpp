@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // DirectInput 7 as documented: creation, the system keyboard, acquisition and reads.
 #include <gtest/gtest.h>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "res/resource.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
 namespace {
 

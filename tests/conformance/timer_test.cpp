@@ -1,7 +1,7 @@
 // SetTimer and KillTimer on a dialog without a timer procedure: ticks arrive as WM_TIMER.
 #include <gtest/gtest.h>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "res/resource.h"
 
 namespace {

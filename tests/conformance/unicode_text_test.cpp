@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "res/resource.h"
 #include "tests/conformance/dialog_runner.h"
 

@@ -92,7 +92,7 @@ bool FileExists() {
 void CheckLoader(ReadFault fault, uint8_t amount, const uint8_t* file, std::size_t size,
                  const Layout& layout) {
     const std::size_t tableOffset = layout.tableOffset;
-    standin::driver::ResetPlatform();
+    platform::driver::ResetPlatform();
     std::ofstream("config.sav", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(file), std::streamsize(size));
 
@@ -100,12 +100,12 @@ void CheckLoader(ReadFault fault, uint8_t amount, const uint8_t* file, std::size
     HANDLE hOther = INVALID_HANDLE_VALUE;
     switch (fault) {
     case READ_FAILS:
-        standin::driver::FailNthRead(1);
+        platform::driver::FailNthRead(1);
         bReadFails = true;
         break;
     case READ_SHORT: {
         DWORD missing = DWORD(amount % 8) + 1;
-        standin::driver::ShortNthRead(1, size > missing ? DWORD(size) - missing : 0);
+        platform::driver::ShortNthRead(1, size > missing ? DWORD(size) - missing : 0);
         bReadFails = size > 0;
         break;
     }
@@ -130,7 +130,7 @@ void CheckLoader(ReadFault fault, uint8_t amount, const uint8_t* file, std::size
     bool bLoaded = config.LoadConfig();
     heap_hooks::ClearNewFailure();
 
-    const auto& boxes = standin::driver::MessageBoxesShown();
+    const auto& boxes = platform::driver::MessageBoxesShown();
     Require(Filled(&config.committedTable, sizeof config.committedTable, 0x3C),
             "the load reached the committed table");
     if (fault == HELD_OPEN) {
@@ -158,7 +158,7 @@ void CheckLoader(ReadFault fault, uint8_t amount, const uint8_t* file, std::size
         Require(std::memcmp(&config.playerMap, file + tableOffset + TABLE_SIZE, MAP_SIZE) == 0,
                 "loaded map");
     }
-    Require(standin::driver::OpenFileHandleCount() == 0, "a handle was left open");
+    Require(platform::driver::OpenFileHandleCount() == 0, "a handle was left open");
     std::remove("config.sav");
 }
 

@@ -25,7 +25,7 @@
 
 namespace {
 
-namespace driver = standin::driver;
+namespace driver = platform::driver;
 
 constexpr int MAX_PADS = 4;
 constexpr int UPDATES = 4;

@@ -151,7 +151,7 @@ void CheckRemap(const PadIdentityList& remembered) {
 // The input as config.pad; one that parses is written again with config.sav's fingerprint,
 // so that the load applies it.
 void CheckLoad(const uint8_t* data, std::size_t size, const PadIdentityList* pParsed) {
-    standin::driver::ResetPlatform();
+    platform::driver::ResetPlatform();
     KeyAssignTable table = SampleTable();
     PlayerSettingMap map = {{0, 1, 2, 3, 4}};
     static char text[PAD_TEXT_MAX_SIZE];
@@ -165,8 +165,8 @@ void CheckLoad(const uint8_t* data, std::size_t size, const PadIdentityList* pPa
     EncodeConfigImage(table, map, image);
     std::ofstream("config.sav", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(image), sizeof image);
-    standin::driver::AddPad();
-    standin::driver::AddPad();
+    platform::driver::AddPad();
+    platform::driver::AddPad();
 
     {
         AppState.hInstance = GetModuleHandleA(nullptr);
@@ -185,8 +185,8 @@ void CheckLoad(const uint8_t* data, std::size_t size, const PadIdentityList* pPa
         }
         UsePadIdentityFile(nullptr);
     }
-    Require(standin::driver::MessageBoxesShown().empty(), "config.pad showed a message box");
-    Require(standin::driver::OpenFileHandleCount() == 0, "a handle was left open");
+    Require(platform::driver::MessageBoxesShown().empty(), "config.pad showed a message box");
+    Require(platform::driver::OpenFileHandleCount() == 0, "a handle was left open");
     Require(std::ifstream("config.sav").good(), "config.sav was deleted");
     std::remove("config.pad");
     std::remove("config.sav");

@@ -59,7 +59,7 @@ const LabelCase LABEL_CASES[] = {
 
 class AssignLabel : public ::testing::Test {
 protected:
-    void SetUp() override { standin::driver::ResetPlatform(); }
+    void SetUp() override { platform::driver::ResetPlatform(); }
 
     // The longest label has 21 characters: a heap buffer of exactly that and its zero,
     // full of junk at first, so a label that does not start from the empty text or runs past

@@ -11,7 +11,7 @@ namespace {
 
 using CaptureHeap = KeyConfigEntryTest;
 
-namespace driver = standin::driver;
+namespace driver = platform::driver;
 
 std::size_t AllocationsOf(const std::function<void()>& work) {
     std::size_t before = heap_hooks::AllocationCount();
@@ -92,13 +92,13 @@ TEST_F(CaptureHeap, PollingCallsAllocateNothingWhileRecordingIsOff) {
 
 // Without the memory for a model the entry runs no dialog and hands out the defaults.
 TEST_F(CaptureHeap, WithoutMemoryForTheModelTheCallerStillGetsTheDefaults) {
-    standin::driver::StartRecording();
+    platform::driver::StartRecording();
     heap_hooks::FailNthNewOfSize(sizeof(CConfig));
     RunEntry(); // no scenario step: no dialog may open
     EXPECT_TRUE(SameTable(tableOut, DefaultTable()));
     EXPECT_EQ(MapBytes(mapOut), "0 1 2 3 4");
     EXPECT_EQ(pCConfig, nullptr);
-    EXPECT_TRUE(standin::driver::DebugTraces().empty());
+    EXPECT_TRUE(platform::driver::DebugTraces().empty());
 }
 
 } // namespace

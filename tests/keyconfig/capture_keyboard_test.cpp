@@ -32,14 +32,14 @@ TEST_P(CaptureKeyTest, KeyIntoUpStoresItAndMovesToDown) {
     const KeyCase& c = GetParam();
     int scanCode = c.scanCode;
     scenario.Focus(IDC_ASSIGN_UP)
-        .Do([scanCode] { standin::driver::SetKeyboardKey(scanCode, true); })
+        .Do([scanCode] { platform::driver::SetKeyboardKey(scanCode, true); })
         .Ticks(1)
         .Check([&c](const CDialogView& dialog) {
             EXPECT_EQ(WorkingSlot(0, 0), c.stored) << c.story;
             EXPECT_EQ(Label(dialog, 0), c.label) << c.story;
             EXPECT_EQ(dialog.FocusId(), IDC_ASSIGN_DOWN) << c.story;
         })
-        .Do([scanCode] { standin::driver::SetKeyboardKey(scanCode, false); })
+        .Do([scanCode] { platform::driver::SetKeyboardKey(scanCode, false); })
         .Click(IDB_CANCEL);
     RunEntry();
 }
@@ -122,8 +122,8 @@ TEST_P(CaptureTwoKeysTest, OnlyTheLowerScanCodeCounts) {
     const TwoKeyCase& c = GetParam();
     scenario.Focus(IDC_ASSIGN_UP)
         .Do([&c] {
-            standin::driver::SetKeyboardKey(c.higher, true);
-            standin::driver::SetKeyboardKey(c.lower, true);
+            platform::driver::SetKeyboardKey(c.higher, true);
+            platform::driver::SetKeyboardKey(c.lower, true);
         })
         .Ticks(1)
         .Ticks(3)
@@ -157,7 +157,7 @@ TEST_F(CaptureKeyboard, TheLowestNewlyPressedScanCodeCounts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
-        standin::driver::ResetPlatform();
+        platform::driver::ResetPlatform();
         std::memset(&prevKeyboardState, 0, sizeof prevKeyboardState);
         CScenario each;
         BYTE before[256] = {};
@@ -168,10 +168,10 @@ TEST_F(CaptureKeyboard, TheLowestNewlyPressedScanCodeCounts) {
         for (int x : c.added)
             after[x] = 0x80;
         after[50] = c.otherByte;
-        each.Do([&] { standin::driver::SetKeyboardState(before); })
+        each.Do([&] { platform::driver::SetKeyboardState(before); })
             .Ticks(2) // held while OK has the focus: used up
             .Focus(IDC_ASSIGN_UP)
-            .Do([&] { standin::driver::SetKeyboardState(after); })
+            .Do([&] { platform::driver::SetKeyboardState(after); })
             .Ticks(1)
             .Check([&](const CDialogView& dialog) {
                 EXPECT_EQ(WorkingSlot(0, 0), (KeyAssign{-1, int16_t(c.expected)}));
@@ -191,7 +191,7 @@ TEST_F(CaptureKeyboard, OnlyBit7OfThePreviousKeyByteCounts) {
             BYTE state[256] = {};
             state[DIK_A] = a;
             state[DIK_Z] = z;
-            standin::driver::SetKeyboardState(state);
+            platform::driver::SetKeyboardState(state);
         };
     };
     scenario.Focus(IDC_ASSIGN_UP)
@@ -267,7 +267,7 @@ TEST_F(CaptureKeyboard, EnterSeenFirstByTheCaptureIsStoredAndSaved) {
 
 TEST_F(CaptureKeyboard, EscSeenFirstByTheCaptureIsStoredButTheDialogCancels) {
     scenario.Focus(IDC_ASSIGN_UP)
-        .Do([] { standin::driver::SetKeyboardKey(DIK_ESCAPE, true); })
+        .Do([] { platform::driver::SetKeyboardKey(DIK_ESCAPE, true); })
         .Ticks(1)
         .Check([](const CDialogView& dialog) { EXPECT_EQ(Label(dialog, 0), "UNDEF"); })
         .PressKey(DIK_ESCAPE, SeenFirstBy::DialogManager);
@@ -285,7 +285,7 @@ TEST_F(CaptureKeyboard, EscFirstSeenByTheDialogManagerCancelsWithoutASave) {
 
 // Z while no slot has the focus, Tab while one has: both are traced, neither is stored.
 TEST_F(CaptureKeyboard, EveryNewKeyIsTracedWhetherOrNotItIsStored) {
-    standin::driver::StartRecording();
+    platform::driver::StartRecording();
     scenario.TapKey(DIK_Z)
         .Ticks(1)
         .Focus(IDC_ASSIGN_UP)
@@ -293,7 +293,7 @@ TEST_F(CaptureKeyboard, EveryNewKeyIsTracedWhetherOrNotItIsStored) {
         .ReleaseKey(DIK_TAB)
         .Click(IDB_CANCEL);
     RunEntry();
-    const auto& traces = standin::driver::DebugTraces();
+    const auto& traces = platform::driver::DebugTraces();
     EXPECT_EQ(std::count(traces.begin(), traces.end(), "キーボード入力受け取りました\n"), 2);
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 using CapturePad = KeyConfigEntryTest;
 
-namespace driver = standin::driver;
+namespace driver = platform::driver;
 
 const LONG kCentre = driver::kPadAxisRawCentre;
 const LONG kFullLeft = driver::PadAxisRawFor(-100);
@@ -72,7 +72,7 @@ TEST_F(CapturePad, DpadOfAHatPadIsThePadsDirections) {
 
 // Keyboard first, then per pad its first new button and its new directions.
 TEST_F(CapturePad, KeyButtonsAndDirectionsOfOnePassFillSuccessiveSlots) {
-    standin::driver::StartRecording();
+    platform::driver::StartRecording();
     WithPads(2);
     scenario.Focus(IDC_ASSIGN_LEFT)
         .Do([] {
@@ -126,9 +126,9 @@ TEST_F(CapturePad, ButtonOneOfTwoPadsInOnePassSavesOnce) {
 // The pad's OK runs the save inside the pass; its warning's loop keeps ticking, and those
 // ticks start no second pass that would see the same press again.
 TEST_F(CapturePad, ButtonOneCountsOnceWhileTheSaveWarningOfItsPassIsUp) {
-    standin::driver::StartRecording();
+    platform::driver::StartRecording();
     WithPads(1);
-    scenario.Do([] { standin::driver::FailNthWrite(1); })
+    scenario.Do([] { platform::driver::FailNthWrite(1); })
         .SetPadButton(0, 0, true)
         .Ticks(1)
         .Ticks(5)

@@ -5,9 +5,9 @@ namespace {
 
 using CaptureRebuild = KeyConfigEntryTest;
 
-namespace driver = standin::driver;
-using standin::driver::DiMethod;
-using standin::driver::DiTarget;
+namespace driver = platform::driver;
+using platform::driver::DiMethod;
+using platform::driver::DiTarget;
 
 size_t CountTrace(const char* text) {
     const auto& traces = driver::DebugTraces();
@@ -15,7 +15,7 @@ size_t CountTrace(const char* text) {
 }
 
 TEST_F(CaptureRebuild, AnUnexpectedKeyboardFailureRebuildsAndCaptureGoesOn) {
-    standin::driver::StartRecording();
+    platform::driver::StartRecording();
     WithPads(2);
     scenario
         .Do([] {

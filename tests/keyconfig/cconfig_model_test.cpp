@@ -18,7 +18,7 @@ namespace {
 
 class ConfigModel : public ::testing::Test {
 protected:
-    void SetUp() override { standin::driver::ResetPlatform(); }
+    void SetUp() override { platform::driver::ResetPlatform(); }
 
     static KeyAssignTable FilledWith(uint8_t byte) {
         KeyAssignTable table;
@@ -47,15 +47,15 @@ TEST_F(ConfigModel, ConstructionGivesUnassignedSlotsAndTheIdentityMap) {
 }
 
 TEST_F(ConfigModel, PadCountIsTakenOnceAtConstruction) {
-    AppState.hInstance = standin::ProgramInstance();
+    AppState.hInstance = platform::ProgramInstance();
     AppState.hMainWnd = reinterpret_cast<HWND>(0x1234); // the foreground rebuild needs one
-    standin::driver::AddPad();
-    standin::driver::AddPad();
+    platform::driver::AddPad();
+    platform::driver::AddPad();
     ASSERT_TRUE(input.Create(nullptr));
     CConfig config(&input);
     EXPECT_EQ(config.trackedPadCount, 2u);
 
-    standin::driver::AddPad();
+    platform::driver::AddPad();
     ASSERT_TRUE(input.Rebuild());
     ASSERT_EQ(input.GetPadCount(), 3u);
     EXPECT_EQ(config.trackedPadCount, 2u);

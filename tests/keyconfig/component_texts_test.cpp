@@ -13,10 +13,10 @@ namespace {
 
 class ComponentTextsTest : public testing::Test {
 protected:
-    void SetUp() override { standin::driver::ResetPlatform(); }
+    void SetUp() override { platform::driver::ResetPlatform(); }
     void TearDown() override {
         SetKeyConfigLanguage(KEYCONFIG_LANGUAGE_JAPANESE);
-        standin::driver::ResetPlatform();
+        platform::driver::ResetPlatform();
     }
 };
 
@@ -62,7 +62,7 @@ TEST_F(ComponentTextsTest, TheUsersLanguageIsJapaneseOnlyForAJapaneseUiLanguage)
         SetKeyConfigLanguage(c.expected == KEYCONFIG_LANGUAGE_JAPANESE
                                  ? KEYCONFIG_LANGUAGE_ENGLISH
                                  : KEYCONFIG_LANGUAGE_JAPANESE);
-        standin::driver::SetUserUILanguage(c.ui);
+        platform::driver::SetUserUILanguage(c.ui);
         EXPECT_TRUE(SetKeyConfigLanguage(KEYCONFIG_LANGUAGE_USER));
         EXPECT_EQ(GetKeyConfigLanguage(), c.expected) << std::hex << c.ui;
     }

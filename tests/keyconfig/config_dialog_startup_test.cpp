@@ -10,7 +10,7 @@ const std::vector<std::string> kSettingNames = {"設定１", "設定２", "設�
                                                 "設定６", "設定７", "設定８", "設定９"};
 
 TEST_F(ConfigDialogStartup, OpensWithNineTabsFiveCombosSettingZeroAndOkFocused) {
-    standin::driver::StartRecording();
+    platform::driver::StartRecording();
     scenario
         .Check([](const CDialogView& dialog) {
             EXPECT_EQ(dialog.Caption(), "VQ キーコンフィグ");
@@ -32,7 +32,7 @@ TEST_F(ConfigDialogStartup, OpensWithNineTabsFiveCombosSettingZeroAndOkFocused) 
         })
         .Click(IDB_CANCEL);
     RunEntry();
-    const auto& traces = standin::driver::DebugTraces();
+    const auto& traces = platform::driver::DebugTraces();
     EXPECT_NE(std::find(traces.begin(), traces.end(), "ダイアログボックスの初期化完了\n"),
               traces.end());
 }
@@ -84,11 +84,11 @@ TEST_F(ConfigDialogStartup, ResetShowsTheDefaultsOfTheSettingOnScreenAndKeepsThe
 
 // With no model the procedure ends the dialog at its first message, whatever it is.
 TEST_F(ConfigDialogStartup, WithoutAModelTheDialogEndsWith1019) {
-    standin::driver::StartRecording();
+    platform::driver::StartRecording();
     pCConfig = nullptr;
     INT_PTR result = scenario.RunDialog(IDD_KEYCONFIG, ConfigDialogBox);
     EXPECT_EQ(result, IDB_CANCEL);
-    const auto& traces = standin::driver::DebugTraces();
+    const auto& traces = platform::driver::DebugTraces();
     ASSERT_FALSE(traces.empty());
     EXPECT_EQ(traces.front(),
               "危険：pCConfigがNULLです！\nConfigDialogBoxをIDB_CANCELで強制終了します...");
@@ -110,7 +110,7 @@ TEST_F(ConfigDialogStartup, OkCommandWithAnyNotificationSavesAndCloses) {
 // up is first seen by the pass after it, and stored when an edit box has the focus then.
 TEST_F(ConfigDialogStartup, NoPassRunsBeforeTheStartUpWorkIsDone) {
     std::ofstream("config.sav") << "not a key configuration";
-    scenario.Do([] { standin::driver::SetKeyboardKey(DIK_K, true); })
+    scenario.Do([] { platform::driver::SetKeyboardKey(DIK_K, true); })
         .Ticks(3)
         .AnswerMessageBox(IDOK)
         .Focus(IDC_ASSIGN_UP)

@@ -30,21 +30,21 @@ struct ReadFault {
     void (*fault)();
 };
 inline const ReadFault READ_FAULTS[] = {
-    {"the read fails", [] { standin::driver::FailNthRead(1); }},
-    {"the read stops one byte short", [] { standin::driver::ShortNthRead(1, 307); }},
+    {"the read fails", [] { platform::driver::FailNthRead(1); }},
+    {"the read stops one byte short", [] { platform::driver::ShortNthRead(1, 307); }},
     {"no memory for the buffer", [] { heap_hooks::FailNthNewOfSize(CONFIG_FILE_SIZE); }},
 };
 
 class ConfigFileFixture : public ScratchFolder {
 protected:
     void SetUp() override {
-        standin::driver::ResetPlatform();
+        platform::driver::ResetPlatform();
         ScratchFolder::SetUp();
     }
 
     // A reset returns to the start directory; come back to the test's folder.
     void ResetPlatformHere() {
-        standin::driver::ResetPlatform();
+        platform::driver::ResetPlatform();
         ASSERT_TRUE(SetCurrentDirectoryA(folder.string().c_str()));
     }
 

@@ -17,7 +17,7 @@ namespace {
 class ConfigImage : public ::testing::Test {
 protected:
     void SetUp() override {
-        standin::driver::ResetPlatform();
+        platform::driver::ResetPlatform();
         // Every slot distinct, so a shifted or partial copy shows.
         for (int s = 0; s < SETTING_COUNT; ++s)
             for (int k = 0; k < SLOT_COUNT; ++k)

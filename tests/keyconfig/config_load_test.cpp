@@ -16,7 +16,7 @@
 
 namespace {
 
-using standin::driver::MessageBoxesShown;
+using platform::driver::MessageBoxesShown;
 
 class ConfigLoad : public ConfigFileFixture {
 protected:
@@ -33,7 +33,7 @@ protected:
         EXPECT_EQ(BytesOf(config.committedTable), BytesOf(before.committedTable));
         EXPECT_EQ(config.currentSetting, before.currentSetting);
         EXPECT_TRUE(MessageBoxesShown().empty());
-        EXPECT_EQ(standin::driver::OpenFileHandleCount(), 0u);
+        EXPECT_EQ(platform::driver::OpenFileHandleCount(), 0u);
     }
 
     void ExpectUnchanged() {
@@ -46,14 +46,14 @@ protected:
     // nothing changed, nothing left open.
     void ExpectBadFile(const char* message) {
         ASSERT_EQ(MessageBoxesShown().size(), 1u);
-        const standin::driver::MessageBoxRecord& box = MessageBoxesShown()[0];
+        const platform::driver::MessageBoxRecord& box = MessageBoxesShown()[0];
         EXPECT_EQ(box.text, message);
         EXPECT_EQ(box.owner, nullptr);
         EXPECT_TRUE(box.captionIsNull);
         EXPECT_EQ(box.type, UINT(MB_ICONWARNING));
         EXPECT_FALSE(SaveFileExists());
         ExpectUnchanged();
-        EXPECT_EQ(standin::driver::OpenFileHandleCount(), 0u);
+        EXPECT_EQ(platform::driver::OpenFileHandleCount(), 0u);
     }
 
     CConfig before{&input};
@@ -63,14 +63,14 @@ TEST_F(ConfigLoad, NoFileIsNothingToRead) {
     EXPECT_TRUE(config.LoadConfig());
     ExpectUnchanged();
     EXPECT_TRUE(MessageBoxesShown().empty());
-    EXPECT_TRUE(standin::driver::ReadFileRequests().empty());
+    EXPECT_TRUE(platform::driver::ReadFileRequests().empty());
 }
 
 TEST_F(ConfigLoad, GoodFileFillsTheWorkingTableAndTheMapWithOneRead) {
     WriteSaveFile(SampleImage());
     EXPECT_TRUE(config.LoadConfig());
     ExpectLoadedSample();
-    EXPECT_EQ(standin::driver::ReadFileRequests(), std::vector<DWORD>{308});
+    EXPECT_EQ(platform::driver::ReadFileRequests(), std::vector<DWORD>{308});
     EXPECT_TRUE(SaveFileExists());
 }
 
@@ -148,7 +148,7 @@ TEST_F(ConfigLoad, BadFilesAreReportedAndDeleted) {
     Bytes good = SampleImage();
     for (const BadFile& bad : BAD_FILES) {
         SCOPED_TRACE(bad.what);
-        standin::driver::ClearMessageBoxes();
+        platform::driver::ClearMessageBoxes();
         WriteSaveFile(bad.make(good));
         EXPECT_FALSE(config.LoadConfig());
         ExpectBadFile(FORMAT_MESSAGE);
@@ -160,7 +160,7 @@ TEST_F(ConfigLoad, BadFilesAreReportedAndDeleted) {
 TEST_F(ConfigLoad, ReadsThatDoNotGetTheWholeFileAreReportedAndDeleted) {
     for (const ReadFault& read : READ_FAULTS) {
         SCOPED_TRACE(read.story);
-        standin::driver::ClearMessageBoxes();
+        platform::driver::ClearMessageBoxes();
         WriteSaveFile(SampleImage());
         read.fault();
         EXPECT_FALSE(config.LoadConfig());
@@ -188,7 +188,7 @@ TEST_F(ConfigLoad, AnyBytesLoadOrTakeTheBadFilePath) {
                 std::memcpy(bytes.data(), CONFIG_MAGIC,
                             std::min(bytes.size(), CONFIG_MAGIC_LENGTH));
         }
-        standin::driver::ClearMessageBoxes();
+        platform::driver::ClearMessageBoxes();
         std::memset(&config.workingTable, 0xA5, sizeof(config.workingTable));
         before = config;
         WriteSaveFile(bytes);
@@ -203,7 +203,7 @@ TEST_F(ConfigLoad, AnyBytesLoadOrTakeTheBadFilePath) {
                       Bytes(bytes.begin() + zero + 289, bytes.begin() + zero + 294));
             ASSERT_TRUE(MessageBoxesShown().empty());
             ASSERT_TRUE(SaveFileExists());
-            ASSERT_EQ(standin::driver::OpenFileHandleCount(), 0u);
+            ASSERT_EQ(platform::driver::OpenFileHandleCount(), 0u);
         } else {
             ASSERT_NO_FATAL_FAILURE(ExpectBadFile(FORMAT_MESSAGE));
         }

@@ -13,7 +13,7 @@
 
 namespace {
 
-using standin::driver::MessageBoxesShown;
+using platform::driver::MessageBoxesShown;
 
 const std::vector<DWORD> WRITE_SEQUENCE = {15, 288, 1, 1, 1, 1, 1};
 
@@ -35,7 +35,7 @@ protected:
             config.hDlg = hDlg;
             bSaved = config.SaveConfig();
         }));
-        EXPECT_EQ(standin::driver::OpenFileHandleCount(), 0u);
+        EXPECT_EQ(platform::driver::OpenFileHandleCount(), 0u);
         return bSaved;
     }
 
@@ -67,7 +67,7 @@ TEST_F(ConfigSave, DefaultsWithTheFirstFiveSettingsGiveTheDocumentedFile) {
     EXPECT_EQ(Bytes(file.begin() + 15, file.begin() + 19), (Bytes{0xFF, 0xFF, 0xC8, 0x00}));
     EXPECT_EQ(Bytes(file.begin() + 15, file.begin() + 303), BytesOf(config.workingTable));
     EXPECT_EQ(Bytes(file.begin() + 303, file.end()), (Bytes{0, 1, 2, 3, 4}));
-    EXPECT_EQ(standin::driver::WriteFileRequests(), WRITE_SEQUENCE);
+    EXPECT_EQ(platform::driver::WriteFileRequests(), WRITE_SEQUENCE);
     EXPECT_TRUE(MessageBoxesShown().empty());
 }
 
@@ -112,7 +112,7 @@ protected:
 
     void ExpectRefusedSilently() {
         EXPECT_TRUE(MessageBoxesShown().empty());
-        EXPECT_TRUE(standin::driver::WriteFileRequests().empty());
+        EXPECT_TRUE(platform::driver::WriteFileRequests().empty());
         EXPECT_EQ(ReadSaveFile(), Bytes(10, 'x'));
         ExpectNotCommitted();
     }
@@ -150,15 +150,15 @@ TEST_F(ConfigSave, AnyIncompleteWriteEndsTheSave) {
             std::filesystem::remove(SavePath());
             DWORD shortBytes = WRITE_SEQUENCE[nth - 1] - 1;
             if (bShort)
-                standin::driver::ShortNthWrite(nth, shortBytes);
+                platform::driver::ShortNthWrite(nth, shortBytes);
             else
-                standin::driver::FailNthWrite(nth);
+                platform::driver::FailNthWrite(nth);
 
             EXPECT_FALSE(Save());
 
             ExpectSaveMessage();
             ExpectNotCommitted();
-            EXPECT_EQ(standin::driver::WriteFileRequests(),
+            EXPECT_EQ(platform::driver::WriteFileRequests(),
                       std::vector<DWORD>(WRITE_SEQUENCE.begin(), WRITE_SEQUENCE.begin() + nth));
             std::size_t written = 0;
             for (int i = 0; i < nth - 1; ++i)

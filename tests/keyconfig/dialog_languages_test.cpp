@@ -70,9 +70,9 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) {
            (info.param.texts->language == KEYCONFIG_LANGUAGE_ENGLISH ? "English" : "Japanese");
 }
 
-standin::ui::WindowView View(HWND hWnd) {
-    standin::ui::WindowView view;
-    EXPECT_TRUE(standin::ui::ViewWindow(hWnd, view));
+platform::ui::WindowView View(HWND hWnd) {
+    platform::ui::WindowView view;
+    EXPECT_TRUE(platform::ui::ViewWindow(hWnd, view));
     return view;
 }
 
@@ -80,7 +80,7 @@ class DialogLanguages : public KeyConfigEntryTest, public testing::WithParamInte
 protected:
     void SetUp() override {
         KeyConfigEntryTest::SetUp();
-        ASSERT_TRUE(standin::driver::SetAnsiCodePage(GetParam().codePage));
+        ASSERT_TRUE(platform::driver::SetAnsiCodePage(GetParam().codePage));
         ASSERT_TRUE(SetKeyConfigLanguage(GetParam().texts->language));
     }
     void TearDown() override {
@@ -93,13 +93,13 @@ TEST_P(DialogLanguages, EveryTextReadsAsIntended) {
     const DialogTexts& expected = *GetParam().texts;
     scenario
         .Check([&](const CDialogView& dialog) {
-            standin::ui::WindowView window = View(dialog.Handle());
+            platform::ui::WindowView window = View(dialog.Handle());
             EXPECT_TRUE(window.wideText == expected.caption);
-            EXPECT_EQ(window.fontFace, standin::ToShiftJis(expected.font));
-            std::vector<HWND> controls = standin::ui::ChildWindows(dialog.Handle());
+            EXPECT_EQ(window.fontFace, platform::ToShiftJis(expected.font));
+            std::vector<HWND> controls = platform::ui::ChildWindows(dialog.Handle());
             ASSERT_EQ(controls.size(), expected.templateTexts.size());
             for (std::size_t i = 0; i < controls.size(); ++i) {
-                standin::ui::WindowView control = View(controls[i]);
+                platform::ui::WindowView control = View(controls[i]);
                 if ((control.id >= IDC_ASSIGN_UP && control.id <= IDC_ASSIGN_BTN4) ||
                     (control.id >= IDC_PLAYER1_COMBO && control.id <= IDC_PLAYER5_COMBO))
                     continue; // the labels and the items, below
@@ -126,10 +126,10 @@ TEST_P(DialogLanguages, EveryTextReadsAsIntended) {
 // A damaged config.sav's warning, whole and readable, through MessageBoxA only on 932.
 TEST_P(DialogLanguages, TheDamagedFileWarningReadsAsIntended) {
     std::ofstream("config.sav") << "not a key configuration";
-    standin::driver::ClearMessageBoxes();
+    platform::driver::ClearMessageBoxes();
     scenario.AnswerMessageBox(IDOK).Click(IDB_CANCEL);
     RunEntry();
-    const auto& boxes = standin::driver::MessageBoxesShown();
+    const auto& boxes = platform::driver::MessageBoxesShown();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].wideText == GetParam().texts->formatWarning);
     EXPECT_EQ(boxes[0].bUnicode, GetParam().codePage != 932);

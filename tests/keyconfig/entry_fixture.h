@@ -24,14 +24,14 @@
 #include "platform/dinput/dinput_driver.h"
 #include "res/resource.h"
 
-using standin::driver::CDialogView;
-using standin::driver::CScenario;
-using standin::driver::SeenFirstBy;
+using platform::driver::CDialogView;
+using platform::driver::CScenario;
+using platform::driver::SeenFirstBy;
 
 class KeyConfigEntryTest : public ScratchFolder {
 protected:
     void SetUp() override {
-        standin::driver::ResetPlatform();
+        platform::driver::ResetPlatform();
         ScratchFolder::SetUp();
         std::memset(&AppState, 0, sizeof AppState);
         AppState.hInstance = GetModuleHandleA(nullptr);
@@ -43,13 +43,13 @@ protected:
     // Adds pads to the virtual devices before the input system is created.
     void WithPads(int count) {
         for (int i = 0; i < count; ++i)
-            standin::driver::AddPad();
+            platform::driver::AddPad();
     }
 
     // Creates the input system and runs the entry under the scenario.
     void RunEntry() {
         input.Create(nullptr);
-        standin::driver::ClearDebugTraces();
+        platform::driver::ClearDebugTraces();
         scenario.Run([this] { RunKeyConfigDialog(&tableOut, &mapOut, nullptr, &input); });
     }
 

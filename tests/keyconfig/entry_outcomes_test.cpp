@@ -72,7 +72,7 @@ TEST_F(EntryOutcomes, OkWhoseSaveFailsHandsOutTheTableInEffectAndTheCombos) {
     RunEntry();
     EXPECT_EQ(tableOut.setting[0].slot[0], (KeyAssign{-1, DIK_X}));
     EXPECT_EQ(MapBytes(mapOut), "2 7 6 5 4");
-    EXPECT_TRUE(standin::driver::MessageBoxesShown().empty()); // a failed open says nothing
+    EXPECT_TRUE(platform::driver::MessageBoxesShown().empty()); // a failed open says nothing
 }
 
 TEST_F(EntryOutcomes, ResetThenCancelKeepsTheTableInEffectButResetsTheMap) {
@@ -96,14 +96,14 @@ TEST_F(EntryOutcomes, ADamagedFileIsReportedDeletedAndTheDefaultsApply) {
     std::ofstream("config.sav") << "not a key configuration";
     scenario
         .Check([](const CDialogView&) {
-            EXPECT_EQ(standin::driver::OpenMessageBoxText(), "予期しないファイル形式です。");
+            EXPECT_EQ(platform::driver::OpenMessageBoxText(), "予期しないファイル形式です。");
         })
         .AnswerMessageBox(IDOK)
         .Check([](const CDialogView& dialog) { EXPECT_EQ(Label(dialog, 0), "↑"); })
         .Click(IDB_CANCEL);
     RunEntry();
-    ASSERT_EQ(standin::driver::MessageBoxesShown().size(), 1u);
-    EXPECT_EQ(standin::driver::MessageBoxesShown()[0].text, "予期しないファイル形式です。");
+    ASSERT_EQ(platform::driver::MessageBoxesShown().size(), 1u);
+    EXPECT_EQ(platform::driver::MessageBoxesShown()[0].text, "予期しないファイル形式です。");
     EXPECT_FALSE(std::filesystem::exists("config.sav"));
     EXPECT_TRUE(SameTable(tableOut, DefaultTable()));
 }
@@ -112,17 +112,17 @@ TEST_F(EntryOutcomes, ADamagedFileIsReportedDeletedAndTheDefaultsApply) {
 // it is up, and the dialog still closes.
 TEST_F(EntryOutcomes, AFailedWriteWarnsAndTheDialogStillCloses) {
     WithPads(1);
-    scenario.Do([] { standin::driver::FailNthWrite(2); })
+    scenario.Do([] { platform::driver::FailNthWrite(2); })
         .Click(IDB_OK)
         .SetPadButton(0, 0, true) // button 1 while the box is up: no second save
         .Ticks(5)
         .Check([](const CDialogView&) {
-            EXPECT_EQ(standin::driver::OpenMessageBoxText(), "ファイルの保存に失敗しました。");
+            EXPECT_EQ(platform::driver::OpenMessageBoxText(), "ファイルの保存に失敗しました。");
         })
         .AnswerMessageBox(IDOK);
     RunEntry();
-    EXPECT_EQ(standin::driver::MessageBoxesShown().size(), 1u);
-    EXPECT_EQ(standin::driver::WriteFileRequests().size(), 2u);
+    EXPECT_EQ(platform::driver::MessageBoxesShown().size(), 1u);
+    EXPECT_EQ(platform::driver::WriteFileRequests().size(), 2u);
     EXPECT_TRUE(SameTable(tableOut, DefaultTable()));
 }
 
@@ -150,7 +150,7 @@ TEST_F(EntryOutcomes, TheInputSystemIsStillUsableAfterTheEntry) {
     scenario.Click(IDB_CANCEL);
     RunEntry();
     EXPECT_EQ(pCConfig, nullptr);
-    standin::driver::SetKeyboardKey(DIK_P, true);
+    platform::driver::SetKeyboardKey(DIK_P, true);
     KeyboardState keys = {};
     input.ReadKeyboard(keys);
     EXPECT_TRUE(keys[DIK_P] & 0x80);

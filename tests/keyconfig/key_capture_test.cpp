@@ -20,7 +20,7 @@
 
 namespace {
 
-namespace driver = standin::driver;
+namespace driver = platform::driver;
 
 struct CaptureCase {
     const char* story;

@@ -83,7 +83,7 @@ constexpr std::size_t kNameBuffer = 13;
 
 class KeyNames : public ::testing::Test {
 protected:
-    void SetUp() override { standin::driver::ResetPlatform(); }
+    void SetUp() override { platform::driver::ResetPlatform(); }
 
     // The buffer after GetKeyName, starting from a recognisable fill.
     static std::string NameOf(int32_t code) {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "res/resource.h"
 
 class KeyConfigDialogRunner {

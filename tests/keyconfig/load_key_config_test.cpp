@@ -15,7 +15,7 @@
 
 namespace {
 
-using standin::driver::MessageBoxesShown;
+using platform::driver::MessageBoxesShown;
 
 class LoadKeyConfigTest : public ConfigFileFixture {
 protected:
@@ -41,7 +41,7 @@ protected:
         ExpectDefaults();
         EXPECT_TRUE(MessageBoxesShown().empty());
         EXPECT_TRUE(SaveFileExists());
-        EXPECT_EQ(standin::driver::OpenFileHandleCount(), 0u);
+        EXPECT_EQ(platform::driver::OpenFileHandleCount(), 0u);
     }
 
     KeyAssignTable table;
@@ -65,8 +65,8 @@ TEST_F(LoadKeyConfigTest, ASavedFileIsTakenAsStoredWithOneRead) {
     EXPECT_EQ(load.pszMessage, nullptr);
     EXPECT_EQ(BytesOf(table), BytesOf(sampleTable));
     EXPECT_EQ(BytesOf(map), BytesOf(samplePlayers));
-    EXPECT_EQ(standin::driver::ReadFileRequests(), std::vector<DWORD>{308});
-    EXPECT_EQ(standin::driver::OpenFileHandleCount(), 0u);
+    EXPECT_EQ(platform::driver::ReadFileRequests(), std::vector<DWORD>{308});
+    EXPECT_EQ(platform::driver::OpenFileHandleCount(), 0u);
     EXPECT_TRUE(MessageBoxesShown().empty());
 }
 
@@ -133,7 +133,7 @@ TEST_F(LoadKeyConfigTest, NullBuffersReadNothingAndTheResultIsOptional) {
     const Bytes untouchedTable = BytesOf(table);
     EXPECT_FALSE(LoadKeyConfig(&table, nullptr, nullptr));
     EXPECT_EQ(BytesOf(table), untouchedTable);
-    EXPECT_TRUE(standin::driver::ReadFileRequests().empty());
+    EXPECT_TRUE(platform::driver::ReadFileRequests().empty());
 
     EXPECT_TRUE(LoadKeyConfig(&table, &map, nullptr));
     EXPECT_EQ(BytesOf(table), BytesOf(sampleTable));

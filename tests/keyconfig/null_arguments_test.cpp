@@ -16,7 +16,7 @@
 
 namespace {
 
-namespace driver = standin::driver;
+namespace driver = platform::driver;
 
 class NullArguments : public KeyConfigEntryTest {
 protected:

@@ -10,8 +10,8 @@
 
 namespace {
 
-namespace driver = standin::driver;
-using standin::driver::DiMethod;
+namespace driver = platform::driver;
+using platform::driver::DiMethod;
 
 const GUID STICK = {0x0B, 0x7E57, 0x4D1B, {0xA0, 0xB1, 0, 0, 0, 0, 0, 0}};
 

@@ -28,7 +28,7 @@
 
 namespace {
 
-namespace driver = standin::driver;
+namespace driver = platform::driver;
 
 // A pad as a start finds it.
 struct Pad {

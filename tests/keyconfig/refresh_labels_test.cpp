@@ -20,7 +20,7 @@ const char* const RIGHT = "\x81\xA8";
 
 class RefreshLabels : public ::testing::Test {
 protected:
-    void SetUp() override { standin::driver::ResetPlatform(); }
+    void SetUp() override { platform::driver::ResetPlatform(); }
 
     // Runs the body with the model attached to a fresh dialog whose edit boxes all start
     // with a marker text.

@@ -23,7 +23,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-namespace driver = standin::driver;
+namespace driver = platform::driver;
 
 class SaveKeyConfigTest : public ConfigFileFixture {
 protected:

@@ -5,12 +5,12 @@
 
 #include "platform/common/platform_reset.h"
 #include "platform/kernel/kernel_driver.h"
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/user/user_driver.h"
 
 namespace {
 
-namespace driver = standin::driver;
+namespace driver = platform::driver;
 
 class AnsiCodePage : public testing::Test {
 protected:

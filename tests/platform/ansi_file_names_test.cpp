@@ -10,7 +10,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-namespace driver = standin::driver;
+namespace driver = platform::driver;
 
 class AnsiFileNames : public KernelTest {};
 

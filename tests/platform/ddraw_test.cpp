@@ -6,7 +6,7 @@
 
 namespace {
 
-namespace driver = standin::driver;
+namespace driver = platform::driver;
 
 class DirectDrawTest : public ::testing::Test {
 protected:

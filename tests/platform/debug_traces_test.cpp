@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace standin::driver;
+using namespace platform::driver;
 
 class DebugTraces : public KernelTest {
 protected:
@@ -26,15 +26,15 @@ protected:
 TEST_F(DebugTraces, EachCallIsKeptAsItsRawBytesInOrder) {
     OutputDebugStringA("↑\n");
     OutputDebugStringA("2");
-    ASSERT_EQ(standin::driver::DebugTraces().size(), 2u);
-    EXPECT_EQ(standin::driver::DebugTraces()[0], "\x81\xAA\n");
+    ASSERT_EQ(platform::driver::DebugTraces().size(), 2u);
+    EXPECT_EQ(platform::driver::DebugTraces()[0], "\x81\xAA\n");
     EXPECT_EQ(DebugTraceBytes(), "\x81\xAA\n2");
 }
 
 TEST_F(DebugTraces, ClearAndResetForgetTheTraces) {
     OutputDebugStringA("a");
     ClearDebugTraces();
-    EXPECT_TRUE(standin::driver::DebugTraces().empty());
+    EXPECT_TRUE(platform::driver::DebugTraces().empty());
     OutputDebugStringA("b");
     ResetPlatform();
     EXPECT_EQ(DebugTraceBytes(), "");
@@ -43,7 +43,7 @@ TEST_F(DebugTraces, ClearAndResetForgetTheTraces) {
 TEST_F(DebugTraces, KeptOnlyWhileRecordingAndAResetStopsIt) {
     StopRecording();
     OutputDebugStringA("a");
-    EXPECT_TRUE(standin::driver::DebugTraces().empty());
+    EXPECT_TRUE(platform::driver::DebugTraces().empty());
     StartRecording();
     OutputDebugStringA("b");
     StopRecording();

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/common/platform_reset.h"
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/user/user_input.h"
 #include "res/resource.h"
 
@@ -19,7 +19,7 @@ INT_PTR CALLBACK Forward(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
 
 class DialogLoop : public testing::Test {
 protected:
-    void SetUp() override { standin::driver::ResetPlatform(); }
+    void SetUp() override { platform::driver::ResetPlatform(); }
 
     // Runs IDD_KEYCONFIG with `handler` as its procedure.
     INT_PTR Run(std::function<INT_PTR(HWND, UINT, WPARAM)> handler) {
@@ -93,10 +93,10 @@ TEST_F(DialogLoop, ShiftTabFromTheUsersKeysMovesBackwards) {
         if (message == WM_TIMER) {
             focus.push_back(GetDlgCtrlID(GetFocus()));
             if (focus.size() == 1) {
-                standin::ui::PostKeyDown(DIK_LSHIFT);
-                standin::ui::PostKeyDown(DIK_TAB);
-                standin::ui::PostKeyUp(DIK_TAB);
-                standin::ui::PostKeyDown(DIK_TAB);
+                platform::ui::PostKeyDown(DIK_LSHIFT);
+                platform::ui::PostKeyDown(DIK_TAB);
+                platform::ui::PostKeyUp(DIK_TAB);
+                platform::ui::PostKeyDown(DIK_TAB);
             } else {
                 EndDialog(hDlg, 0);
             }

@@ -79,7 +79,7 @@ TEST_F(DriverTest, FaultsReachOnlyTheirTarget) {
                                            reinterpret_cast<LPVOID*>(&pKeyboard), nullptr),
               DIERR_GENERIC);
     IDirectInput7A* pOther = nullptr;
-    EXPECT_EQ(DirectInputCreateEx(standin::ProgramInstance(), 0x0700, IID_IDirectInput7A,
+    EXPECT_EQ(DirectInputCreateEx(platform::ProgramInstance(), 0x0700, IID_IDirectInput7A,
                                   reinterpret_cast<LPVOID*>(&pOther), nullptr),
               DIERR_OUTOFMEMORY);
     EXPECT_EQ(pOther, nullptr);
@@ -149,7 +149,7 @@ TEST_F(DriverTest, LogKeptOnlyWhileRecordingAndAResetStopsIt) {
     driver::StartRecording();
     driver::ResetPlatform();
     IDirectInput7A* pOther = nullptr;
-    ASSERT_EQ(DirectInputCreateEx(standin::ProgramInstance(), 0x0700, IID_IDirectInput7A,
+    ASSERT_EQ(DirectInputCreateEx(platform::ProgramInstance(), 0x0700, IID_IDirectInput7A,
                                   reinterpret_cast<LPVOID*>(&pOther), nullptr),
               DI_OK);
     pOther->Release();

@@ -139,8 +139,8 @@ TEST(DirectInputCreation, TakesVersionSevenForAnInstance) {
         DWORD version;
         HRESULT expected;
     } cases[] = {
-        {standin::ProgramInstance(), 0x0700, DI_OK},
-        {standin::ProgramInstance(), 0x0800, DIERR_OLDDIRECTINPUTVERSION},
+        {platform::ProgramInstance(), 0x0700, DI_OK},
+        {platform::ProgramInstance(), 0x0800, DIERR_OLDDIRECTINPUTVERSION},
         {nullptr, 0x0700, DIERR_INVALIDPARAM},
     };
     for (const Case& c : cases) {

@@ -9,12 +9,12 @@
 
 #include "platform/common/platform_reset.h"
 #include "platform/dinput/dinput_driver.h"
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/kernel/module_resources.h"
 
 namespace dinput_test {
 
-namespace driver = standin::driver;
+namespace driver = platform::driver;
 using driver::DiMethod;
 using driver::DiTarget;
 
@@ -22,7 +22,7 @@ class DirectInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
         driver::ResetPlatform();
-        ASSERT_EQ(DirectInputCreateEx(standin::ProgramInstance(), 0x0700, IID_IDirectInput7A,
+        ASSERT_EQ(DirectInputCreateEx(platform::ProgramInstance(), 0x0700, IID_IDirectInput7A,
                                       reinterpret_cast<LPVOID*>(&pDirectInput), nullptr),
                   DI_OK);
     }

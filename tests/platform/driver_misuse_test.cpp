@@ -11,7 +11,7 @@
 
 namespace {
 
-namespace driver = standin::driver;
+namespace driver = platform::driver;
 
 TEST(DriverMisuse, EveryDriverCallRejectsMisuseWithAnInvalidArgument) {
     driver::ResetPlatform();

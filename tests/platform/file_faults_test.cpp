@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace standin::driver;
+using namespace platform::driver;
 
 class FileFaults : public KernelTest {};
 

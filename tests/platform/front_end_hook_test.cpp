@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/common/platform_reset.h"
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/user/front_end_hook.h"
 #include "platform/user/user_input.h"
 #include "platform/kernel/virtual_clock.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-namespace ui = standin::ui;
+namespace ui = platform::ui;
 
 int boxAnswer = 0;
 
@@ -39,7 +39,7 @@ struct FakeFrontEnd {
     std::vector<ui::WindowView> boxControls;
 
     bool Idle() {
-        standin::AdvanceVirtualTimeTo(standin::VirtualNow() + 10);
+        platform::AdvanceVirtualTimeTo(platform::VirtualNow() + 10);
         std::vector<HWND> windows = ui::TopLevelWindows();
         HWND hTop = windows.back();
         switch (++idleCalls) {
@@ -66,7 +66,7 @@ struct FakeFrontEnd {
 class FrontEndHook : public testing::Test {
 protected:
     void SetUp() override {
-        standin::driver::ResetPlatform();
+        platform::driver::ResetPlatform();
         boxAnswer = 0;
     }
     void TearDown() override { ui::InstallFrontEnd(nullptr); }
@@ -85,7 +85,7 @@ TEST_F(FrontEndHook, AFrontEndSeesTheTreeAndDrivesTheLoops) {
     EXPECT_GT(frontEnd.changes, 0);
     EXPECT_EQ(boxAnswer, IDOK);
 
-    EXPECT_EQ(frontEnd.dialog.kind, standin::WindowKind::Dialog);
+    EXPECT_EQ(frontEnd.dialog.kind, platform::WindowKind::Dialog);
     EXPECT_EQ(frontEnd.dialog.text, "VQ キーコンフィグ");
     EXPECT_EQ(frontEnd.dialog.fontFace, "ＭＳ Ｐゴシック");
     EXPECT_EQ(frontEnd.dialog.pointSize, 9);
@@ -102,7 +102,7 @@ TEST_F(FrontEndHook, AFrontEndSeesTheTreeAndDrivesTheLoops) {
     EXPECT_EQ(std::string(frontEnd.dialogControls[2].className), "SysTabControl32");
     EXPECT_EQ(frontEnd.dialogControls[29].text, "プレイヤー5");
 
-    EXPECT_EQ(frontEnd.box.kind, standin::WindowKind::MessageBox);
+    EXPECT_EQ(frontEnd.box.kind, platform::WindowKind::MessageBox);
     EXPECT_EQ(frontEnd.box.text, "エラー") << "a null caption";
     ASSERT_EQ(frontEnd.boxControls.size(), 3u);
     EXPECT_EQ(frontEnd.boxControls[0].text, "初期化しますか？");

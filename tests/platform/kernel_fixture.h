@@ -8,7 +8,7 @@
 class KernelTest : public ScratchFolder {
 protected:
     void SetUp() override {
-        standin::driver::ResetPlatform();
+        platform::driver::ResetPlatform();
         ScratchFolder::SetUp();
     }
 

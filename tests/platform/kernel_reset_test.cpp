@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace standin::driver;
+using namespace platform::driver;
 
 class KernelReset : public KernelTest {};
 

@@ -5,20 +5,20 @@
 
 #include "platform/user/user_driver.h"
 #include "platform/common/platform_reset.h"
-#include "platform/seam.h"
+#include "platform/platform.h"
 
 namespace {
 
-using standin::driver::MessageBoxesShown;
+using platform::driver::MessageBoxesShown;
 
 class MessageBoxOutsideScenario : public testing::Test {
 protected:
-    void SetUp() override { standin::driver::ResetPlatform(); }
+    void SetUp() override { platform::driver::ResetPlatform(); }
 };
 
 TEST_F(MessageBoxOutsideScenario, IsRecordedAndAnsweredAtOnce) {
     EXPECT_EQ(MessageBoxA(nullptr, "保存できません", nullptr, MB_ICONWARNING), IDOK);
-    standin::driver::SetMessageBoxAutoAnswer(IDCANCEL);
+    platform::driver::SetMessageBoxAutoAnswer(IDCANCEL);
     EXPECT_EQ(MessageBoxA(nullptr, "two", "caption", MB_OKCANCEL), IDCANCEL);
 
     ASSERT_EQ(MessageBoxesShown().size(), 2u);
@@ -34,7 +34,7 @@ TEST_F(MessageBoxOutsideScenario, IsRecordedAndAnsweredAtOnce) {
     EXPECT_EQ(second.caption, "caption");
     EXPECT_EQ(second.answer, IDCANCEL);
 
-    standin::driver::ClearMessageBoxes();
+    platform::driver::ClearMessageBoxes();
     EXPECT_TRUE(MessageBoxesShown().empty());
 }
 
@@ -63,9 +63,9 @@ TEST_F(MessageBoxOutsideScenario, RecordsTheCursorCountWhileShown) {
     MessageBoxA(nullptr, "hidden", nullptr, MB_OK);
     EXPECT_EQ(ShowCursor(TRUE), -1);
     MessageBoxA(nullptr, "still hidden", nullptr, MB_OK);
-    standin::driver::SetCursorDisplayCount(3);
+    platform::driver::SetCursorDisplayCount(3);
     EXPECT_EQ(ShowCursor(TRUE), 4);
-    EXPECT_EQ(standin::driver::CursorDisplayCount(), 4);
+    EXPECT_EQ(platform::driver::CursorDisplayCount(), 4);
 
     ASSERT_EQ(MessageBoxesShown().size(), 2u);
     EXPECT_EQ(MessageBoxesShown()[0].cursorCountWhileShown, -2);
@@ -73,12 +73,12 @@ TEST_F(MessageBoxOutsideScenario, RecordsTheCursorCountWhileShown) {
 }
 
 TEST_F(MessageBoxOutsideScenario, ResetForgetsBoxesAnswerAndCount) {
-    standin::driver::SetMessageBoxAutoAnswer(IDNO);
+    platform::driver::SetMessageBoxAutoAnswer(IDNO);
     MessageBoxA(nullptr, "x", nullptr, MB_YESNO);
     ShowCursor(TRUE);
-    standin::driver::ResetPlatform();
+    platform::driver::ResetPlatform();
     EXPECT_TRUE(MessageBoxesShown().empty());
-    EXPECT_EQ(standin::driver::CursorDisplayCount(), 0);
+    EXPECT_EQ(platform::driver::CursorDisplayCount(), 0);
     EXPECT_EQ(MessageBoxA(nullptr, "y", nullptr, MB_OK), IDOK);
 }
 

@@ -9,15 +9,15 @@
 #include "platform/common/platform_reset.h"
 #include "platform/common/recording.h"
 #include "platform/testing/scenario.h"
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/kernel/module_resources.h"
 #include "res/resource.h"
 
 namespace {
 
-using standin::driver::CDialogView;
-using standin::driver::CScenario;
-using standin::driver::SeenFirstBy;
+using platform::driver::CDialogView;
+using platform::driver::CScenario;
+using platform::driver::SeenFirstBy;
 
 // What the test procedure saw.
 struct Seen {
@@ -104,9 +104,9 @@ INT_PTR CALLBACK TestProcedure(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
 class ScenarioTest : public testing::Test {
 protected:
     void SetUp() override {
-        standin::driver::ResetPlatform();
+        platform::driver::ResetPlatform();
         pSeen = &seen;
-        ASSERT_EQ(DirectInputCreateEx(standin::ProgramInstance(), 0x0700, IID_IDirectInput7A,
+        ASSERT_EQ(DirectInputCreateEx(platform::ProgramInstance(), 0x0700, IID_IDirectInput7A,
                                       reinterpret_cast<LPVOID*>(&pDirectInput), nullptr),
                   DI_OK);
         ASSERT_EQ(pDirectInput->CreateDeviceEx(GUID_SysKeyboard, IID_IDirectInputDevice7A,
@@ -235,22 +235,22 @@ TEST_F(ScenarioTest, TheDialogKeepsTickingWhileAMessageBoxWaitsForItsAnswer) {
         .Do([&] { ticksBeforeBox = seen.ticks; })
         .Ticks(5)
         .Check([&](const CDialogView& dialog) {
-            EXPECT_TRUE(standin::driver::MessageBoxIsOpen());
-            EXPECT_EQ(standin::driver::OpenMessageBoxText(), "初期化しますか？");
+            EXPECT_TRUE(platform::driver::MessageBoxIsOpen());
+            EXPECT_EQ(platform::driver::OpenMessageBoxText(), "初期化しますか？");
             EXPECT_EQ(seen.ticks, ticksBeforeBox + 5);
             EXPECT_EQ(dialog.FocusId(), 0) << "the box has the focus";
             EXPECT_TRUE(IsWindowEnabled(dialog.Handle())) << "a box without owner";
         })
         .AnswerMessageBox(IDCANCEL)
         .Check([this](const CDialogView& dialog) {
-            EXPECT_FALSE(standin::driver::MessageBoxIsOpen());
+            EXPECT_FALSE(platform::driver::MessageBoxIsOpen());
             EXPECT_EQ(seen.boxAnswers, std::vector<int>{IDCANCEL});
             EXPECT_EQ(dialog.FocusId(), IDB_INIT) << "the focus comes back";
         })
         .Click(IDB_CANCEL);
     EXPECT_EQ(Run(), IDB_CANCEL);
-    ASSERT_EQ(standin::driver::MessageBoxesShown().size(), 1u);
-    const standin::driver::MessageBoxRecord& box = standin::driver::MessageBoxesShown()[0];
+    ASSERT_EQ(platform::driver::MessageBoxesShown().size(), 1u);
+    const platform::driver::MessageBoxRecord& box = platform::driver::MessageBoxesShown()[0];
     EXPECT_EQ(box.owner, nullptr);
     EXPECT_EQ(box.caption, "確認");
     EXPECT_EQ(box.type, UINT(MB_OKCANCEL));
@@ -271,7 +271,7 @@ TEST_F(ScenarioTest, AnOwnedBoxDisablesItsOwnerAndKeysAnswerIt) {
         .PressKey(DIK_ESCAPE) // a box without Cancel ignores Esc
         .Check([this](const CDialogView& dialog) {
             EXPECT_FALSE(IsWindowEnabled(dialog.Handle()));
-            EXPECT_TRUE(standin::driver::MessageBoxIsOpen());
+            EXPECT_TRUE(platform::driver::MessageBoxIsOpen());
             EXPECT_EQ(seen.commands, std::vector<int>{IDB_INIT});
         })
         .PressKey(DIK_RETURN) // the default button: No
@@ -281,16 +281,16 @@ TEST_F(ScenarioTest, AnOwnedBoxDisablesItsOwnerAndKeysAnswerIt) {
         })
         .Click(IDB_CANCEL);
     EXPECT_EQ(Run(), IDB_CANCEL);
-    ASSERT_EQ(standin::driver::MessageBoxesShown().size(), 1u);
-    EXPECT_NE(standin::driver::MessageBoxesShown()[0].owner, nullptr);
+    ASSERT_EQ(platform::driver::MessageBoxesShown().size(), 1u);
+    EXPECT_NE(platform::driver::MessageBoxesShown()[0].owner, nullptr);
 }
 
 TEST_F(ScenarioTest, ChecksReadTracesAndTheCursorCount) {
-    standin::driver::StartRecording();
+    platform::driver::StartRecording();
     scenario
         .Check([](const CDialogView& dialog) {
-            EXPECT_EQ(standin::driver::DebugTraces(), std::vector<std::string>{"初期化完了\n"});
-            EXPECT_EQ(standin::driver::CursorDisplayCount(), 0);
+            EXPECT_EQ(platform::driver::DebugTraces(), std::vector<std::string>{"初期化完了\n"});
+            EXPECT_EQ(platform::driver::CursorDisplayCount(), 0);
             EXPECT_EQ(dialog.Caption(), "VQ キーコンフィグ");
         })
         .Click(IDB_OK);
@@ -308,7 +308,7 @@ INT_PTR CALLBACK WarnsWhileItOpens(HWND hDlg, UINT message, WPARAM wParam, LPARA
 TEST_F(ScenarioTest, ABoxShownWhileTheDialogOpensComesFirst) {
     scenario
         .Check([](const CDialogView& dialog) {
-            EXPECT_TRUE(standin::driver::MessageBoxIsOpen());
+            EXPECT_TRUE(platform::driver::MessageBoxIsOpen());
             EXPECT_FALSE(dialog.IsOpen()) << "not shown yet";
             EXPECT_EQ(dialog.Text(IDC_ASSIGN_UP), "UNDEF");
         })

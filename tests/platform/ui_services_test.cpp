@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/common/platform_reset.h"
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/user/dialog_template.h"
 #include "platform/user/icons.h"
 #include "res/resource.h"
@@ -12,7 +12,7 @@ namespace {
 
 class UiServices : public testing::Test {
 protected:
-    void SetUp() override { standin::driver::ResetPlatform(); }
+    void SetUp() override { platform::driver::ResetPlatform(); }
 };
 
 TEST_F(UiServices, InitCommonControlsExOffersTheTabClassOnly) {
@@ -29,7 +29,7 @@ TEST_F(UiServices, InitCommonControlsExOffersTheTabClassOnly) {
 
 TEST_F(UiServices, TheIconIsThe32By32ImageWith256Colours) {
     HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_APP));
-    const standin::IconImage* image = standin::FindIcon(icon);
+    const platform::IconImage* image = platform::FindIcon(icon);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->width, 32);
     EXPECT_EQ(image->height, 32);
@@ -138,15 +138,15 @@ TEST_F(UiServices, TemplatesOfferPushButtonsAndReadOnlyEditBoxesOnly) {
     for (const auto& test : kCases) {
         SCOPED_TRACE(testing::Message() << test.classOrdinal << " style " << test.style);
         std::vector<unsigned char> bytes = OneControlTemplate(test.classOrdinal, test.style);
-        standin::DialogTemplate parsed;
+        platform::DialogTemplate parsed;
         std::string error;
-        bool accepted = standin::ParseDialogTemplate(bytes.data(), bytes.size(), parsed, error);
+        bool accepted = platform::ParseDialogTemplate(bytes.data(), bytes.size(), parsed, error);
         if (test.refusal == nullptr) {
             EXPECT_TRUE(accepted) << error;
             ASSERT_EQ(parsed.items.size(), 1u);
             EXPECT_EQ(parsed.items[0].kind, test.classOrdinal == kButton
-                                                ? standin::WindowKind::Button
-                                                : standin::WindowKind::Edit);
+                                                ? platform::WindowKind::Button
+                                                : platform::WindowKind::Edit);
             EXPECT_EQ(parsed.items[0].id, 1001);
         } else {
             EXPECT_FALSE(accepted);

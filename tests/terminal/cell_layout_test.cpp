@@ -4,19 +4,19 @@
 
 #include <string>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/user/dialog_template.h"
 #include "platform/kernel/module_resources.h"
 #include "res/resource.h"
 
 namespace {
 
-using standin::terminal::CellRect;
-using standin::terminal::CellScale;
-using standin::terminal::CellsOf;
-using standin::terminal::FirstVisibleTab;
-using standin::terminal::FitScale;
-using standin::terminal::LineRowOf;
+using platform::terminal::CellRect;
+using platform::terminal::CellScale;
+using platform::terminal::CellsOf;
+using platform::terminal::FirstVisibleTab;
+using platform::terminal::FitScale;
+using platform::terminal::LineRowOf;
 
 // The cells a one-line control writes: its text row and its columns.
 struct Line {
@@ -27,20 +27,20 @@ struct Line {
 class KeyConfigLayout : public ::testing::Test {
 protected:
     void SetUp() override {
-        const standin::ResourceEntry* entry =
-            standin::FindProgramResource(MAKEINTRESOURCEA(5), MAKEINTRESOURCEA(IDD_KEYCONFIG));
+        const platform::ResourceEntry* entry =
+            platform::FindProgramResource(MAKEINTRESOURCEA(5), MAKEINTRESOURCEA(IDD_KEYCONFIG));
         ASSERT_NE(entry, nullptr);
         std::string error;
-        ASSERT_TRUE(standin::ParseDialogTemplate(entry->data, entry->size, dialog, error)) << error;
+        ASSERT_TRUE(platform::ParseDialogTemplate(entry->data, entry->size, dialog, error)) << error;
     }
 
     // Every control but the tab control, which frames the others, as a line of cells.
     std::vector<Line> Lines(const CellScale& scale) const {
         std::vector<Line> lines;
-        for (const standin::DialogItemTemplate& item : dialog.items) {
-            if (item.kind == standin::WindowKind::TabControl)
+        for (const platform::DialogItemTemplate& item : dialog.items) {
+            if (item.kind == platform::WindowKind::TabControl)
                 continue;
-            int height = item.kind == standin::WindowKind::ComboBox ? 12 : item.cy;
+            int height = item.kind == platform::WindowKind::ComboBox ? 12 : item.cy;
             CellRect rect = CellsOf(scale, item.x, item.y, item.cx, height);
             lines.push_back({LineRowOf(scale, item.y, height), rect.col, rect.cols,
                              "control " + std::to_string(item.id) + " at " +
@@ -49,7 +49,7 @@ protected:
         return lines;
     }
 
-    standin::DialogTemplate dialog;
+    platform::DialogTemplate dialog;
 };
 
 TEST_F(KeyConfigLayout, FitsEightyByEighteenAndEightyByTwentyFourWithNoControlOverAnother) {
@@ -81,20 +81,20 @@ TEST_F(KeyConfigLayout, TextsAndTheLongestLabelsHaveRoomFromTheCoarsestScaleToTh
     // The coarsest scale is that of the smallest terminal the dialog fits (80 columns), the
     // finest that of any larger one.
     for (double colUnits :
-         {standin::terminal::kCoarsestColUnits, 239.0 / 78, standin::terminal::kFinestColUnits}) {
+         {platform::terminal::kCoarsestColUnits, 239.0 / 78, platform::terminal::kFinestColUnits}) {
         SCOPED_TRACE(colUnits);
         CellScale scale{colUnits, 8.0};
-        for (const standin::DialogItemTemplate& item : dialog.items) {
+        for (const platform::DialogItemTemplate& item : dialog.items) {
             // A Shift-JIS character takes as many cells as it has bytes, or fewer. An edit
             // box shows a label of up to 13 characters ("PAD16:Btn[32]"); a button has a
             // bracket each side.
             int width = int(item.text.size());
-            if (item.kind == standin::WindowKind::Edit)
+            if (item.kind == platform::WindowKind::Edit)
                 width = 13;
-            if (item.kind == standin::WindowKind::Button)
+            if (item.kind == platform::WindowKind::Button)
                 width += 2;
-            if (item.kind == standin::WindowKind::TabControl ||
-                item.kind == standin::WindowKind::ComboBox)
+            if (item.kind == platform::WindowKind::TabControl ||
+                item.kind == platform::WindowKind::ComboBox)
                 continue; // their own tests
             EXPECT_LE(width, CellsOf(scale, item.x, item.y, item.cx, item.cy).cols)
                 << "control " << item.id << " at " << item.x << "," << item.y;

@@ -8,16 +8,16 @@
 
 namespace {
 
-using standin::WindowKind;
-using standin::terminal::ControlPicture;
-using standin::terminal::HelpLine;
-using standin::terminal::kReverse;
-using standin::terminal::kUnderline;
-using standin::terminal::PaintWindows;
-using standin::terminal::ScreenBuffer;
-using standin::terminal::TextEncoder;
-using standin::terminal::WindowPicture;
-using standin::ui::WindowView;
+using platform::WindowKind;
+using platform::terminal::ControlPicture;
+using platform::terminal::HelpLine;
+using platform::terminal::kReverse;
+using platform::terminal::kUnderline;
+using platform::terminal::PaintWindows;
+using platform::terminal::ScreenBuffer;
+using platform::terminal::TextEncoder;
+using platform::terminal::WindowPicture;
+using platform::ui::WindowView;
 
 WindowView View(WindowKind kind, const std::string& text, short x, short y, short cx, short cy,
                 DWORD style = 0) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 
-namespace standin::terminal {
+namespace platform::terminal {
 
 bool operator==(const TerminalKey& a, const TerminalKey& b) {
     return a.scanCode == b.scanCode && a.bShift == b.bShift && a.bControl == b.bControl &&
@@ -19,12 +19,12 @@ void PrintTo(const TerminalKey& key, std::ostream* out) {
          << (key.bControl ? " Ctrl" : "") << (key.bAlt ? " Alt" : "");
 }
 
-} // namespace standin::terminal
+} // namespace platform::terminal
 
 namespace {
 
-using standin::terminal::KeyDecoder;
-using standin::terminal::TerminalKey;
+using platform::terminal::KeyDecoder;
+using platform::terminal::TerminalKey;
 
 const bool S = true, C = true, A = true, _ = false;
 

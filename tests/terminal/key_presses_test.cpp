@@ -10,15 +10,15 @@
 
 namespace {
 
-using standin::terminal::KeyOfCharacter;
-using standin::terminal::kKeyHoldTime;
-using standin::terminal::NextKeyRelease;
-using standin::terminal::PressKey;
-using standin::terminal::QueueKeys;
-using standin::terminal::ReleaseAllKeys;
-using standin::terminal::ReleaseKeysDueBy;
-using standin::terminal::TakeKeyDue;
-using standin::terminal::TerminalKey;
+using platform::terminal::KeyOfCharacter;
+using platform::terminal::kKeyHoldTime;
+using platform::terminal::NextKeyRelease;
+using platform::terminal::PressKey;
+using platform::terminal::QueueKeys;
+using platform::terminal::ReleaseAllKeys;
+using platform::terminal::ReleaseKeysDueBy;
+using platform::terminal::TakeKeyDue;
+using platform::terminal::TerminalKey;
 
 const DWORD kPollPeriod = 10;
 
@@ -31,11 +31,11 @@ std::vector<TerminalKey> KeysOf(const std::string& typed) {
 
 class KeyPresses : public ::testing::Test {
 protected:
-    void SetUp() override { standin::driver::ResetPlatform(); }
-    void TearDown() override { standin::driver::ResetPlatform(); }
+    void SetUp() override { platform::driver::ResetPlatform(); }
+    void TearDown() override { platform::driver::ResetPlatform(); }
 
     static bool Down(int scanCode) {
-        return (standin::dinput::TheWorld().keyboard[scanCode] & 0x80) != 0;
+        return (platform::dinput::TheWorld().keyboard[scanCode] & 0x80) != 0;
     }
 
     // Runs the front end's turns against a poll every 10 ms, as the capture's timer: at each
@@ -129,7 +129,7 @@ TEST_F(KeyPresses, ModifiersFoldedIntoTheKeyDoNotReachDirectInput) {
 
 TEST_F(KeyPresses, APlatformResetForgetsTheKeysHeld) {
     PressKey(TerminalKey{DIK_A, false, false, false}, 0);
-    standin::driver::ResetPlatform();
+    platform::driver::ResetPlatform();
     DWORD due = 0;
     EXPECT_FALSE(NextKeyRelease(due));
     EXPECT_FALSE(Down(DIK_A));

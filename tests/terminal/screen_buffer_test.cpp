@@ -6,10 +6,10 @@
 
 namespace {
 
-using standin::terminal::Glyph;
-using standin::terminal::kReverse;
-using standin::terminal::Repaint;
-using standin::terminal::ScreenBuffer;
+using platform::terminal::Glyph;
+using platform::terminal::kReverse;
+using platform::terminal::Repaint;
+using platform::terminal::ScreenBuffer;
 
 const Glyph kWide{"\xe5\x88\x9d", 2}; // 初 in UTF-8
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/common/platform_reset.h"
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "platform/user/front_end_hook.h"
 #include "platform/user/user_input.h"
 #include "platform/kernel/virtual_clock.h"
@@ -17,11 +17,11 @@
 
 namespace {
 
-namespace ui = standin::ui;
-using standin::terminal::PaintWindows;
-using standin::terminal::PictureWindows;
-using standin::terminal::ScreenBuffer;
-using standin::terminal::TextEncoder;
+namespace ui = platform::ui;
+using platform::terminal::PaintWindows;
+using platform::terminal::PictureWindows;
+using platform::terminal::ScreenBuffer;
+using platform::terminal::TextEncoder;
 
 // The longest labels a capture writes, and labels of brackets.
 const char* const kLabels[8] = {"PAD16:Btn[32]", "WebFavorites", "]", "[",
@@ -110,12 +110,12 @@ struct SizeChecks {
 };
 
 TEST(ScreenSizes, EveryTextIsWholeFromTheMinimumOnAndBelowItTheScreenSaysWhatIsNeeded) {
-    standin::driver::ResetPlatform();
+    platform::driver::ResetPlatform();
     struct Host {
         SizeChecks checks;
         int idleCalls = 0;
         bool Idle() {
-            standin::AdvanceVirtualTimeTo(standin::VirtualNow() + 10);
+            platform::AdvanceVirtualTimeTo(platform::VirtualNow() + 10);
             HWND hTop = ui::TopLevelWindows().back();
             switch (++idleCalls) {
             case 1: // the dialog

@@ -8,8 +8,8 @@
 
 namespace {
 
-using standin::terminal::Glyph;
-using standin::terminal::TextEncoder;
+using platform::terminal::Glyph;
+using platform::terminal::TextEncoder;
 
 // Widths come from the locale, as they do for the terminal: these cases run in C.UTF-8.
 class TerminalText : public ::testing::Test {

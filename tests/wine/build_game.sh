@@ -50,7 +50,7 @@ archive)
         README.txt LICENSE include/keyconfig/keyconfig/run_key_config_dialog.h \
         include/keyconfig/keyconfig/load_key_config.h include/keyconfig/keyconfig/player_input.h \
         include/keyconfig/keyconfig/key_conflicts.h include/keyconfig/keyconfig/version.h \
-        include/keyconfig/keyconfig/pad_identity.h include/keyconfig/platform/seam.h \
+        include/keyconfig/keyconfig/pad_identity.h include/keyconfig/platform/platform.h \
         res/keyconfig.rc res/resource.h res/app.ico res/keyconfig.res \
         lib/cmake/keyconfig/keyconfigConfig.cmake lib/cmake/keyconfig/keyconfigConfigVersion.cmake \
         lib/cmake/keyconfig/keyconfigTargets.cmake \

@@ -12,7 +12,7 @@ namespace {
 
 using DialogSavedFile = KeyConfigEntryTest;
 
-using standin::driver::MessageBoxesShown;
+using platform::driver::MessageBoxesShown;
 
 Bytes ReadFile(const char* name) {
     std::ifstream in(name, std::ios::binary);

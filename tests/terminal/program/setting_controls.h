@@ -2,7 +2,7 @@
 // them: nine settings, player p + 1 on setting p + 1. For the terminal's test dialogs.
 #pragma once
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "res/resource.h"
 
 inline void FillSettingControls(HWND hDlg) {

@@ -5,6 +5,6 @@
 
 namespace {
 
-const bool slowed = (standin::driver::SlowFileWrites(400), true);
+const bool slowed = (platform::driver::SlowFileWrites(400), true);
 
 } // namespace

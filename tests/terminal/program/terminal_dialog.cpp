@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/seam.h"
+#include "platform/platform.h"
 #include "res/resource.h"
 #include "tests/terminal/program/setting_controls.h"
 
