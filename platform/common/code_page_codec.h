@@ -13,7 +13,8 @@ bool IsKnownCodePage(unsigned codePage);
 // with whatever byte follows it (or alone at the end) becomes U+30FB, the single bytes
 // A0, FD, FE and FF become U+F8F0 to U+F8F3 and 80 becomes U+0080; in 65001 each ill-formed
 // sequence becomes U+FFFD. (1252 has a character for every byte: its five unassigned bytes
-// stand for the control characters of the same value.) `*bInvalid` (when given) tells whether anything was replaced.
+// stand for the control characters of the same value.) `*bInvalid` (when given) tells whether
+// anything was replaced.
 std::u16string DecodeCodePage(unsigned codePage, const char* bytes, std::size_t size,
                               bool* bInvalid = nullptr);
 // The same, appended to `out`; allocates nothing while `out` has room (the converters are

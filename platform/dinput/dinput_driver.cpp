@@ -76,7 +76,7 @@ void SetPadInstance(int pad, const GUID& instance, const std::string& instanceNa
     int owner = platform::dinput::PadFromGuid(instance);
     if (owner >= 0 && owner != pad)
         RejectDriverMisuse("virtual devices",
-                         "pad " + std::to_string(owner) + " already has that instance GUID");
+                           "pad " + std::to_string(owner) + " already has that instance GUID");
     record.instanceGuid = instance;
     record.instanceName = CheckedName(instanceName);
 }
@@ -86,7 +86,7 @@ void SetPadEnumerationOrder(const std::vector<int>& order) {
         PadAt(order[i]);
         if (std::find(order.begin(), order.begin() + i, order[i]) != order.begin() + i)
             RejectDriverMisuse("virtual devices",
-                             "pad " + std::to_string(order[i]) + " is listed twice");
+                               "pad " + std::to_string(order[i]) + " is listed twice");
     }
     TheWorld().enumerationOrder = order;
 }

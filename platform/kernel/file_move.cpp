@@ -25,7 +25,7 @@ BOOL WINAPI MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD d
     const char* function = "MoveFileExA";
     if (dwFlags & ~(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         platform::ReportUnsupported(function,
-                                   "a flag other than REPLACE_EXISTING and WRITE_THROUGH");
+                                    "a flag other than REPLACE_EXISTING and WRITE_THROUGH");
         return FALSE;
     }
     std::string from, to;

@@ -152,7 +152,7 @@ INT_PTR RunDialogBox(const char* function, HINSTANCE hInstance, LPCSTR lpTemplat
 INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent,
                                DLGPROC lpDialogFunc, LPARAM dwInitParam) {
     return platform::RunDialogBox("DialogBoxParamA", hInstance, lpTemplateName, hWndParent,
-                                 lpDialogFunc, dwInitParam, false);
+                                  lpDialogFunc, dwInitParam, false);
 }
 
 INT_PTR WINAPI DialogBoxParamW(HINSTANCE hInstance, LPCWSTR lpTemplateName, HWND hWndParent,
@@ -164,7 +164,7 @@ INT_PTR WINAPI DialogBoxParamW(HINSTANCE hInstance, LPCWSTR lpTemplateName, HWND
     LPCSTR lpName =
         IS_INTRESOURCE(lpTemplateName) ? reinterpret_cast<LPCSTR>(lpTemplateName) : name.c_str();
     return platform::RunDialogBox("DialogBoxParamW", hInstance, lpName, hWndParent, lpDialogFunc,
-                                 dwInitParam, true);
+                                  dwInitParam, true);
 }
 
 BOOL WINAPI EndDialog(HWND hDlg, INT_PTR nResult) {

@@ -67,7 +67,7 @@ void KillTimersOf(HWND hWnd) {
 UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc) {
     if (hWnd == nullptr || lpTimerFunc != nullptr) {
         platform::ReportUnsupported("SetTimer",
-                                   "a timer without a window or with a timer procedure");
+                                    "a timer without a window or with a timer procedure");
         return 0;
     }
     if (platform::FindWindowRecord(hWnd) == nullptr) {
@@ -76,7 +76,7 @@ UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC l
     }
     DWORD period = uElapse < platform::kMinimumPeriod   ? platform::kMinimumPeriod
                    : uElapse > platform::kMaximumPeriod ? platform::kMaximumPeriod
-                                                       : uElapse;
+                                                        : uElapse;
     DWORD due = platform::VirtualNow() + period;
     for (platform::Timer& timer : platform::timers)
         if (timer.hWnd == hWnd && timer.id == nIDEvent) {

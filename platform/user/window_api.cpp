@@ -93,7 +93,7 @@ BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
 BOOL WINAPI IsWindowVisible(HWND hWnd) {
     for (platform::Window* window = platform::FindWindowRecord(hWnd); window != nullptr;
          window = platform::IsTopLevel(*window) ? nullptr
-                                               : platform::FindWindowRecord(window->hParent))
+                                                : platform::FindWindowRecord(window->hParent))
         if (!(window->style & WS_VISIBLE))
             return FALSE;
     return platform::FindWindowRecord(hWnd) != nullptr;
@@ -146,8 +146,8 @@ int WINAPI GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount) {
     platform::Window* window = platform::Find(hWnd);
     if (window == nullptr || nMaxCount <= 0)
         return 0;
-    return int(
-        platform::CopyText(platform::ClassNameOf(window->kind), lpClassName, std::size_t(nMaxCount)));
+    return int(platform::CopyText(platform::ClassNameOf(window->kind), lpClassName,
+                                  std::size_t(nMaxCount)));
 }
 
 BOOL WINAPI GetWindowRect(HWND hWnd, RECT* lpRect) {

@@ -119,7 +119,7 @@ LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_GETTEXT:
         return platform::CopyText(platform::ToAnsi(platform::TextOf(hWnd)),
-                                 reinterpret_cast<char*>(lParam), wParam);
+                                  reinterpret_cast<char*>(lParam), wParam);
     case WM_GETTEXTLENGTH:
         return LRESULT(platform::ToAnsi(platform::TextOf(hWnd)).size());
     case CB_GETLBTEXT:

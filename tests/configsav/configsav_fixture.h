@@ -1,5 +1,5 @@
-// Helpers for the configsav tests: texts as the text form holds them (UTF-8), file images, and a fresh
-// folder for files that write makes.
+// Helpers for the configsav tests: texts as the text form holds them (UTF-8), file images, and a
+// fresh folder for files that write makes.
 #pragma once
 
 #include <gtest/gtest.h>

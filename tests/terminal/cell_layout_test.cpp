@@ -31,7 +31,8 @@ protected:
             platform::FindProgramResource(MAKEINTRESOURCEA(5), MAKEINTRESOURCEA(IDD_KEYCONFIG));
         ASSERT_NE(entry, nullptr);
         std::string error;
-        ASSERT_TRUE(platform::ParseDialogTemplate(entry->data, entry->size, dialog, error)) << error;
+        ASSERT_TRUE(platform::ParseDialogTemplate(entry->data, entry->size, dialog, error))
+            << error;
     }
 
     // Every control but the tab control, which frames the others, as a line of cells.
