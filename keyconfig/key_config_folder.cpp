@@ -47,3 +47,11 @@ bool ConfigFilePath(const char* pszName, char (&szPath)[MAX_PATH]) {
     std::memcpy(szPath + length - nameLength, pszName, nameLength + 1);
     return true;
 }
+
+HANDLE OpenConfigFileToRead(const char* pszName) {
+    char szFile[MAX_PATH];
+    if (!ConfigFilePath(pszName, szFile))
+        return INVALID_HANDLE_VALUE;
+    return CreateFileA(szFile, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
+}

@@ -29,11 +29,7 @@ CInput* PadIdentityInput() {
 }
 
 bool ReadPadIdentityFile(PadIdentityList* pList, uint32_t* pFingerprint) {
-    char szFile[MAX_PATH];
-    HANDLE hFile = ConfigFilePath(PAD_IDENTITY_FILE_NAME, szFile)
-                       ? CreateFileA(szFile, GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                     FILE_ATTRIBUTE_NORMAL, nullptr)
-                       : INVALID_HANDLE_VALUE;
+    HANDLE hFile = OpenConfigFileToRead(PAD_IDENTITY_FILE_NAME);
     if (hFile == INVALID_HANDLE_VALUE)
         return false;
     // One byte more than a file may hold tells a longer one.

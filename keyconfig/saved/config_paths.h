@@ -7,3 +7,7 @@
 // backslash between unless the folder's last character is one or a slash. False when it does
 // not fit.
 bool ConfigFilePath(const char* pszName, char (&szPath)[MAX_PATH]);
+
+// The file of that name in the folder, opened for reading as the loads read it (no sharing);
+// INVALID_HANDLE_VALUE when there is none, it is held, or its path does not fit.
+HANDLE OpenConfigFileToRead(const char* pszName);

@@ -40,11 +40,7 @@ KeyConfigLoad ReadOpenFile(HANDLE hFile, KeyAssignTable* pTable, PlayerSettingMa
 } // namespace
 
 KeyConfigLoad ReadSavedConfig(KeyAssignTable* pTable, PlayerSettingMap* pMap) {
-    char szFile[MAX_PATH];
-    HANDLE hFile = ConfigFilePath(CONFIG_FILE_NAME, szFile)
-                       ? CreateFileA(szFile, GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                     FILE_ATTRIBUTE_NORMAL, nullptr)
-                       : INVALID_HANDLE_VALUE;
+    HANDLE hFile = OpenConfigFileToRead(CONFIG_FILE_NAME);
     if (hFile == INVALID_HANDLE_VALUE)
         return Outcome(KEYCONFIG_NO_FILE, CONFIG_IMAGE_VALID, nullptr);
     KeyConfigLoad load = ReadOpenFile(hFile, pTable, pMap);
