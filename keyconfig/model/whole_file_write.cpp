@@ -1,4 +1,4 @@
-// WriteWholeFile: a new file, then a move over the old one.
+// WriteWholeFile: a new file, its data on disk, then a move over the old one.
 #include "keyconfig/model/whole_file_write.h"
 
 #include "keyconfig/saved/config_paths.h"
@@ -26,6 +26,11 @@ WholeFileWrite WriteWholeFile(const char* pszName, const char* pszNewName, const
             result = WHOLE_FILE_NOT_WRITTEN;
         } else if (written != size) {
             error = ERROR_DISK_FULL; // a short write: what was asked did not fit
+            result = WHOLE_FILE_NOT_WRITTEN;
+        } else if (!FlushFileBuffers(hFile)) {
+            // The data on disk before the move: a move written through carries the name, not
+            // the data, and a lazy writer may leave the moved file empty after a crash.
+            error = GetLastError();
             result = WHOLE_FILE_NOT_WRITTEN;
         }
         CloseHandle(hFile);

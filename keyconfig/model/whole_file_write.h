@@ -1,5 +1,6 @@
 // A file of the config folder replaced whole: the bytes go into a new file beside it, which
-// then takes its name, so that after any failure the old file is there as it was.
+// is flushed to disk and then takes its name (a move written through), so that after any
+// failure, crash or power cut the old file or the new one is there, whole.
 #pragma once
 
 #include "platform/platform.h"
@@ -7,7 +8,7 @@
 enum WholeFileWrite {
     WHOLE_FILE_REPLACED,
     WHOLE_FILE_NOT_CREATED,  // the new file could not be made (or the path is too long)
-    WHOLE_FILE_NOT_WRITTEN,  // it could not be written whole
+    WHOLE_FILE_NOT_WRITTEN,  // it could not be written whole (or flushed to disk)
     WHOLE_FILE_NOT_REPLACED, // it could not take the old file's name
 };
 

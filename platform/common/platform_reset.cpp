@@ -36,6 +36,7 @@ void ResetPlatform() {
     ResetRecording();
     ResetFileFaults();
     ResetOpenFiles();
+    ResetPowerCut();
     ResetDebugOutput();
     ResetVirtualClock();
     ResetAnsiCodePage();

@@ -9,6 +9,7 @@ void ResetRecording(); // recording off
 // Kernel
 void ResetFileFaults();   // no faults, no slow writes, no record of calls
 void ResetOpenFiles();    // every handle left open closed
+void ResetPowerCut();     // the power on, no cut scheduled, nothing unflushed remembered
 void ResetDebugOutput();  // no traces; STANDIN_DEBUG_ECHO read again
 void ResetVirtualClock(); // virtual time at 0
 void ResetAnsiCodePage(); // code page 932, UI language Japanese

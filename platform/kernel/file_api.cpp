@@ -11,6 +11,7 @@
 #include "platform/kernel/file_handles.h"
 #include "platform/kernel/native_path.h"
 #include "platform/kernel/posix_errors.h"
+#include "platform/kernel/power_cut.h"
 #include "platform/common/unsupported.h"
 
 namespace {
@@ -25,11 +26,8 @@ HANDLE Fail(DWORD error) {
     return INVALID_HANDLE_VALUE;
 }
 
-} // namespace
-
-HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
-                          LPSECURITY_ATTRIBUTES, DWORD dwCreationDisposition,
-                          DWORD dwFlagsAndAttributes, HANDLE hTemplateFile) {
+HANDLE OpenNow(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
+               DWORD dwCreationDisposition, DWORD dwFlagsAndAttributes, HANDLE hTemplateFile) {
     const char* function = "CreateFileA";
     if (hTemplateFile != nullptr) {
         platform::ReportUnsupported(function, "a template file");
@@ -117,23 +115,17 @@ HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShar
         close(fd);
         return Fail(error);
     }
-    HANDLE hFile = platform::AddOpenFile(
-        platform::OpenFile{fd, dwDesiredAccess, dwShareMode, opened.st_dev, opened.st_ino});
+    platform::OpenFile file{fd, dwDesiredAccess, dwShareMode, opened.st_dev, opened.st_ino};
+    if (bTruncates)
+        platform::NoteTruncated(file);
+    HANDLE hFile = platform::AddOpenFile(file);
     bool bReportsExisting =
         bExists && (dwCreationDisposition == CREATE_ALWAYS || dwCreationDisposition == OPEN_ALWAYS);
     SetLastError(bReportsExisting ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
     return hFile;
 }
 
-BOOL WINAPI CloseHandle(HANDLE hObject) {
-    if (!platform::CloseOpenFile(hObject)) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
-    return TRUE;
-}
-
-BOOL WINAPI DeleteFileA(LPCSTR lpFileName) {
+BOOL DeleteNow(LPCSTR lpFileName) {
     std::string path;
     if (!platform::ToNativePath(lpFileName, "DeleteFileA", path))
         return FALSE;
@@ -155,4 +147,33 @@ BOOL WINAPI DeleteFileA(LPCSTR lpFileName) {
         return FALSE;
     }
     return TRUE;
+}
+
+} // namespace
+
+HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
+                          LPSECURITY_ATTRIBUTES, DWORD dwCreationDisposition,
+                          DWORD dwFlagsAndAttributes, HANDLE hTemplateFile) {
+    if (!platform::DiskReady())
+        return INVALID_HANDLE_VALUE;
+    HANDLE hFile = OpenNow(lpFileName, dwDesiredAccess, dwShareMode, dwCreationDisposition,
+                           dwFlagsAndAttributes, hTemplateFile);
+    platform::FileSystemStepDone();
+    return hFile;
+}
+
+BOOL WINAPI CloseHandle(HANDLE hObject) {
+    if (!platform::CloseOpenFile(hObject)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL WINAPI DeleteFileA(LPCSTR lpFileName) {
+    if (!platform::DiskReady())
+        return FALSE;
+    BOOL bDone = DeleteNow(lpFileName);
+    platform::FileSystemStepDone();
+    return bDone;
 }

@@ -10,9 +10,12 @@
 #include "platform/platform.h"
 #include "platform/kernel/native_path.h"
 #include "platform/kernel/posix_errors.h"
+#include "platform/kernel/power_cut.h"
 #include "platform/common/unsupported.h"
 
 DWORD WINAPI GetFileAttributesA(LPCSTR lpFileName) {
+    if (!platform::DiskReady())
+        return INVALID_FILE_ATTRIBUTES;
     std::string path;
     if (!platform::ToNativePath(lpFileName, "GetFileAttributesA", path))
         return INVALID_FILE_ATTRIBUTES;
@@ -28,7 +31,9 @@ DWORD WINAPI GetFileAttributesA(LPCSTR lpFileName) {
     return attributes;
 }
 
-BOOL WINAPI SetFileAttributesA(LPCSTR lpFileName, DWORD dwFileAttributes) {
+namespace {
+
+BOOL SetAttributesNow(LPCSTR lpFileName, DWORD dwFileAttributes) {
     const char* function = "SetFileAttributesA";
     if (dwFileAttributes &
         ~(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_ARCHIVE)) {
@@ -56,4 +61,14 @@ BOOL WINAPI SetFileAttributesA(LPCSTR lpFileName, DWORD dwFileAttributes) {
         return FALSE;
     }
     return TRUE;
+}
+
+} // namespace
+
+BOOL WINAPI SetFileAttributesA(LPCSTR lpFileName, DWORD dwFileAttributes) {
+    if (!platform::DiskReady())
+        return FALSE;
+    BOOL bDone = SetAttributesNow(lpFileName, dwFileAttributes);
+    platform::FileSystemStepDone();
+    return bDone;
 }

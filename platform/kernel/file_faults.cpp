@@ -19,9 +19,19 @@ struct OperationFaults {
 DWORD writeDelay = 0;
 
 OperationFaults& Faults(FileOperation operation) {
-    static OperationFaults read, write;
-    return operation == FileOperation::Read ? read : write;
+    static OperationFaults read, write, flush;
+    switch (operation) {
+    case FileOperation::Read:
+        return read;
+    case FileOperation::Write:
+        return write;
+    default:
+        return flush;
+    }
 }
+
+constexpr FileOperation ALL_OPERATIONS[] = {FileOperation::Read, FileOperation::Write,
+                                            FileOperation::Flush};
 
 void Schedule(FileOperation operation, int nth, const FileFault& fault) {
     if (nth < 1) {
@@ -35,7 +45,7 @@ void Schedule(FileOperation operation, int nth, const FileFault& fault) {
 } // namespace
 
 void ResetFileFaults() {
-    for (FileOperation operation : {FileOperation::Read, FileOperation::Write}) {
+    for (FileOperation operation : ALL_OPERATIONS) {
         Faults(operation).requests.clear();
         Faults(operation).scheduled.clear();
     }
@@ -77,9 +87,13 @@ void ShortNthRead(int nth, DWORD bytesDone) {
     Schedule(FileOperation::Read, nth, FileFault{false, ERROR_SUCCESS, bytesDone});
 }
 
+void FailNthFlush(int nth, DWORD error) {
+    Schedule(FileOperation::Flush, nth, FileFault{true, error, 0});
+}
+
 void ClearFileFaults() {
-    Faults(FileOperation::Read).scheduled.clear();
-    Faults(FileOperation::Write).scheduled.clear();
+    for (FileOperation operation : ALL_OPERATIONS)
+        Faults(operation).scheduled.clear();
 }
 
 void SlowFileWrites(DWORD milliseconds) {

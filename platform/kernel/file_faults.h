@@ -1,13 +1,13 @@
-// The faults the test driver (platform/kernel/kernel_driver.h) schedules on ReadFile and
-// WriteFile calls, the slow writes, and the record of the calls made. Each call of either
-// function takes its turn here first.
+// The faults the test driver (platform/kernel/kernel_driver.h) schedules on ReadFile,
+// WriteFile and FlushFileBuffers calls, the slow writes, and the record of the calls made.
+// Each call of these functions takes its turn here first.
 #pragma once
 
 #include "platform/platform.h"
 
 namespace platform {
 
-enum class FileOperation { Read, Write };
+enum class FileOperation { Read, Write, Flush };
 
 struct FileFault {
     bool bFail;      // fail the call (nothing done) ...

@@ -1,4 +1,4 @@
-// Reading and writing open files: ReadFile, WriteFile, GetFileSize.
+// Reading, writing and flushing open files: ReadFile, WriteFile, FlushFileBuffers, GetFileSize.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +11,7 @@
 #include "platform/kernel/file_faults.h"
 #include "platform/kernel/file_handles.h"
 #include "platform/kernel/posix_errors.h"
+#include "platform/kernel/power_cut.h"
 #include "platform/common/unsupported.h"
 
 namespace {
@@ -62,6 +63,8 @@ BOOL WINAPI ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead,
         platform::ReportUnsupported("ReadFile", "overlapped I/O");
         return FALSE;
     }
+    if (!platform::DiskReady())
+        return Failed(lpNumberOfBytesRead, GetLastError());
     platform::FileFault fault{};
     bool bFaulted =
         platform::TakeFileFault(platform::FileOperation::Read, nNumberOfBytesToRead, fault);
@@ -80,12 +83,10 @@ BOOL WINAPI ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead,
     return TRUE;
 }
 
-BOOL WINAPI WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite,
-                      LPDWORD lpNumberOfBytesWritten, void* lpOverlapped) {
-    if (lpOverlapped != nullptr) {
-        platform::ReportUnsupported("WriteFile", "overlapped I/O");
-        return FALSE;
-    }
+namespace {
+
+BOOL WriteNow(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite,
+              LPDWORD lpNumberOfBytesWritten) {
     if (DWORD delay = platform::WriteDelay())
         std::this_thread::sleep_for(std::chrono::milliseconds(delay)); // a slow disk
     platform::FileFault fault{};
@@ -98,6 +99,8 @@ BOOL WINAPI WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrit
         return Failed(lpNumberOfBytesWritten, fault.error);
     DWORD bytes =
         bFaulted ? std::min(fault.bytesDone, nNumberOfBytesToWrite) : nNumberOfBytesToWrite;
+    if (bytes > 0)
+        platform::NoteUnflushedWrite(*file);
     DWORD done = 0;
     auto writeSome = [](int fd, const char* p, DWORD n) { return write(fd, p, n); };
     if (!TransferAll(writeSome, file->fd, static_cast<const char*>(lpBuffer), bytes, done))
@@ -107,7 +110,51 @@ BOOL WINAPI WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrit
     return TRUE;
 }
 
+BOOL FlushNow(HANDLE hFile) {
+    platform::FileFault fault{};
+    bool bFaulted = platform::TakeFileFault(platform::FileOperation::Flush, 0, fault);
+    platform::OpenFile* file = FileFor(hFile, GENERIC_WRITE);
+    if (file == nullptr)
+        return FALSE;
+    if (bFaulted && fault.bFail) {
+        SetLastError(fault.error);
+        return FALSE;
+    }
+    if (fsync(file->fd) != 0) {
+        SetLastError(platform::Win32ErrorFromErrno(errno, ""));
+        return FALSE;
+    }
+    platform::NoteFlushed(*file);
+    return TRUE;
+}
+
+} // namespace
+
+BOOL WINAPI WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite,
+                      LPDWORD lpNumberOfBytesWritten, void* lpOverlapped) {
+    if (lpOverlapped != nullptr) {
+        platform::ReportUnsupported("WriteFile", "overlapped I/O");
+        return FALSE;
+    }
+    if (!platform::DiskReady())
+        return Failed(lpNumberOfBytesWritten, GetLastError());
+    BOOL bDone = WriteNow(hFile, lpBuffer, nNumberOfBytesToWrite, lpNumberOfBytesWritten);
+    platform::FileSystemStepDone();
+    return bDone;
+}
+
+// The handle must be open for writing, as on Windows.
+BOOL WINAPI FlushFileBuffers(HANDLE hFile) {
+    if (!platform::DiskReady())
+        return FALSE;
+    BOOL bDone = FlushNow(hFile);
+    platform::FileSystemStepDone();
+    return bDone;
+}
+
 DWORD WINAPI GetFileSize(HANDLE hFile, LPDWORD lpFileSizeHigh) {
+    if (!platform::DiskReady())
+        return INVALID_FILE_SIZE;
     platform::OpenFile* file = platform::FindOpenFile(hFile);
     if (file == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);

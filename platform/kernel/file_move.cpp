@@ -5,11 +5,13 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
 
 #include "platform/platform.h"
 #include "platform/kernel/file_handles.h"
 #include "platform/kernel/native_path.h"
 #include "platform/kernel/posix_errors.h"
+#include "platform/kernel/power_cut.h"
 #include "platform/common/unsupported.h"
 
 namespace {
@@ -19,9 +21,7 @@ BOOL Fail(DWORD error) {
     return FALSE;
 }
 
-} // namespace
-
-BOOL WINAPI MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD dwFlags) {
+BOOL MoveNow(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD dwFlags) {
     const char* function = "MoveFileExA";
     if (dwFlags & ~(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         platform::ReportUnsupported(function,
@@ -53,17 +53,34 @@ BOOL WINAPI MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD d
     } else if (errno != ENOENT) {
         return Fail(platform::Win32ErrorFromErrno(errno, to));
     }
+    bool bWriteThrough = (dwFlags & MOVEFILE_WRITE_THROUGH) != 0;
+    platform::ReplacedFile replaced{};
+    if (!bWriteThrough)
+        replaced = platform::ReadReplacedFile(to); // what a power cut would bring back
     if (rename(from.c_str(), to.c_str()) != 0)
         return Fail(platform::Win32ErrorFromErrno(errno, to));
-    if (dwFlags & MOVEFILE_WRITE_THROUGH) {
-        // The move is on the disk once the folder that holds the new name is.
-        std::size_t slash = to.rfind('/');
-        std::string folder = slash == std::string::npos ? "." : to.substr(0, slash + 1);
-        int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd >= 0) {
-            fsync(fd);
-            close(fd);
-        }
+    if (!bWriteThrough) {
+        platform::NoteUndoableMove(from, to, std::move(replaced));
+        return TRUE;
     }
+    // The move is on the disk once the folder that holds the new name is.
+    std::size_t slash = to.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : to.substr(0, slash + 1);
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+    platform::NoteMovesOnDisk();
     return TRUE;
+}
+
+} // namespace
+
+BOOL WINAPI MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD dwFlags) {
+    if (!platform::DiskReady())
+        return FALSE;
+    BOOL bDone = MoveNow(lpExistingFileName, lpNewFileName, dwFlags);
+    platform::FileSystemStepDone();
+    return bDone;
 }
