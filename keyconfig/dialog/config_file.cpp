@@ -55,6 +55,8 @@ bool CConfig::SaveConfig() {
                     WriteExactly(hFile, image + CONFIG_TABLE_OFFSET, sizeof(KeyAssignTable));
     for (int p = 0; bWritten && p < PLAYER_COUNT; ++p)
         bWritten = WriteExactly(hFile, image + CONFIG_MAP_OFFSET + p, 1);
+    // On disk before OK reports it saved: a lazy writer may otherwise lose it in a crash.
+    bWritten = bWritten && FlushFileBuffers(hFile);
     CloseHandle(hFile);
     if (!bWritten) {
         ShowTextMessageBox(nullptr, ComponentText(COMPONENT_TEXT_CONFIG_SAVE_FAILED), nullptr,

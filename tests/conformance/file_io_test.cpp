@@ -1,5 +1,5 @@
-// Reading, writing and sizing open files, as documented for ReadFile, WriteFile, GetFileSize
-// and CloseHandle.
+// Reading, writing, flushing and sizing open files, as documented for ReadFile, WriteFile,
+// FlushFileBuffers, GetFileSize and CloseHandle.
 #include "tests/common/scratch_folder.h"
 
 namespace {
@@ -49,6 +49,23 @@ TEST_F(FileIo, AHandleOnlyDoesWhatItWasOpenedFor) {
     EXPECT_EQ(done, 0u);
     Close(hReader);
     Close(hWriter);
+    EXPECT_EQ(ReadBytes("config.sav"), "data");
+}
+
+TEST_F(FileIo, OnlyAHandleOpenForWritingIsFlushed) {
+    HANDLE hWriter = Open("config.sav", GENERIC_WRITE, FILE_SHARE_READ, CREATE_NEW);
+    ASSERT_NE(hWriter, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    ASSERT_TRUE(WriteFile(hWriter, "data", 4, &written, nullptr));
+    EXPECT_TRUE(FlushFileBuffers(hWriter));
+    HANDLE hReader = Open("config.sav", GENERIC_READ, FILE_SHARE_WRITE, OPEN_EXISTING);
+    ASSERT_NE(hReader, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(FlushFileBuffers(hReader));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
+    Close(hReader);
+    Close(hWriter);
+    EXPECT_FALSE(FlushFileBuffers(hWriter));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_HANDLE));
     EXPECT_EQ(ReadBytes("config.sav"), "data");
 }
 
