@@ -138,6 +138,17 @@ TEST_F(ConfigSaveRefused, FileHeldOpenByAnotherHandleFailsWithoutAMessage) {
     ExpectRefusedSilently();
 }
 
+// A flush that fails after the seven writes is a failed save, as a failed write is.
+TEST_F(ConfigSave, AFailedFlushEndsTheSave) {
+    int selections[5] = {2, 0, 8, 5, -1};
+    std::memcpy(dialog.selections, selections, sizeof(selections));
+    platform::driver::FailNthFlush(1, ERROR_GEN_FAILURE);
+    EXPECT_FALSE(Save());
+    ExpectSaveMessage();
+    ExpectNotCommitted();
+    EXPECT_EQ(platform::driver::WriteFileRequests(), WRITE_SEQUENCE);
+}
+
 // Each of the seven writes failing or coming up short ends the save there: a message,
 // nothing further written, the file left with what came before, nothing committed.
 TEST_F(ConfigSave, AnyIncompleteWriteEndsTheSave) {

@@ -134,6 +134,8 @@ TEST_F(SaveKeyConfigTest, AFailedSaveKeepsTheOldFileWholeAndSaysWhy) {
          KEYCONFIG_SAVE_NOT_WRITTEN, ERROR_DISK_FULL},
         {"a short write", [] { driver::ShortNthWrite(1, 100); }, KEYCONFIG_SAVE_NOT_WRITTEN,
          ERROR_DISK_FULL},
+        {"a flush that fails", [] { driver::FailNthFlush(1, ERROR_GEN_FAILURE); },
+         KEYCONFIG_SAVE_NOT_WRITTEN, ERROR_GEN_FAILURE},
         {"a read-only config.sav",
          [this] { SetFileAttributesA(SavePath().string().c_str(), FILE_ATTRIBUTE_READONLY); },
          KEYCONFIG_SAVE_NOT_REPLACED, ERROR_ACCESS_DENIED},
