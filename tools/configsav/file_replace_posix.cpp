@@ -1,4 +1,5 @@
-// A temporary file from mkstemp in the same folder, synced, then renamed over the target.
+// A temporary file from mkstemp in the same folder, synced, then renamed over the target, and
+// the folder synced so that the new name is on disk too (as MOVEFILE_WRITE_THROUGH does).
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,6 +69,14 @@ bool ReplaceFileContents(const std::string& path, const std::vector<uint8_t>& by
     if (!bDone) {
         unlink(temporary.c_str());
         *pError = std::strerror(savedErrno);
+        return false;
     }
-    return bDone;
+    // The new name on disk: a folder that cannot be synced leaves the old file or the new one
+    // after a crash, never a damaged one, so it does not fail the write.
+    int folder = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+    return true;
 }
