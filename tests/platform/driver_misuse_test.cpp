@@ -35,6 +35,8 @@ TEST(DriverMisuse, EveryDriverCallRejectsMisuseWithAnInvalidArgument) {
          "take no faults"},
         {"write number 0", [] { driver::FailNthWrite(0); }, "call number 0"},
         {"read number -1", [] { driver::ShortNthRead(-1, 4); }, "call number -1"},
+        {"flush number 0", [] { driver::FailNthFlush(0); }, "call number 0"},
+        {"a cut after step 0", [] { driver::CutPowerAfterStep(0); }, "step number 0"},
     };
     for (const auto& test : kCases) {
         SCOPED_TRACE(test.misuse);

@@ -99,7 +99,7 @@ TEST_F(PowerCut, AfterTheNthStepEveryFileCallFailsUntilThePowerIsBack) {
     EXPECT_TRUE(failsNotReady(MoveFileExA("new.txt", "kept.txt", MOVEFILE_REPLACE_EXISTING)));
     EXPECT_EQ(GetFileAttributesA("kept.txt"), INVALID_FILE_ATTRIBUTES);
     Close(hFile); // closing still works
-    EXPECT_THROW(CutPower(), std::invalid_argument);
+    EXPECT_THROW(CutPower(), std::invalid_argument) << "the power is off already";
 
     RestorePower();
     EXPECT_FALSE(PowerWasCut());
@@ -109,7 +109,6 @@ TEST_F(PowerCut, AfterTheNthStepEveryFileCallFailsUntilThePowerIsBack) {
     EXPECT_TRUE(Read(hFile, bytes, 10).bOk);
     EXPECT_EQ(bytes, "kept");
     Close(hFile);
-    EXPECT_THROW(CutPowerAfterStep(0), std::invalid_argument);
 }
 
 TEST_F(PowerCut, AResetForgetsWhatWasNotFlushedWithoutLosingIt) {
