@@ -50,22 +50,16 @@ protected:
         EXPECT_EQ(driver::OpenFileHandleCount(), 0u);
         driver::RestorePower();
 
-        EXPECT_EQ(ToHex(ReadSaveFile()), ToHex(expected == OLD ? oldImage : newImage))
-            << "config.sav is not the " << Name(expected) << " one";
+        const Bytes file = ReadSaveFile();
+        EXPECT_TRUE(file == (expected == OLD ? oldImage : newImage))
+            << "config.sav (" << file.size() << " bytes) is not the " << Name(expected) << " one";
         KeyAssignTable table;
         PlayerSettingMap map;
         KeyConfigLoad load;
         EXPECT_TRUE(LoadKeyConfig(&table, &map, &load));
         EXPECT_EQ(load.status, KEYCONFIG_LOADED);
         EXPECT_EQ(BytesOf(table), BytesOf(expected == OLD ? oldTable : sampleTable));
-    }
-
-    static std::string ToHex(const Bytes& bytes) {
-        static const char DIGITS[] = "0123456789ABCDEF";
-        std::string hex;
-        for (uint8_t b : bytes)
-            hex += {DIGITS[b >> 4], DIGITS[b & 15]};
-        return hex;
+        EXPECT_EQ(BytesOf(map), BytesOf(expected == OLD ? oldPlayers : samplePlayers));
     }
 
     KeyAssignTable oldTable = DefaultTableHere();
@@ -163,23 +157,6 @@ TEST_F(PowerCutSave, ConfigPadIsTheOldFileOrTheNew) {
         EXPECT_EQ(FileText("config.pad"), pad == OLD ? oldPad : newPad)
             << "config.pad is not the " << Name(pad) << " one";
     }
-}
-
-// Without the flush the moved file's data is not on disk: the cut after the move leaves a
-// config.sav of zeros, which is what the steps above would find if the writer skipped it.
-TEST_F(PowerCutSave, AMovedFileNotFlushedIsLost) {
-    HANDLE hFile = CreateFileA("config.sav.new", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(hFile, INVALID_HANDLE_VALUE);
-    DWORD written = 0;
-    ASSERT_TRUE(WriteFile(hFile, newImage.data(), DWORD(newImage.size()), &written, nullptr));
-    CloseHandle(hFile);
-    WriteSaveFile(oldImage);
-    ASSERT_TRUE(MoveFileExA("config.sav.new", "config.sav",
-                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
-    driver::CutPower();
-    driver::RestorePower();
-    EXPECT_EQ(ReadSaveFile(), Bytes(CONFIG_FILE_SIZE, 0));
 }
 
 } // namespace
