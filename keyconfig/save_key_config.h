@@ -11,7 +11,8 @@ enum KeyConfigSaveStatus {
     KEYCONFIG_SAVE_NO_BUFFERS,   // a null table or map: nothing was written
     KEYCONFIG_SAVE_NOT_CREATED,  // no new file could be made in the folder (it cannot be
                                  // written or does not exist, or the path is too long)
-    KEYCONFIG_SAVE_NOT_WRITTEN,  // the new file could not be written whole (a full disk)
+    KEYCONFIG_SAVE_NOT_WRITTEN,  // the new file could not be written whole or flushed to disk
+                                 // (a full disk)
     KEYCONFIG_SAVE_NOT_REPLACED, // the new file could not take config.sav's place (a read-only
                                  // config.sav, one held open by another program)
 };
@@ -24,8 +25,9 @@ struct KeyConfigSave {
 
 // Writes the table and map into config.sav (in the folder SetKeyConfigFolder named) as the
 // dialog's OK writes them, the same 308 bytes. The file is replaced whole: a new file is
-// written beside it and then takes its name, so that after a failure the old config.sav is
-// there as it was and no new file is left. With config.pad on (UsePadIdentityFile) it also
+// written beside it, flushed to disk, and then takes its name, so that after a failure the old
+// config.sav is there as it was and no new file is left, and after a crash or a power cut the
+// old config.sav or the new one, whole. With config.pad on (UsePadIdentityFile) it also
 // writes config.pad after a saved config.sav, naming the pads of *pPads (the pads the table's
 // indexes stand for, as LoadKeyConfig and the dialog gave them; the pads present when pPads is
 // null or knows none). Shows no message (the game shows its own: see KeyConfigSaveText) and
