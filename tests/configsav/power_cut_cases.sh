@@ -33,11 +33,11 @@ text Z >new.txt
 "$program" write new.txt new.sav 2>err || fail "write new.sav"
 ! cmp -s old.sav new.sav || fail "the old and the new file are the same"
 
-# cut STEP: configsav write new.txt over config.sav with the power cut after STEP; its exit
+# write_cut STEP: configsav write new.txt over config.sav with the power cut after STEP; its exit
 # code in $status.
-cut() {
+write_cut() {
     status=0
-    LD_PRELOAD=$lazy_disk LAZY_DISK_CUT_AFTER=$1 ASAN_OPTIONS=verify_asan_link_order=0 \
+    LD_PRELOAD=$lazy_disk LAZY_DISK_CUT_AFTER=$1 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
         "$program" write new.txt config.sav >/dev/null 2>err || status=$?
 }
 
@@ -47,7 +47,7 @@ while read -r step code with without; do
     for old in yes no; do
         rm -f config.sav .configsav-*
         if [ $old = yes ]; then cp old.sav config.sav; expected=$with; else expected=$without; fi
-        cut "$step"
+        write_cut "$step"
         story="cut after step $step, old file: $old"
         [ "$status" -eq "$code" ] || fail "$story: exit code $status, expected $code"
         case $expected in
