@@ -33,11 +33,12 @@ text Z >new.txt
 "$program" write new.txt new.sav 2>err || fail "write new.sav"
 ! cmp -s old.sav new.sav || fail "the old and the new file are the same"
 
-# write_cut STEP: configsav write new.txt over config.sav with the power cut after STEP; its exit
-# code in $status.
+# write_cut STEP: configsav write new.txt over config.sav with the power cut after STEP; its
+# exit code in $status.
 write_cut() {
     status=0
-    LD_PRELOAD=$lazy_disk LAZY_DISK_CUT_AFTER=$1 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
+    LD_PRELOAD=$lazy_disk LAZY_DISK_CUT_AFTER=$1 \
+        ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
         "$program" write new.txt config.sav >/dev/null 2>err || status=$?
 }
 
