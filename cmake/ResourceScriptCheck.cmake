@@ -1,6 +1,7 @@
-# At the end of the game's configure, for every executable that links keyconfig::keyconfig,
-# directly or through libraries of the game's (a static library that links it, an object or
-# interface library, an alias), which all hand the component's resources on to the program:
+# At the end of the game's configure, for every executable or DLL that links
+# keyconfig::keyconfig, directly or through libraries of the game's (a static library that
+# links it, an object or interface library, an alias), which all hand the component's
+# resources on to the program:
 #
 # - Its link runs through LinkAndCheckResources.cmake (its C and C++ linker launcher), which
 #   checks the linked program's resources against the component's compiled ones and fails
@@ -82,7 +83,7 @@ function(keyconfig_check_resource_scripts_in dir)
     get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
         get_target_property(type ${target} TYPE)
-        if(NOT type STREQUAL "EXECUTABLE")
+        if(NOT type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY)$")
             continue()
         endif()
         keyconfig_links_component(${target} links)

@@ -3,7 +3,7 @@
 # component's resources: each build fails, names the clash by type, number and language, and
 # leaves no program; a game with an icon of its own in English builds. A game's program may
 # take the component in through a static library of the game's that links it (publicly, or
-# privately behind an alias): the check reaches that program too.
+# privately behind an alias), and a DLL of the game's may link it: the check reaches those too.
 #   resource_clashes.sh SOURCE_DIR ARCHIVE_BUILD_DIR TOOLCHAIN_NAME GENERATOR WORK_DIR
 # ARCHIVE_BUILD_DIR is build_game.sh's folder of the archive way (its unpacked/ archive).
 set -euo pipefail
@@ -21,7 +21,7 @@ archive=${unpacked[0]%/}
 # name | resource script of the game (after #include <windows.h>) | KEYCONFIG_OWN_RESOURCE_SCRIPT |
 # what the failed build says (empty: it builds) | how the program links the component (empty:
 # itself; public: a static library of the game's links it PUBLIC; private: through an alias of
-# a static library that links it PRIVATE)
+# a static library that links it PRIVATE; dll: the program is a DLL, NAME.dll, that links it)
 cases=(
     'own_icon|LANGUAGE 9, 1\nGAME_ICON ICON "game.ico"|OFF|'
     'icon_101_english|LANGUAGE 9, 1\n101 ICON "game.ico"|OFF|icon group 101 in language 0x0409 is the game.s'
@@ -32,6 +32,7 @@ cases=(
     'library_own_icon|LANGUAGE 9, 1\nGAME_ICON ICON "game.ico"|OFF||public'
     'library_dialog_103_japanese|LANGUAGE 0x11, 1\n103 DIALOG 0, 0, 80, 40\nBEGIN\nEND|OFF|the linker found dialog 103 in language 0x0411 twice|public'
     'private_library_icon_101_english|LANGUAGE 9, 1\n101 ICON "game.ico"|OFF|icon group 101 in language 0x0409 is the game.s|private'
+    'dll_dialog_102_german|LANGUAGE 7, 1\n102 DIALOG 0, 0, 80, 40\nBEGIN\nEND|OFF|dialog 102 in language 0x0407 is the game.s|dll'
 )
 
 rm -rf "$work"
@@ -67,6 +68,11 @@ printf '#include <windows.h>\nint GameMain();\nint WINAPI WinMain(HINSTANCE, HIN
             printf 'add_executable(%s WIN32 library_main.cpp %s.rc)\n' "$name" "$name"
             printf 'target_link_libraries(%s PRIVATE game::%s)\n' "$name" "$name"
             ;;
+        dll)
+            printf 'add_library(%s SHARED game_library.cpp %s.rc)\n' "$name" "$name"
+            printf 'set_target_properties(%s PROPERTIES PREFIX "")\n' "$name"
+            printf 'target_link_libraries(%s PRIVATE keyconfig::keyconfig)\n' "$name"
+            ;;
         esac
         printf 'target_link_options(%s PRIVATE -static)\n' "$name"
         printf 'set_target_properties(%s PROPERTIES KEYCONFIG_OWN_RESOURCE_SCRIPT %s)\n' "$name" "$own"
@@ -78,17 +84,19 @@ cmake -S "$work/game" -B "$work/build" -G "$generator" -DCMAKE_BUILD_TYPE=Releas
     >"$work/configure.log" 2>&1 || fail "configure: $(tail -n 30 "$work/configure.log")"
 for entry in "${cases[@]}"; do
     IFS='|' read -r name script own expected link <<<"$entry"
+    program=$name.exe
+    [ "$link" != dll ] || program=$name.dll
     log=$work/$name.log
     status=0
     cmake --build "$work/build" --target "$name" >"$log" 2>&1 || status=$?
     if [ -z "$expected" ]; then
         [ "$status" -eq 0 ] || fail "$name: the build failed: $(tail -n 30 "$log")"
-        [ -f "$work/build/$name.exe" ] || fail "$name: no $name.exe"
+        [ -f "$work/build/$program" ] || fail "$name: no $program"
         echo "ok: $name builds"
         continue
     fi
     [ "$status" -ne 0 ] || fail "$name: the build succeeded: $(tail -n 30 "$log")"
-    grep -qE "keyconfig: $name.exe: $expected" "$log" || fail "$name: no \"$expected\" in: $(tail -n 30 "$log")"
-    [ ! -e "$work/build/$name.exe" ] || fail "$name: the failed build left $name.exe"
+    grep -qE "keyconfig: $program: $expected" "$log" || fail "$name: no \"$expected\" in: $(tail -n 30 "$log")"
+    [ ! -e "$work/build/$program" ] || fail "$name: the failed build left $program"
     echo "ok: $name fails: $(grep -oE "$expected[^:]*" "$log" | head -n 1)"
 done
