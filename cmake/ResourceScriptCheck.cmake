@@ -51,9 +51,12 @@ endfunction()
 
 # VAR: true when the program TARGET links keyconfig::keyconfig, directly or through the link
 # interfaces of the libraries it links. Items under a condition other than LINK_ONLY and
-# BUILD_INTERFACE are not followed.
+# BUILD_INTERFACE are not followed. The name itself counts even where the package's imported
+# target is not visible (found in a subdirectory of the game's).
 function(keyconfig_links_component target var)
-    keyconfig_real_target(keyconfig::keyconfig component)
+    set(component keyconfig::keyconfig)
+    keyconfig_real_target(keyconfig::keyconfig real)
+    list(APPEND component ${real})
     get_target_property(items ${target} LINK_LIBRARIES)
     set(seen "")
     set(found OFF)
@@ -63,13 +66,12 @@ function(keyconfig_links_component target var)
             set(item "${CMAKE_MATCH_2}")
         endwhile()
         keyconfig_real_target("${item}" real)
-        if(real STREQUAL "" OR real IN_LIST seen)
-            continue()
-        endif()
-        list(APPEND seen ${real})
-        if(real STREQUAL component)
+        if(item IN_LIST component OR real IN_LIST component)
             set(found ON)
+        elseif(real STREQUAL "" OR real IN_LIST seen)
+            continue()
         else()
+            list(APPEND seen ${real})
             get_target_property(interface ${real} INTERFACE_LINK_LIBRARIES)
             if(interface)
                 list(APPEND items ${interface})
