@@ -1,7 +1,7 @@
 // A message box that also shows while the application's display runs full screen.
 #pragma once
 
-#include "platform/platform.h"
+#include "../platform/platform.h"
 
 // A message box owned by AppState.hMainWnd (none while it is null), with the cursor and the
 // GDI surface brought back first while the game runs full screen. Its texts are code page 932

@@ -1,7 +1,7 @@
 // The application descriptor that the component shares with the application around it.
 #pragma once
 
-#include "platform/platform.h"
+#include "../platform/platform.h"
 
 struct APP_STATE {
     const char* pszAppName;    // the application's name

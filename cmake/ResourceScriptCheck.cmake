@@ -1,4 +1,7 @@
-# At the end of the game's configure, for every executable that links keyconfig::keyconfig:
+# At the end of the game's configure, for every executable or DLL that links
+# keyconfig::keyconfig, directly or through libraries of the game's (a static library that
+# links it, an object or interface library, an alias), which all hand the component's
+# resources on to the program:
 #
 # - Its link runs through LinkAndCheckResources.cmake (its C and C++ linker launcher), which
 #   checks the linked program's resources against the component's compiled ones and fails
@@ -32,15 +35,64 @@ function(keyconfig_check_links_of target)
     endforeach()
 endfunction()
 
+# The real name of a target named NAME (an alias's target), or empty when NAME is no target.
+function(keyconfig_real_target name var)
+    set(real "")
+    if(TARGET "${name}")
+        get_target_property(aliased "${name}" ALIASED_TARGET)
+        if(aliased)
+            set(real ${aliased})
+        else()
+            set(real ${name})
+        endif()
+    endif()
+    set(${var} "${real}" PARENT_SCOPE)
+endfunction()
+
+# VAR: true when the program TARGET links keyconfig::keyconfig, directly or through the link
+# interfaces of the libraries it links. Items under a condition other than LINK_ONLY and
+# BUILD_INTERFACE are not followed. The name itself counts even where the package's imported
+# target is not visible (found in a subdirectory of the game's).
+function(keyconfig_links_component target var)
+    set(component keyconfig::keyconfig)
+    keyconfig_real_target(keyconfig::keyconfig real)
+    list(APPEND component ${real})
+    get_target_property(items ${target} LINK_LIBRARIES)
+    set(seen "")
+    set(found OFF)
+    while(items AND NOT found)
+        list(POP_FRONT items item)
+        while(item MATCHES "^\\$<(LINK_ONLY|BUILD_INTERFACE):(.*)>$")
+            set(item "${CMAKE_MATCH_2}")
+        endwhile()
+        keyconfig_real_target("${item}" real)
+        if(item IN_LIST component OR real IN_LIST component)
+            set(found ON)
+        elseif(real STREQUAL "" OR real IN_LIST seen)
+            continue()
+        else()
+            list(APPEND seen ${real})
+            get_target_property(interface ${real} INTERFACE_LINK_LIBRARIES)
+            if(interface)
+                list(APPEND items ${interface})
+            endif()
+        endif()
+    endwhile()
+    set(${var} ${found} PARENT_SCOPE)
+endfunction()
+
 function(keyconfig_check_resource_scripts_in dir)
     get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
         get_target_property(type ${target} TYPE)
-        get_target_property(libraries ${target} LINK_LIBRARIES)
-        get_target_property(own_script ${target} KEYCONFIG_OWN_RESOURCE_SCRIPT)
-        if(NOT type STREQUAL "EXECUTABLE" OR NOT "keyconfig::keyconfig" IN_LIST libraries)
+        if(NOT type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY)$")
             continue()
         endif()
+        keyconfig_links_component(${target} links)
+        if(NOT links)
+            continue()
+        endif()
+        get_target_property(own_script ${target} KEYCONFIG_OWN_RESOURCE_SCRIPT)
         keyconfig_check_links_of(${target})
         if(own_script)
             continue()

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/platform.h"
+#include "../platform/platform.h"
 
 // The keyboard by DirectInput scan code; a byte with bit 7 set is a key that is down.
 typedef BYTE KeyboardState[256];

@@ -1,8 +1,8 @@
 // The text shown for one assignment: "UNDEF", a key name, or a pad input such as PAD1:Btn[3].
 #pragma once
 
-#include "keyconfig/key_assign.h"
-#include "platform/platform.h"
+#include "key_assign.h"
+#include "../platform/platform.h"
 
 // Room for the longest key name (12 characters) and for the longest label (21) with the zero.
 constexpr int KEY_NAME_SIZE = 13;

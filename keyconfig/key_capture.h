@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "input/cinput.h"
-#include "keyconfig/assign_label.h"
-#include "keyconfig/key_assign.h"
+#include "../input/cinput.h"
+#include "assign_label.h"
+#include "key_assign.h"
 
 enum KeyCaptureStatus {
     KEYCAPTURE_IDLE,     // not started, cancelled, or its input was already reported

@@ -2,7 +2,7 @@
 // config.sav (the dialog's and LoadKeyConfig's) and the reset functions of key_edit.h give.
 #pragma once
 
-#include "keyconfig/key_assign.h"
+#include "key_assign.h"
 
 // Copies the game's defaults; a null table or map is the built-in one again (the cursor keys
 // and A, S, D, K; the keypad and J, K, L, semicolon; pads 1 to 3; players 1 to 5 on settings

@@ -1,7 +1,7 @@
 // KeyConfigLoad: what a read of config.sav found.
 #pragma once
 
-#include "keyconfig/config_image_verdict.h"
+#include "config_image_verdict.h"
 
 enum KeyConfigLoadStatus {
     KEYCONFIG_LOADED,      // config.sav was read and accepted

@@ -2,9 +2,9 @@
 // as every text of the component (show them through MultiByteToWideChar with code page 932).
 #pragma once
 
-#include "keyconfig/key_conflicts.h"
-#include "keyconfig/load_key_config.h"
-#include "keyconfig/save_key_config.h"
+#include "key_conflicts.h"
+#include "load_key_config.h"
+#include "save_key_config.h"
 
 // Room for any sentence DescribeKeyConflict writes, with its zero.
 constexpr int KEY_CONFLICT_TEXT_SIZE = 160;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "keyconfig/key_assign.h"
+#include "key_assign.h"
 
 enum KeyConflictKind {
     KEYCONFLICT_SLOTS,          // one input bound to two or more slots of one setting

@@ -1,7 +1,7 @@
 // Editing a table and map as a game's own rebinding screen does.
 #pragma once
 
-#include "keyconfig/key_assign.h"
+#include "key_assign.h"
 
 enum KeySlotEdit {
     KEYSLOT_SET,  // the slot takes the input; a slot that already held it keeps it

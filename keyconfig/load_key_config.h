@@ -1,8 +1,8 @@
 // LoadKeyConfig: the configuration a game starts with, read without the dialog.
 #pragma once
 
-#include "keyconfig/key_assign.h"
-#include "keyconfig/key_config_load.h"
+#include "key_assign.h"
+#include "key_config_load.h"
 
 struct TablePads;
 

@@ -3,7 +3,7 @@
 // for when pads come and go.
 #pragma once
 
-#include "keyconfig/table_pads.h"
+#include "table_pads.h"
 
 // Turns config.pad on for the game's input system (null turns it off, the default): every
 // save of config.sav also writes config.pad, and a load moves the table's pad bindings to

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "keyconfig/key_assign.h"
-#include "keyconfig/player_setting.h"
+#include "key_assign.h"
+#include "player_setting.h"
 
 class CInput;
 

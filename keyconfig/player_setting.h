@@ -1,7 +1,7 @@
 // GetPlayerSetting: the setting a player's byte of the map stands for.
 #pragma once
 
-#include "keyconfig/key_assign.h"
+#include "key_assign.h"
 
 constexpr int PLAYER_SETTING_NONE = -1;
 

@@ -1,8 +1,8 @@
 // The key-configuration component's entry.
 #pragma once
 
-#include "keyconfig/key_assign.h"
-#include "platform/platform.h"
+#include "key_assign.h"
+#include "../platform/platform.h"
 
 class CInput;
 struct TablePads;

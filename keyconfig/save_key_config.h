@@ -1,8 +1,8 @@
 // SaveKeyConfig: a game's own screen saves what its players set, without the dialog.
 #pragma once
 
-#include "keyconfig/key_assign.h"
-#include "platform/platform.h"
+#include "key_assign.h"
+#include "../platform/platform.h"
 
 struct TablePads;
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "input/cinput.h"
-#include "keyconfig/key_assign.h"
+#include "../input/cinput.h"
+#include "key_assign.h"
 
 // One pad index of the table and the pad it names.
 struct PadIdentityEntry {

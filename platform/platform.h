@@ -12,9 +12,9 @@
 #include <dinput.h>
 #include <ddraw.h>
 #else
-#include "platform/win32/win_types.h"
-#include "platform/win32/win_kernel.h"
-#include "platform/win32/win_user.h"
-#include "platform/win32/dinput.h"
-#include "platform/win32/ddraw.h"
+#include "win32/win_types.h"
+#include "win32/win_kernel.h"
+#include "win32/win_user.h"
+#include "win32/dinput.h"
+#include "win32/ddraw.h"
 #endif
