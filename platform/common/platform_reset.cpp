@@ -42,6 +42,7 @@ void ResetPlatform() {
     ResetWindows();
     ResetFocus();
     ResetKeyState();
+    ResetKeyboardLayout();
     ResetMessageQueue();
     ResetTimers();
     ResetFrontEnd();

@@ -16,7 +16,8 @@ void ResetAnsiCodePage(); // code page 932, UI language Japanese
 // User
 void ResetWindows(); // no windows
 void ResetFocus();
-void ResetKeyState(); // no key down
+void ResetKeyState();       // no key down
+void ResetKeyboardLayout(); // US
 void ResetMessageQueue();
 void ResetTimers();
 void ResetFrontEnd();     // the built-in pacing

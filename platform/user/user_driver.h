@@ -36,4 +36,9 @@ void SetMessageBoxAutoAnswer(int answer);
 void SetCursorDisplayCount(int count);
 int CursorDisplayCount();
 
+// The keyboard layout in effect (GetKeyboardLayout, MapVirtualKeyExW, ToUnicodeEx), named as
+// the X server's keyboard maps are: "us" (at the start and after every reset), "de" or "fr".
+// False, and the layout unchanged, for any other name.
+bool SelectKeyboardLayout(const char* pszName);
+
 } // namespace platform::driver
