@@ -17,6 +17,20 @@ bool IsPrintable(WCHAR ch) {
 // ToUnicodeEx flag: leave the keyboard's dead-key state alone (honoured since Windows 10).
 constexpr UINT KEEP_KEYBOARD_STATE = 0x4;
 
+// The one character that a key types with the keys of `state` held; 0 for none or several.
+WCHAR TypedCharacter(UINT virtualKey, int32_t code, const BYTE (&state)[256], HKL hLayout) {
+    WCHAR typed[4] = {};
+    int count = ToUnicodeEx(virtualKey, UINT(code), state, typed, 4, KEEP_KEYBOARD_STATE, hLayout);
+    if (count < 0) {
+        // A dead key. Where the flag is not honoured its accent now waits for the next key:
+        // the same key once more types it and ends the wait.
+        WCHAR flushed[4] = {};
+        ToUnicodeEx(virtualKey, UINT(code), state, flushed, 4, KEEP_KEYBOARD_STATE, hLayout);
+        count = 1;
+    }
+    return count == 1 && IsPrintable(typed[0]) ? typed[0] : WCHAR(0);
+}
+
 } // namespace
 
 bool GetLayoutKeyCharacter(int32_t code, WCHAR* pCharacter) {
@@ -26,21 +40,17 @@ bool GetLayoutKeyCharacter(int32_t code, WCHAR* pCharacter) {
     UINT virtualKey = MapVirtualKeyExW(UINT(code), MAPVK_VSC_TO_VK, hLayout);
     if (virtualKey == 0)
         return false;
-    // No key down, no Shift: what the key types alone.
     static const BYTE NO_KEYS[256] = {};
-    WCHAR typed[4] = {};
-    int count =
-        ToUnicodeEx(virtualKey, UINT(code), NO_KEYS, typed, 4, KEEP_KEYBOARD_STATE, hLayout);
-    if (count < 0) {
-        // A dead key. Where the flag is not honoured the accent now waits for the next key:
-        // the same key once more types it and clears the wait.
-        WCHAR flushed[4] = {};
-        ToUnicodeEx(virtualKey, UINT(code), NO_KEYS, flushed, 4, KEEP_KEYBOARD_STATE, hLayout);
-        count = 1;
-    }
-    if (count != 1 || !IsPrintable(typed[0]))
+    BYTE shiftHeld[256] = {};
+    shiftHeld[VK_SHIFT] = 0x80;
+    WCHAR alone = TypedCharacter(virtualKey, code, NO_KEYS, hLayout);
+    if (alone == 0)
         return false;
-    CharUpperBuffW(typed, 1);
-    *pCharacter = typed[0];
+    // A keycap prints a letter once, as its capital, which Shift types (Q, Ü); a key whose
+    // Shift types something else prints both, and is named by what it types alone (é, ß, 1).
+    WCHAR capital[2] = {alone, 0};
+    CharUpperBuffW(capital, 1);
+    *pCharacter =
+        TypedCharacter(virtualKey, code, shiftHeld, hLayout) == capital[0] ? capital[0] : alone;
     return true;
 }

@@ -17,7 +17,7 @@ void ResetAnsiCodePage(); // code page 932, UI language Japanese
 void ResetWindows(); // no windows
 void ResetFocus();
 void ResetKeyState();       // no key down
-void ResetKeyboardLayout(); // US
+void ResetKeyboardLayout(); // KEYCONFIG_KEYBOARD_LAYOUT's, else US
 void ResetMessageQueue();
 void ResetTimers();
 void ResetFrontEnd();     // the built-in pacing
