@@ -54,14 +54,15 @@ struct Layout {
     const char16_t* pszDead;
 };
 
+// clang-format off
 const Layout LAYOUTS[] = {
     {"us",
      0x04090409,
-     {'1',          '2',           '3',      '4',       '5', '6', '7', '8', '9', '0', VK_OEM_MINUS,
-      VK_OEM_PLUS,  'Q',           'W',      'E',       'R', 'T', 'Y', 'U', 'I', 'O', 'P',
-      VK_OEM_4,     VK_OEM_6,      'A',      'S',       'D', 'F', 'G', 'H', 'J', 'K', 'L',
-      VK_OEM_1,     VK_OEM_7,      VK_OEM_3, VK_OEM_5,  'Z', 'X', 'C', 'V', 'B', 'N', 'M',
-      VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_2, VK_OEM_102},
+     {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', VK_OEM_MINUS, VK_OEM_PLUS,
+      'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', VK_OEM_4, VK_OEM_6,
+      'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', VK_OEM_1, VK_OEM_7, VK_OEM_3,
+      VK_OEM_5, 'Z', 'X', 'C', 'V', 'B', 'N', 'M', VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_2,
+      VK_OEM_102},
      u"1234567890-="
      u"qwertyuiop[]"
      u"asdfghjkl;'`"
@@ -76,11 +77,11 @@ const Layout LAYOUTS[] = {
     // QWERTZ: Z and Y change places; umlauts and ß where the US layout has punctuation.
     {"de",
      0x04070407,
-     {'1',          '2',           '3',          '4',       '5', '6', '7', '8', '9', '0', VK_OEM_4,
-      VK_OEM_6,     'Q',           'W',          'E',       'R', 'T', 'Z', 'U', 'I', 'O', 'P',
-      VK_OEM_1,     VK_OEM_PLUS,   'A',          'S',       'D', 'F', 'G', 'H', 'J', 'K', 'L',
-      VK_OEM_3,     VK_OEM_7,      VK_OEM_5,     VK_OEM_2,  'Y', 'X', 'C', 'V', 'B', 'N', 'M',
-      VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_MINUS, VK_OEM_102},
+     {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', VK_OEM_4, VK_OEM_6,
+      'Q', 'W', 'E', 'R', 'T', 'Z', 'U', 'I', 'O', 'P', VK_OEM_1, VK_OEM_PLUS,
+      'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', VK_OEM_3, VK_OEM_7, VK_OEM_5,
+      VK_OEM_2, 'Y', 'X', 'C', 'V', 'B', 'N', 'M', VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_MINUS,
+      VK_OEM_102},
      u"1234567890ß´"
      u"qwertzuiopü+"
      u"asdfghjklöä^"
@@ -96,11 +97,11 @@ const Layout LAYOUTS[] = {
     // A/Q and Z/W change places, M sits beside L.
     {"fr",
      0x040C040C,
-     {'1',           '2',      '3',      '4',       '5', '6', '7', '8', '9', '0', VK_OEM_4,
-      VK_OEM_PLUS,   'A',      'Z',      'E',       'R', 'T', 'Y', 'U', 'I', 'O', 'P',
-      VK_OEM_6,      VK_OEM_1, 'Q',      'S',       'D', 'F', 'G', 'H', 'J', 'K', 'L',
-      'M',           VK_OEM_3, VK_OEM_7, VK_OEM_5,  'W', 'X', 'C', 'V', 'B', 'N', VK_OEM_COMMA,
-      VK_OEM_PERIOD, VK_OEM_2, VK_OEM_8, VK_OEM_102},
+     {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', VK_OEM_4, VK_OEM_PLUS,
+      'A', 'Z', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', VK_OEM_6, VK_OEM_1,
+      'Q', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', 'M', VK_OEM_3, VK_OEM_7,
+      VK_OEM_5, 'W', 'X', 'C', 'V', 'B', 'N', VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_2, VK_OEM_8,
+      VK_OEM_102},
      u"&é\"'(-è_çà)="
      u"azertyuiop^$"
      u"qsdfghjklmù²"
@@ -113,6 +114,7 @@ const Layout LAYOUTS[] = {
      u">",
      u"^¨"},
 };
+// clang-format on
 
 // The layout a run starts with: the one KEYCONFIG_KEYBOARD_LAYOUT names (as the Wine suite
 // gives the X server that keyboard map), else US.
