@@ -29,7 +29,8 @@
 #   layout        under the X keyboard map KEYCONFIG_KEYBOARD_LAYOUT (de or fr) and an English
 #                 locale: z, y, a, q typed as that player types them bind Up to Right and
 #                 show Z, Y, A, Q in the dialog and then in the game (whose Button 1, the key
-#                 beside Tab's row, reads A or Q); config.sav holds the keys' scan codes
+#                 beside Tab's row, reads A or Q) and its rebinding screen; config.sav holds the
+#                 keys' scan codes
 #   config_folder --config-folder "my saves": the rebinding screen saves there and a restart
 #                 with the folder loads it; the current directory gets no file, and a start
 #                 without the option keeps using it
@@ -423,6 +424,11 @@ case_layout() {
     expect_player1_slots "Up: Z" "Down: Y" "Left: A" "Right: Q" "Button 1: $key1" \
         "${DEFAULT_SLOTS[@]:5}"
     e2e_click "$game" $IDC_HINT # the X focus back to the game, as after configure
+    e2e_keys F2 # the rebinding screen names them alike
+    expect_game $IDC_REBIND_SLOT_FIRST "> Up: Z"
+    expect_game $((IDC_REBIND_SLOT_FIRST + 3)) "  Right: Q"
+    expect_game $((IDC_REBIND_SLOT_FIRST + 4)) "  Button 1: $key1"
+    e2e_keys F3
     e2e_keys Escape
     e2e_wait_exit
     e2e_expect "bytes 15..30 of config.sav" "$(e2e_bytes "$E2E_WORK/config.sav" 15 16)" "$codes"
