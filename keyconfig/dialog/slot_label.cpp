@@ -8,10 +8,6 @@ void ShowSlotLabel(HWND hDlg, int slot, const KeyAssign& assign) {
     char szLabel[ASSIGN_LABEL_SIZE];
     WCHAR szWide[ASSIGN_LABEL_SIZE];
     BuildAssignLabel(assign, szLabel);
-    // The wide label only where it can show: ANSI texts are Shift-JIS.
-    if (TextsGoOutAsAnsi())
-        szWide[0] = 0;
-    else
-        BuildAssignLabelWide(assign, szWide);
+    BuildAssignLabelWide(assign, szWide);
     ShowControlTextWide(hDlg, IDC_ASSIGN_UP + slot, szLabel, szWide);
 }
