@@ -57,6 +57,12 @@ BOOL ShowControlText(HWND hDlg, int controlId, const char* pszText) {
     return SetDlgItemTextW(hDlg, controlId, text.Get());
 }
 
+BOOL ShowControlTextWide(HWND hDlg, int controlId, const char* pszText, LPCWSTR pszWide) {
+    if (TextsGoOutAsAnsi())
+        return SetDlgItemTextA(hDlg, controlId, pszText);
+    return SetDlgItemTextW(hDlg, controlId, pszWide);
+}
+
 void InsertTabText(HWND hTab, int index, const char* pszText) {
     if (TextsGoOutAsAnsi()) {
         TCITEMA item = {};

@@ -19,6 +19,11 @@ INT_PTR ShowTextDialog(HINSTANCE hInstance, int templateId, HWND hParent, DLGPRO
 // to 255 bytes.
 BOOL ShowControlText(HWND hDlg, int controlId, const char* pszText);
 
+// A text given both ways, for one that may hold a character code page 932 lacks (a key's
+// name on the player's keyboard layout): pszWide through SetDlgItemTextW, or pszText, its
+// Shift-JIS form, through SetDlgItemTextA where texts go out as ANSI.
+BOOL ShowControlTextWide(HWND hDlg, int controlId, const char* pszText, LPCWSTR pszWide);
+
 // Tab `index` of a tab control, item `index` of a combo box, with their texts.
 void InsertTabText(HWND hTab, int index, const char* pszText);
 void InsertComboText(HWND hCombo, int index, const char* pszText);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "keyconfig/model/key_names.h"
+#include "keyconfig/model/layout_key_names.h"
 
 namespace {
 
@@ -47,9 +48,22 @@ const char* PadDirectionText(int code) {
     }
 }
 
-} // namespace
+// The layout's character as Shift-JIS, when code page 932 has it (é, ü, ß it has not).
+bool GetLayoutKeyName(int32_t code, char* pszName) {
+    WCHAR character[2] = {};
+    if (!GetLayoutKeyCharacter(code, &character[0]))
+        return false;
+    char bytes[KEY_NAME_SIZE] = {};
+    BOOL bDefaultUsed = FALSE;
+    int size = WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, character, 2, bytes, KEY_NAME_SIZE,
+                                   nullptr, &bDefaultUsed);
+    if (size <= 0 || bDefaultUsed)
+        return false;
+    std::memcpy(pszName, bytes, std::size_t(size));
+    return true;
+}
 
-void BuildAssignLabel(const KeyAssign& assign, char* pszLabel) {
+void BuildLabel(const KeyAssign& assign, char* pszLabel, bool bLayoutNames) {
     if (pszLabel == nullptr)
         return;
     pszLabel[0] = '\0';
@@ -59,7 +73,8 @@ void BuildAssignLabel(const KeyAssign& assign, char* pszLabel) {
     }
     if (assign.device == KEYASSIGN_KEYBOARD) {
         // A code without a name leaves the empty text.
-        GetKeyName(assign.code, pszLabel);
+        if (!bLayoutNames || !GetLayoutKeyName(assign.code, pszLabel))
+            GetKeyName(assign.code, pszLabel);
         return;
     }
     char* pszEnd = AppendText(pszLabel, "PAD");
@@ -72,4 +87,14 @@ void BuildAssignLabel(const KeyAssign& assign, char* pszLabel) {
     pszEnd = AppendText(pszEnd, "Btn[");
     pszEnd = AppendDecimal(pszEnd, assign.code + 1);
     AppendText(pszEnd, "]");
+}
+
+} // namespace
+
+void BuildAssignLabel(const KeyAssign& assign, char* pszLabel) {
+    BuildLabel(assign, pszLabel, KeyNamesFollowLayout());
+}
+
+void BuildTableAssignLabel(const KeyAssign& assign, char* pszLabel) {
+    BuildLabel(assign, pszLabel, false);
 }

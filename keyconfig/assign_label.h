@@ -9,8 +9,19 @@ constexpr int KEY_NAME_SIZE = 13;
 constexpr int ASSIGN_LABEL_SIZE = 22;
 
 // Writes the label of an assignment into a buffer of at least ASSIGN_LABEL_SIZE bytes.
-// Allocates nothing. A null buffer gets nothing.
+// Allocates nothing. A null buffer gets nothing. A keyboard key is named as the key names
+// in effect say (keyconfig/key_config_key_names.h): by the keyboard layout in effect now, or
+// by the table. A layout's character that code page 932 lacks (é, ü, ß) takes the table's
+// name here; BuildAssignLabelWide shows it.
 void BuildAssignLabel(const KeyAssign& assign, char* pszLabel);
+
+// The label with the table's key names, whatever the layout and the choice: the text of the
+// configsav tool and of files.
+void BuildTableAssignLabel(const KeyAssign& assign, char* pszLabel);
+
+// The label as UTF-16, for the W functions: BuildAssignLabel's, but a key the layout names by
+// a character that code page 932 lacks shows that character. Allocates nothing.
+void BuildAssignLabelWide(const KeyAssign& assign, WCHAR (&szWide)[ASSIGN_LABEL_SIZE]);
 
 // The label as UTF-16, for a game that shows it in a window of its own through the W
 // functions (SetWindowTextW): labels are code page 932 (Shift-JIS) bytes, which the A functions

@@ -25,8 +25,8 @@ struct FirstInput {
 } // namespace
 
 CKeyCapture::CKeyCapture()
-    : setting(0), slot(0), assign{KEYASSIGN_UNDEF, KEYASSIGN_UNDEF}, szLabel{}, bWaiting(false),
-      padCount(0), prevKeyboard{}, prevPadDirs{}, prevPadButtons{} {}
+    : setting(0), slot(0), assign{KEYASSIGN_UNDEF, KEYASSIGN_UNDEF}, szLabel{}, szWideLabel{},
+      bWaiting(false), padCount(0), prevKeyboard{}, prevPadDirs{}, prevPadButtons{} {}
 
 bool CKeyCapture::Start(CInput* pInput, int settingIndex, int slotIndex) {
     if (pInput == nullptr || settingIndex < 0 || settingIndex >= SETTING_COUNT || slotIndex < 0 ||
@@ -36,6 +36,7 @@ bool CKeyCapture::Start(CInput* pInput, int settingIndex, int slotIndex) {
     slot = int8_t(slotIndex);
     assign = KeyAssign{KEYASSIGN_UNDEF, KEYASSIGN_UNDEF};
     szLabel[0] = '\0';
+    szWideLabel[0] = 0;
     padCount = pInput->GetPadCount();
     if (padCount > uint32_t(MAX_TRACKED_PADS))
         padCount = MAX_TRACKED_PADS;
@@ -61,6 +62,7 @@ KeyCaptureStatus CKeyCapture::Poll(CInput* pInput) {
     bWaiting = false;
     assign = first.assign;
     BuildAssignLabel(assign, szLabel);
+    BuildAssignLabelWide(assign, szWideLabel);
     return assign.code == KEYASSIGN_UNDEF ? KEYCAPTURE_CLEARED : KEYCAPTURE_CAPTURED;
 }
 

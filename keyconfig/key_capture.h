@@ -46,6 +46,9 @@ public:
     int8_t slot;
     KeyAssign assign;                // the input captured, once reported
     char szLabel[ASSIGN_LABEL_SIZE]; // its label, in the dialog's language (Shift-JIS bytes)
+    // The same label as UTF-16 (BuildAssignLabelWide): a key named by a character that code
+    // page 932 lacks shows it here, and the table's name in szLabel.
+    WCHAR szWideLabel[ASSIGN_LABEL_SIZE];
 
     bool bWaiting;
     uint32_t padCount; // the pads read: those present at Start, at most MAX_TRACKED_PADS

@@ -7,7 +7,8 @@ packages=(
     cmake g++ make ninja-build git python3 libgtest-dev googletest libbenchmark-dev
     clang libclang-rt-dev
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-i686
-    wine wine64 wine32:i386 fonts-wine xvfb xdotool x11-utils imagemagick fonts-ipafont-gothic tmux
+    wine wine64 wine32:i386 fonts-wine xvfb xdotool x11-utils x11-xkb-utils imagemagick
+    fonts-ipafont-gothic tmux
 )
 
 missing=()

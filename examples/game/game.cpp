@@ -57,10 +57,8 @@ void ShowConflicts(HWND hWnd) {
 
 // "Up: ↑": the slot's name and its label.
 void ShowSlot(HWND hWnd, int k, const KeyAssign& assign) {
-    char szLabel[ASSIGN_LABEL_SIZE];
     WCHAR szWideLabel[ASSIGN_LABEL_SIZE];
-    BuildAssignLabel(assign, szLabel);
-    WidenAssignLabel(szLabel, szWideLabel);
+    BuildAssignLabelWide(assign, szWideLabel);
     ShowGameText(hWnd, IDC_PLAYER1_SLOT_FIRST + k,
                  ComponentWide(KeySlotName(k)) + L": " + szWideLabel);
 }

@@ -32,9 +32,10 @@ void ShowSlots(HWND hWnd, const RebindScreen& screen) {
         std::wstring line = k == screen.slot ? L"> " : L"  ";
         line += ComponentWide(KeySlotName(k));
         if (setting != PLAYER_SETTING_NONE) {
-            char szLabel[ASSIGN_LABEL_SIZE];
-            BuildAssignLabel(screen.table.setting[setting].slot[k], szLabel);
-            line += L": " + ComponentWide(szLabel);
+            WCHAR szLabel[ASSIGN_LABEL_SIZE];
+            BuildAssignLabelWide(screen.table.setting[setting].slot[k], szLabel);
+            line += L": ";
+            line += szLabel;
         }
         ShowGameText(hWnd, IDC_REBIND_SLOT_FIRST + k, line);
     }
@@ -159,8 +160,7 @@ void RebindScreenFrame(HWND hWnd, RebindScreen* pScreen, CInput* pInput) {
                    nullptr);
         ShowSlots(hWnd, *pScreen);
         ShowConflict(hWnd, *pScreen);
-        ShowStatus(hWnd, ComponentWide(KeySlotName(capture.slot)) + L": " +
-                             ComponentWide(capture.szLabel));
+        ShowStatus(hWnd, ComponentWide(KeySlotName(capture.slot)) + L": " + capture.szWideLabel);
         break;
     default:
         if (GetTickCount() - pScreen->captureStartMs >= kCaptureTimeoutMs) {

@@ -1,12 +1,11 @@
 // CConfig::CaptureInput: one pass of the 10 ms capture timer. Reads the keyboard and every
 // tracked pad (the capture pass a game's own screen shares), and stores each newly active
 // input into the slot whose edit box has the focus.
-#include "app/text_output.h"
 #include "input/cinput.h"
-#include "keyconfig/assign_label.h"
 #include "keyconfig/capture/capture_pass.h"
 #include "keyconfig/dialog/capture_state.h"
 #include "keyconfig/dialog/cconfig.h"
+#include "keyconfig/dialog/slot_label.h"
 #include "res/resource.h"
 
 KeyboardState prevKeyboardState;
@@ -53,10 +52,8 @@ struct FocusedSlotSink {
         int k = FindFocusedSlot(config.hDlg, boxes);
         if (k < 0)
             return;
-        char label[ASSIGN_LABEL_SIZE];
-        BuildAssignLabel(assign, label);
         config.workingTable.setting[config.currentSetting].slot[k] = assign;
-        ShowControlText(config.hDlg, IDC_ASSIGN_UP + k, label);
+        ShowSlotLabel(config.hDlg, k, assign);
         if (k + 1 < SLOT_COUNT) {
             SetFocus(boxes.hEdit[k + 1]);
         } else {

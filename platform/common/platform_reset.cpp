@@ -43,6 +43,7 @@ void ResetPlatform() {
     ResetWindows();
     ResetFocus();
     ResetKeyState();
+    ResetKeyboardLayout();
     ResetMessageQueue();
     ResetTimers();
     ResetFrontEnd();

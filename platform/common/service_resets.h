@@ -17,7 +17,8 @@ void ResetAnsiCodePage(); // code page 932, UI language Japanese
 // User
 void ResetWindows(); // no windows
 void ResetFocus();
-void ResetKeyState(); // no key down
+void ResetKeyState();       // no key down
+void ResetKeyboardLayout(); // KEYCONFIG_KEYBOARD_LAYOUT's, else US
 void ResetMessageQueue();
 void ResetTimers();
 void ResetFrontEnd();     // the built-in pacing

@@ -17,6 +17,22 @@ namespace {
 UINT ansiCodePage = 932;
 LANGID userUILanguage = 0x0411;
 
+// Where MultiByteToWideChar decodes: made room for, and every converter opened, as the program
+// starts, so that a conversion of a short text allocates nothing, as on Windows.
+std::u16string& DecodedUnits() {
+    static std::u16string& units = *[] {
+        auto* pUnits = new std::u16string;
+        pUnits->reserve(1024);
+        DecodeCodePageInto(932, "\x81\xAA", 2, *pUnits);
+        DecodeCodePageInto(1252, "\xE9", 1, *pUnits);
+        DecodeCodePageInto(65001, "\xC3\xA9", 2, *pUnits);
+        pUnits->clear();
+        return pUnits;
+    }();
+    return units;
+}
+const bool bDecodeRoomMade = DecodedUnits().empty();
+
 // CP_ACP as the code page it stands for; 0 (after a report) for one the stand-in lacks.
 UINT Resolve(const char* function, UINT codePage) {
     if (codePage == CP_ACP)
@@ -83,7 +99,9 @@ int WINAPI MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteS
     std::size_t size =
         cbMultiByte == -1 ? std::strlen(lpMultiByteStr) + 1 : std::size_t(cbMultiByte);
     bool bInvalid = false;
-    std::u16string units = platform::DecodeCodePage(codePage, lpMultiByteStr, size, &bInvalid);
+    std::u16string& units = platform::DecodedUnits();
+    units.clear();
+    platform::DecodeCodePageInto(codePage, lpMultiByteStr, size, units, &bInvalid);
     if (bInvalid && (dwFlags & MB_ERR_INVALID_CHARS)) {
         SetLastError(ERROR_NO_UNICODE_TRANSLATION);
         return 0;

@@ -1,4 +1,5 @@
-// Test driver of the user services: message boxes and the cursor's display count.
+// Test driver of the user services: message boxes, the cursor's display count and the keyboard
+// layout.
 //
 // Every MessageBoxA call is recorded. Outside a dialog scenario a box is answered at once
 // with the auto-answer (IDOK unless set). Inside a scenario the scenario answers it; a box
@@ -35,5 +36,11 @@ void SetMessageBoxAutoAnswer(int answer);
 // The cursor's display count (starts at 0; ShowCursor returns the new count).
 void SetCursorDisplayCount(int count);
 int CursorDisplayCount();
+
+// The keyboard layout in effect (GetKeyboardLayout, MapVirtualKeyExW, ToUnicodeEx), named as
+// the X server's keyboard maps are: "us", "de" or "fr". A run starts, and every reset returns,
+// with the one the environment variable KEYCONFIG_KEYBOARD_LAYOUT names (US without it).
+// False, and the layout unchanged, for any other name.
+bool SelectKeyboardLayout(const char* pszName);
 
 } // namespace platform::driver

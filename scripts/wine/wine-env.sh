@@ -2,7 +2,9 @@
 # per run, bounded commands, and a cleanup that runs on every exit path.
 #
 #   wine_init BUILD_DIR [PREFIX]   prefix (default BUILD_DIR/wineprefix), lock, exit trap
-#   wine_start_display             a fresh Xvfb on a free display; exports DISPLAY
+#   wine_start_display             a fresh Xvfb on a free display; exports DISPLAY. With
+#                                  KEYCONFIG_KEYBOARD_LAYOUT (us, de, fr, ...) set, the display
+#                                  gets that X keyboard map before any program starts
 #   wine_prepare_prefix [MANAGED]  creates the prefix once (MANAGED: Y, N or empty for Wine's own),
 #                                  again when no program starts in it
 #   wine_prefix_works              true when a program starts in the prefix
@@ -92,6 +94,19 @@ wine_start_display() {
     done
     grep -q '^[0-9]' "$number_file" || wine_fail "Xvfb gave no display number in 10 s"
     export DISPLAY=:$(head -n1 "$number_file")
+    [ -z "${KEYCONFIG_KEYBOARD_LAYOUT:-}" ] || wine_load_keyboard_layout "$KEYCONFIG_KEYBOARD_LAYOUT"
+}
+
+# Gives the display an X keyboard map. setxkbmap alone changes nothing on Xvfb: the map is
+# compiled here and uploaded; a Wine process started after that types and names keys by it.
+wine_load_keyboard_layout() {
+    local layout=$1 keymap=$WINE_TMP/keymap-$1.xkm
+    command -v xkbcomp >/dev/null || wine_fail "xkbcomp is not installed (scripts/install-deps.sh)"
+    setxkbmap -layout "$layout" -print 2>"$WINE_TMP/xkb.log" |
+        xkbcomp -w0 -xkm - "$keymap" 2>>"$WINE_TMP/xkb.log" ||
+        wine_fail "no X keyboard map \"$layout\": $(cat "$WINE_TMP/xkb.log")"
+    xkbcomp -w0 "$keymap" "$DISPLAY" 2>>"$WINE_TMP/xkb.log" ||
+        wine_fail "the X keyboard map \"$layout\" did not load: $(cat "$WINE_TMP/xkb.log")"
 }
 
 # True when a program starts in the prefix. A set-up cut short can leave a prefix in which

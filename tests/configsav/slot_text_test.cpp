@@ -1,5 +1,7 @@
 // One slot in the text form: the dialog's label, with the stored values beside it wherever
 // the label alone would name another value, and read back to the same value.
+#include "keyconfig/key_config_key_names.h"
+#include "keyconfig/key_config_language.h"
 #include "tests/configsav/configsav_fixture.h"
 #include "tests/common/bytes.h"
 #include "tools/configsav/slot_text.h"
@@ -71,6 +73,24 @@ TEST(SlotText, EveryKeyboardAndPadValueReadsBackAsItself) {
                 << assign << ": " << error;
             ASSERT_EQ(read, assign);
         }
+}
+
+// The text form is a file format: the table's names, whatever names the dialog shows. On a US
+// layout the dialog would name key 40 "'" and key 13 "=".
+TEST(SlotText, KeepsTheTablesNamesWhenTheDialogNamesKeysByTheLayout) {
+    ASSERT_TRUE(SetKeyConfigLanguage(KEYCONFIG_LANGUAGE_ENGLISH));
+    ASSERT_TRUE(SetKeyConfigKeyNames(KEYCONFIG_KEY_NAMES_LAYOUT));
+    std::string quote = FormatSlotText(KeyAssign{-1, 40});
+    std::string equals = FormatSlotText(KeyAssign{-1, 13});
+    KeyAssign read{};
+    std::string error;
+    bool bRead = ParseSlotText("EQUALS", &read, &error);
+    SetKeyConfigKeyNames(KEYCONFIG_KEY_NAMES_DEFAULT);
+    SetKeyConfigLanguage(KEYCONFIG_LANGUAGE_JAPANESE);
+    EXPECT_EQ(quote, ":");
+    EXPECT_EQ(equals, "EQUALS");
+    ASSERT_TRUE(bRead) << error;
+    EXPECT_EQ(read, (KeyAssign{-1, 13}));
 }
 
 TEST(SlotText, APairAloneOrBesideItsOwnLabelGivesThePair) {

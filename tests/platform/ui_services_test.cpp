@@ -2,10 +2,14 @@
 // stand-in does not offer: common-control classes, icon images, unsupported messages.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/common/platform_reset.h"
 #include "platform/platform.h"
 #include "platform/user/dialog_template.h"
 #include "platform/user/icons.h"
+#include "platform/user/user_driver.h"
 #include "res/resource.h"
 
 namespace {
@@ -153,6 +157,53 @@ TEST_F(UiServices, TemplatesOfferPushButtonsAndReadOnlyEditBoxesOnly) {
             EXPECT_NE(error.find(test.refusal), std::string::npos) << error;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The keyboard layouts offer the scan-code translation and what a key types alone or with
+// Shift; anything else fails loudly, and the driver takes only the layouts it models.
+TEST_F(UiServices, KeyboardLayoutsOfferWhatTheyModelAndReportTheRest) {
+    HKL hStart = GetKeyboardLayout(0); // US, unless KEYCONFIG_KEYBOARD_LAYOUT names another
+    ASSERT_TRUE(platform::driver::SelectKeyboardLayout("us"));
+    HKL hUs = GetKeyboardLayout(0);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(hUs), uintptr_t(0x04090409));
+    BYTE state[256] = {};
+    WCHAR typed[4] = {};
+    struct Call {
+        const char* what;
+        std::function<UINT()> call;
+    };
+    const Call unsupported[] = {
+        {"MapVirtualKeyExW", [&] { return MapVirtualKeyExW('A', MAPVK_VK_TO_CHAR, hUs); }},
+        {"MapVirtualKeyExW", [&] { return MapVirtualKeyExW(0x47, MAPVK_VSC_TO_VK, hUs); }},
+        {"MapVirtualKeyExW",
+         [&] { return MapVirtualKeyExW(0x10, MAPVK_VSC_TO_VK, reinterpret_cast<HKL>(0x0411)); }},
+        {"ToUnicodeEx",
+         [&] {
+             state[VK_CONTROL] = 0x80;
+             UINT result = UINT(ToUnicodeEx('Q', 0x10, state, typed, 4, 0, hUs));
+             state[VK_CONTROL] = 0;
+             return result;
+         }},
+        {"ToUnicodeEx", [&] { return UINT(ToUnicodeEx('Q', 0x10, state, typed, 4, 0x2, hUs)); }},
+    };
+    for (const Call& c : unsupported) {
+        testing::internal::CaptureStderr();
+        SetLastError(0);
+        EXPECT_EQ(c.call(), 0u) << c.what;
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_CALL_NOT_IMPLEMENTED)) << c.what;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(c.what), std::string::npos);
+    }
+    EXPECT_FALSE(platform::driver::SelectKeyboardLayout("jp"));
+    EXPECT_FALSE(platform::driver::SelectKeyboardLayout(nullptr));
+    EXPECT_EQ(GetKeyboardLayout(0), hUs);
+    ASSERT_TRUE(platform::driver::SelectKeyboardLayout("de"));
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(GetKeyboardLayout(0)), uintptr_t(0x04070407));
+    platform::driver::ResetPlatform();
+    EXPECT_EQ(GetKeyboardLayout(0), hStart) << "a reset brings the start's layout back";
 }
 
 } // namespace

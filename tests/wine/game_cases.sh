@@ -26,6 +26,11 @@
 #   rebind        the game's own screen: F2, Tab and Shift+Tab back to Up, Enter, Z, F2
 #                 rebinds player 1's Up to Z and saves config.sav (and config.pad) whole; a
 #                 restart applies it without F1, and the dialog opens with it
+#   layout        under the X keyboard map KEYCONFIG_KEYBOARD_LAYOUT (de or fr) and an English
+#                 locale: z, y, a, q typed as that player types them bind Up to Right and
+#                 show Z, Y, A, Q in the dialog and then in the game (whose Button 1, the key
+#                 beside Tab's row, reads A or Q) and its rebinding screen; config.sav holds the
+#                 keys' scan codes
 #   config_folder --config-folder "my saves": the rebinding screen saves there and a restart
 #                 with the folder loads it; the current directory gets no file, and a start
 #                 without the option keeps using it
@@ -397,9 +402,41 @@ case_config_folder() {
     e2e_wait_exit
 }
 
+case_layout() {
+    local codes key1 k
+    case ${KEYCONFIG_KEYBOARD_LAYOUT:-} in
+    de) codes="FF FF 15 00 FF FF 2C 00 FF FF 1E 00 FF FF 10 00" key1=A ;;
+    fr) codes="FF FF 11 00 FF FF 15 00 FF FF 10 00 FF FF 1E 00" key1=Q ;;
+    *) e2e_fail "KEYCONFIG_KEYBOARD_LAYOUT is de or fr, not \"${KEYCONFIG_KEYBOARD_LAYOUT:-}\"" ;;
+    esac
+    local labels=(Z Y A Q)
+    e2e_start
+    e2e_wait_window "$game" >/dev/null
+    e2e_keys F1
+    e2e_wait_window "$dialog" >/dev/null
+    e2e_keys Tab Tab Tab z y a q
+    for k in 0 1 2 3; do
+        e2e_expect_control "$dialog" $((IDC_ASSIGN_UP + k)) text "${labels[$k]}"
+    done
+    e2e_click "$dialog" $IDB_OK
+    expect_game $IDC_LOAD_STATUS "$from_dialog"
+    [ "$(locale_language)" = english ] || e2e_fail "the layout case runs under an English locale"
+    expect_player1_slots "Up: Z" "Down: Y" "Left: A" "Right: Q" "Button 1: $key1" \
+        "${DEFAULT_SLOTS[@]:5}"
+    e2e_click "$game" $IDC_HINT # the X focus back to the game, as after configure
+    e2e_keys F2 # the rebinding screen names them alike
+    expect_game $IDC_REBIND_SLOT_FIRST "> Up: Z"
+    expect_game $((IDC_REBIND_SLOT_FIRST + 3)) "  Right: Q"
+    expect_game $((IDC_REBIND_SLOT_FIRST + 4)) "  Button 1: $key1"
+    e2e_keys F3
+    e2e_keys Escape
+    e2e_wait_exit
+    e2e_expect "bytes 15..30 of config.sav" "$(e2e_bytes "$E2E_WORK/config.sav" 15 16)" "$codes"
+}
+
 name=$1
 declare -F "case_$name" >/dev/null || e2e_fail "no case $name"
-e2e_init "game_$2_$name" "$3"
+e2e_init "game_$2_$name${KEYCONFIG_KEYBOARD_LAYOUT:+_$KEYCONFIG_KEYBOARD_LAYOUT}" "$3"
 # Windows takes the first icon group: the game's named one sorts before the component's 101.
 e2e_expect "icon groups of $(basename "$3")" "$(e2e_icon_groups)" "GAME_ICON #101"
 # Each group draws its own image whatever the locale: the game's icon and the component's.

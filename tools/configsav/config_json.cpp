@@ -29,7 +29,7 @@ namespace {
 // "device": .., "code": .., "label": ..
 std::string AssignJson(KeyAssign assign) {
     char label[ASSIGN_LABEL_SIZE];
-    BuildAssignLabel(assign, label);
+    BuildTableAssignLabel(assign, label);
     return "\"device\": " + std::to_string(assign.device) +
            ", \"code\": " + std::to_string(assign.code) +
            ", \"label\": " + JsonString(ShiftJisToUtf16(label));

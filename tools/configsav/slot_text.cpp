@@ -81,7 +81,7 @@ bool ParsePair(const std::string& text, KeyAssign* pAssign) {
 
 std::string Utf8Label(KeyAssign assign) {
     char label[ASSIGN_LABEL_SIZE];
-    BuildAssignLabel(assign, label);
+    BuildTableAssignLabel(assign, label);
     return ShiftJisToUtf8(label);
 }
 
