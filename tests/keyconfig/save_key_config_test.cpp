@@ -324,7 +324,9 @@ TEST_F(DialogAndGameInTurn, TheEntryTellsOkOrCancel) {
          KEYCONFIG_DIALOG_CANCELLED},
         {"OK with a read-only config.sav",
          [](CScenario& s) {
-             s.Do([] { SetFileAttributesA("config.sav", FILE_ATTRIBUTE_READONLY); }).Click(IDB_OK);
+             s.Do([] { SetFileAttributesA("config.sav", FILE_ATTRIBUTE_READONLY); })
+                 .Click(IDB_OK)
+                 .AnswerMessageBox(IDOK); // the dialog says that nothing was saved
          },
          KEYCONFIG_DIALOG_OK_NOT_SAVED},
     };
