@@ -28,9 +28,9 @@ bool CConfig::LoadConfig() {
         load.status == KEYCONFIG_NOT_OPENED)
         return true;
     ShowTextMessageBox(nullptr, load.pszMessage, nullptr, MB_ICONWARNING);
-    char szFile[MAX_PATH];
+    WCHAR szFile[MAX_PATH];
     if (ConfigFilePath(CONFIG_FILE_NAME, szFile))
-        DeleteFileA(szFile);
+        DeleteFileW(szFile);
     return false;
 }
 
@@ -46,10 +46,10 @@ bool CConfig::SaveConfig() {
     // config.sav held by another program) is a failed save as a failed write is: the player
     // who pressed OK learns that nothing was kept.
     const char* pszFailed = ComponentText(COMPONENT_TEXT_CONFIG_SAVE_FAILED);
-    char szFile[MAX_PATH];
+    WCHAR szFile[MAX_PATH];
     HANDLE hFile = INVALID_HANDLE_VALUE;
     if (ConfigFilePath(CONFIG_FILE_NAME, szFile))
-        hFile = CreateFileA(szFile, GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+        hFile = CreateFileW(szFile, GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                             nullptr);
     if (hFile == INVALID_HANDLE_VALUE) {
         ShowTextMessageBox(nullptr, pszFailed, nullptr, MB_ICONWARNING);

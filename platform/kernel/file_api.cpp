@@ -1,4 +1,5 @@
-// Opening, closing and deleting files: CreateFileA, CloseHandle, DeleteFileA.
+// Opening, closing and deleting files: CreateFileA and CreateFileW, CloseHandle, DeleteFileA and
+// DeleteFileW.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,12 +26,11 @@ HANDLE Fail(DWORD error) {
     return INVALID_HANDLE_VALUE;
 }
 
-} // namespace
-
-HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
-                          LPSECURITY_ATTRIBUTES, DWORD dwCreationDisposition,
-                          DWORD dwFlagsAndAttributes, HANDLE hTemplateFile) {
-    const char* function = "CreateFileA";
+// CreateFileA and CreateFileW: the same but for the form of the name.
+template <typename Name>
+HANDLE CreateNamedFile(const char* function, Name lpFileName, DWORD dwDesiredAccess,
+                       DWORD dwShareMode, DWORD dwCreationDisposition, DWORD dwFlagsAndAttributes,
+                       HANDLE hTemplateFile) {
     if (hTemplateFile != nullptr) {
         platform::ReportUnsupported(function, "a template file");
         return INVALID_HANDLE_VALUE;
@@ -125,17 +125,9 @@ HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShar
     return hFile;
 }
 
-BOOL WINAPI CloseHandle(HANDLE hObject) {
-    if (!platform::CloseOpenFile(hObject)) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
-    return TRUE;
-}
-
-BOOL WINAPI DeleteFileA(LPCSTR lpFileName) {
+template <typename Name> BOOL DeleteNamedFile(const char* function, Name lpFileName) {
     std::string path;
-    if (!platform::ToNativePath(lpFileName, "DeleteFileA", path))
+    if (!platform::ToNativePath(lpFileName, function, path))
         return FALSE;
     struct stat st;
     if (lstat(path.c_str(), &st) != 0) {
@@ -155,4 +147,36 @@ BOOL WINAPI DeleteFileA(LPCSTR lpFileName) {
         return FALSE;
     }
     return TRUE;
+}
+
+} // namespace
+
+HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
+                          LPSECURITY_ATTRIBUTES, DWORD dwCreationDisposition,
+                          DWORD dwFlagsAndAttributes, HANDLE hTemplateFile) {
+    return CreateNamedFile("CreateFileA", lpFileName, dwDesiredAccess, dwShareMode,
+                           dwCreationDisposition, dwFlagsAndAttributes, hTemplateFile);
+}
+
+HANDLE WINAPI CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
+                          LPSECURITY_ATTRIBUTES, DWORD dwCreationDisposition,
+                          DWORD dwFlagsAndAttributes, HANDLE hTemplateFile) {
+    return CreateNamedFile("CreateFileW", lpFileName, dwDesiredAccess, dwShareMode,
+                           dwCreationDisposition, dwFlagsAndAttributes, hTemplateFile);
+}
+
+BOOL WINAPI CloseHandle(HANDLE hObject) {
+    if (!platform::CloseOpenFile(hObject)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL WINAPI DeleteFileA(LPCSTR lpFileName) {
+    return DeleteNamedFile("DeleteFileA", lpFileName);
+}
+
+BOOL WINAPI DeleteFileW(LPCWSTR lpFileName) {
+    return DeleteNamedFile("DeleteFileW", lpFileName);
 }

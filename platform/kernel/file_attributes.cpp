@@ -12,9 +12,11 @@
 #include "platform/kernel/posix_errors.h"
 #include "platform/common/unsupported.h"
 
-DWORD WINAPI GetFileAttributesA(LPCSTR lpFileName) {
+namespace {
+
+template <typename Name> DWORD GetNamedFileAttributes(const char* function, Name lpFileName) {
     std::string path;
-    if (!platform::ToNativePath(lpFileName, "GetFileAttributesA", path))
+    if (!platform::ToNativePath(lpFileName, function, path))
         return INVALID_FILE_ATTRIBUTES;
     struct stat st;
     if (stat(path.c_str(), &st) != 0) {
@@ -28,8 +30,8 @@ DWORD WINAPI GetFileAttributesA(LPCSTR lpFileName) {
     return attributes;
 }
 
-BOOL WINAPI SetFileAttributesA(LPCSTR lpFileName, DWORD dwFileAttributes) {
-    const char* function = "SetFileAttributesA";
+template <typename Name>
+BOOL SetNamedFileAttributes(const char* function, Name lpFileName, DWORD dwFileAttributes) {
     if (dwFileAttributes &
         ~(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_ARCHIVE)) {
         platform::ReportUnsupported(function, "an attribute other than READONLY and ARCHIVE");
@@ -56,4 +58,22 @@ BOOL WINAPI SetFileAttributesA(LPCSTR lpFileName, DWORD dwFileAttributes) {
         return FALSE;
     }
     return TRUE;
+}
+
+} // namespace
+
+DWORD WINAPI GetFileAttributesA(LPCSTR lpFileName) {
+    return GetNamedFileAttributes("GetFileAttributesA", lpFileName);
+}
+
+DWORD WINAPI GetFileAttributesW(LPCWSTR lpFileName) {
+    return GetNamedFileAttributes("GetFileAttributesW", lpFileName);
+}
+
+BOOL WINAPI SetFileAttributesA(LPCSTR lpFileName, DWORD dwFileAttributes) {
+    return SetNamedFileAttributes("SetFileAttributesA", lpFileName, dwFileAttributes);
+}
+
+BOOL WINAPI SetFileAttributesW(LPCWSTR lpFileName, DWORD dwFileAttributes) {
+    return SetNamedFileAttributes("SetFileAttributesW", lpFileName, dwFileAttributes);
 }

@@ -1,4 +1,5 @@
-// Moving a file to another name: MoveFileExA, for files only, without delayed moves.
+// Moving a file to another name: MoveFileExA and MoveFileExW, for files only, without delayed
+// moves.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,10 +20,9 @@ BOOL Fail(DWORD error) {
     return FALSE;
 }
 
-} // namespace
-
-BOOL WINAPI MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD dwFlags) {
-    const char* function = "MoveFileExA";
+template <typename Name>
+BOOL MoveNamedFile(const char* function, Name lpExistingFileName, Name lpNewFileName,
+                   DWORD dwFlags) {
     if (dwFlags & ~(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         platform::ReportUnsupported(function,
                                     "a flag other than REPLACE_EXISTING and WRITE_THROUGH");
@@ -66,4 +66,14 @@ BOOL WINAPI MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD d
         }
     }
     return TRUE;
+}
+
+} // namespace
+
+BOOL WINAPI MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD dwFlags) {
+    return MoveNamedFile("MoveFileExA", lpExistingFileName, lpNewFileName, dwFlags);
+}
+
+BOOL WINAPI MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD dwFlags) {
+    return MoveNamedFile("MoveFileExW", lpExistingFileName, lpNewFileName, dwFlags);
 }
