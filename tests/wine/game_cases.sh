@@ -29,6 +29,11 @@
 #   config_folder --config-folder "my saves": the rebinding screen saves there and a restart
 #                 with the folder loads it; the current directory gets no file, and a start
 #                 without the option keeps using it
+#   no_folder     --config-folder of a folder that does not exist: the dialog's OK says that
+#                 nothing was saved, the game keeps the defaults and no folder is made
+#   unicode_folder  under a locale whose ANSI code page cannot write the folder's name
+#                 (WINE_LOCALE=C.UTF-8: code page 1252, a host that holds such names),
+#                 --config-folder ゲームB: OK saves there and a restart with it loads it
 set -euo pipefail
 . "$(dirname "$(realpath "$0")")/e2e.sh"
 
@@ -393,6 +398,60 @@ case_config_folder() {
     e2e_wait_window "$game" >/dev/null
     expect_game $IDC_LOAD_STATUS "$no_file"
     expect_player1_slots "${DEFAULT_SLOTS[@]}"
+    e2e_keys Escape
+    e2e_wait_exit
+}
+
+# F1, Z in Up, OK: the dialog of a game started with ARGS.
+bind_up_to_z_with_ok() {
+    e2e_start 90 "$@"
+    e2e_wait_window "$game" >/dev/null
+    e2e_keys F1
+    e2e_wait_window "$dialog" >/dev/null
+    e2e_keys Tab Tab Tab z
+    e2e_expect_control "$dialog" $IDC_ASSIGN_UP text Z
+    e2e_click "$dialog" $IDB_OK
+}
+
+case_no_folder() {
+    local box save_failed="ファイルの保存に失敗しました。"
+    [ "$(locale_language)" = japanese ] || save_failed="The file could not be saved."
+    bind_up_to_z_with_ok --config-folder "no such folder"
+    box=$(e2e_wait_window "$warning_caption")
+    e2e_expect_shown "$warning_caption" "$save_failed"
+    e2e_screenshot "$box" "$E2E_DIR/save-failed.png"
+    e2e_keys Return
+    expect_game $IDC_LOAD_STATUS "$from_dialog"
+    expect_player1_slots "${DEFAULT_SLOTS[@]}"
+    e2e_click "$game" $IDC_HINT
+    e2e_wait_window "$game" >/dev/null
+    e2e_keys Escape
+    e2e_wait_exit
+    [ ! -e "$E2E_WORK/no such folder" ] && [ ! -e "$E2E_WORK/config.sav" ] ||
+        e2e_fail "the failed save made a folder or a file"
+    e2e_step "ok: the save failure was shown, the defaults kept, nothing made"
+}
+
+case_unicode_folder() {
+    local folder="$E2E_WORK/ゲームB"
+    mkdir "$folder"
+    bind_up_to_z_with_ok --config-folder ゲームB
+    expect_game $IDC_LOAD_STATUS "$from_dialog"
+    expect_player1_slots "${SAVED_SLOTS[@]}"
+    expect_no_warning_box
+    e2e_click "$game" $IDC_HINT
+    e2e_wait_window "$game" >/dev/null
+    e2e_keys Escape
+    e2e_wait_exit
+    [ -f "$folder/config.sav" ] || e2e_fail "OK wrote no ゲームB/config.sav"
+    e2e_expect "bytes 15..18 of ゲームB/config.sav" "$(e2e_bytes "$folder/config.sav" 15 4)" "FF FF 2C 00"
+    [ -f "$folder/config.pad" ] || e2e_fail "OK wrote no ゲームB/config.pad"
+    [ -z "$(find "$E2E_WORK" -maxdepth 1 -name 'config.*')" ] ||
+        e2e_fail "the game wrote into the current directory"
+    e2e_start 90 --config-folder ゲームB
+    e2e_wait_window "$game" >/dev/null
+    expect_game $IDC_LOAD_STATUS "$loaded"
+    expect_player1_slots "${SAVED_SLOTS[@]}"
     e2e_keys Escape
     e2e_wait_exit
 }
