@@ -108,10 +108,11 @@ case_save_refused() {
     e2e_keys Tab Tab Tab z
     expect_slot 0 Z
     e2e_click "$caption" $IDB_OK
-    box=$(e2e_wait_window "$warning_caption")
     e2e_expect_shown "$warning_caption" "ファイルの保存に失敗しました。"
-    e2e_screenshot "$box" "$E2E_DIR/save-failed.png"
-    e2e_keys Return
+    # The box, opened from OK's handler with no owner, does not always get the X focus from
+    # Wine here: its OK button (IDOK) is clicked.
+    e2e_screenshot "$(e2e_find_window "$warning_caption")" "$E2E_DIR/save-failed.png"
+    e2e_click "$warning_caption" 1
     e2e_wait_exit
     [ -d "$E2E_WORK/config.sav" ] && [ -z "$(ls -A "$E2E_WORK/config.sav")" ] ||
         e2e_fail "the folder config.sav was changed"
