@@ -414,13 +414,14 @@ bind_up_to_z_with_ok() {
 }
 
 case_no_folder() {
-    local box save_failed="ファイルの保存に失敗しました。"
+    local save_failed="ファイルの保存に失敗しました。"
     [ "$(locale_language)" = japanese ] || save_failed="The file could not be saved."
     bind_up_to_z_with_ok --config-folder "no such folder"
-    box=$(e2e_wait_window "$warning_caption")
     e2e_expect_shown "$warning_caption" "$save_failed"
-    e2e_screenshot "$box" "$E2E_DIR/save-failed.png"
-    e2e_keys Return
+    # The box, opened from OK's handler without an owner, does not always get the X focus
+    # from Wine: its OK button (IDOK) is clicked.
+    e2e_screenshot "$(e2e_find_window "$warning_caption")" "$E2E_DIR/save-failed.png"
+    e2e_click "$warning_caption" 1
     expect_game $IDC_LOAD_STATUS "$from_dialog"
     expect_player1_slots "${DEFAULT_SLOTS[@]}"
     e2e_click "$game" $IDC_HINT
