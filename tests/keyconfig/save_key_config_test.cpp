@@ -237,6 +237,10 @@ TEST_F(SaveKeyConfigTest, AFolderNameTooLongOrNotOfTheCodePageIsRefusedAndTheFol
             EXPECT_EQ(std::string(GetKeyConfigFolder()), "saves\\");
         }
     }
+    // Null is the current directory again, in both forms.
+    EXPECT_TRUE(SetKeyConfigFolderW(nullptr));
+    EXPECT_EQ(std::u16string(GetKeyConfigFolderW()), u"");
+    EXPECT_EQ(std::string(GetKeyConfigFolder()), "");
 }
 
 // A folder named in UTF-16 whose name the ANSI code page cannot write (ゲームB on a Western
