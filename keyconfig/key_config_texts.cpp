@@ -115,6 +115,8 @@ const char* KeyConfigLoadText(const KeyConfigLoad* pLoad) {
         return ComponentText(COMPONENT_TEXT_LOAD_REJECTED);
     case KEYCONFIG_READ_FAILED:
         return ComponentText(COMPONENT_TEXT_LOAD_READ_FAILED);
+    case KEYCONFIG_NOT_OPENED:
+        return ComponentText(COMPONENT_TEXT_LOAD_NOT_OPENED);
     default:
         return ComponentText(COMPONENT_TEXT_LOAD_NO_BUFFERS);
     }

@@ -10,7 +10,8 @@ struct TablePads;
 // How the player left the dialog.
 enum KeyConfigDialogResult {
     KEYCONFIG_DIALOG_OK_SAVED,     // OK, and config.sav was saved
-    KEYCONFIG_DIALOG_OK_NOT_SAVED, // OK, but config.sav could not be written (the dialog warned)
+    KEYCONFIG_DIALOG_OK_NOT_SAVED, // OK, but config.sav could not be opened or written (the
+                                   // dialog said so in a message box)
     KEYCONFIG_DIALOG_CANCELLED,    // Cancel, Esc or the close box: nothing saved
     KEYCONFIG_DIALOG_NOT_SHOWN,    // no dialog: a null argument (nothing written), or it could
                                    // not be made (the caller got the configuration in effect)

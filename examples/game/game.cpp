@@ -4,10 +4,12 @@
 // is held. It lists player 1's bindings and warns of conflicts (FindKeyConflicts). F1 (or
 // Game > Key configuration) opens the dialog with the game window as its parent; its bindings
 // apply at once. F2 opens the game's own rebinding screen (rebind_screen.h). Esc quits.
-// --config-folder DIR keeps config.sav and config.pad in DIR instead of the current directory.
+// --config-folder DIR keeps config.sav and config.pad in DIR instead of the current directory
+// (any name: the command line is read as UTF-16).
 // The component and the game speak the player's language (game_texts.h) unless --english or
 // --japanese chooses one.
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 #include "app/app_state.h"
@@ -26,6 +28,8 @@
 #include "game_texts.h"
 #include "markers.h"
 #include "rebind_screen.h"
+
+#include <shellapi.h> // after windows.h, which the component's headers bring
 
 namespace {
 
@@ -195,12 +199,21 @@ LRESULT CALLBACK GameWindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
     return DefWindowProcW(hWnd, uMsg, wParam, lParam);
 }
 
-// The folder after --config-folder, or null.
-const char* ConfigFolderArgument() {
-    for (int i = 1; i + 1 < __argc; ++i)
-        if (std::strcmp(__argv[i], "--config-folder") == 0)
-            return __argv[i + 1];
-    return nullptr;
+// The folder after --config-folder, read as UTF-16 so that any folder name will do whatever
+// the ANSI code page can write; false when the option is not given.
+bool ConfigFolderArgument(std::wstring* pFolder) {
+    int argc = 0;
+    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    if (argv == nullptr)
+        return false;
+    bool bGiven = false;
+    for (int i = 1; i + 1 < argc && !bGiven; ++i)
+        if (std::wcscmp(argv[i], L"--config-folder") == 0) {
+            *pFolder = argv[i + 1];
+            bGiven = true;
+        }
+    LocalFree(argv);
+    return bGiven;
 }
 
 // The language of the component and of the game's texts: the player's (Japanese on a Japanese
@@ -251,8 +264,8 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
     // Bindings stay with their pads from one run to the next (config.pad beside config.sav).
     UsePadIdentityFile(pGameInput);
     // Both files in the folder the player named, else in the current directory.
-    const char* pszFolder = ConfigFolderArgument();
-    bool bFolderTaken = pszFolder == nullptr || SetKeyConfigFolder(pszFolder);
+    std::wstring folder;
+    bool bFolderTaken = !ConfigFolderArgument(&folder) || SetKeyConfigFolderW(folder.c_str());
 
     // The bindings of the last run, or the defaults; a file the loader refuses is only told
     // here, and left for the dialog to report and delete.

@@ -23,12 +23,14 @@ bool CConfig::LoadConfig() {
     KeyConfigLoad load = ReadSavedConfig(&workingTable, &playerMap);
     if (load.status == KEYCONFIG_LOADED && PadIdentityInput() != nullptr)
         RemapLoadedTable(*pInput, playerMap, &workingTable, &tablePads);
-    if (load.status == KEYCONFIG_LOADED || load.status == KEYCONFIG_NO_FILE)
+    // A file the dialog cannot open is left alone, as a missing one.
+    if (load.status == KEYCONFIG_LOADED || load.status == KEYCONFIG_NO_FILE ||
+        load.status == KEYCONFIG_NOT_OPENED)
         return true;
     ShowTextMessageBox(nullptr, load.pszMessage, nullptr, MB_ICONWARNING);
-    char szFile[MAX_PATH];
+    WCHAR szFile[MAX_PATH];
     if (ConfigFilePath(CONFIG_FILE_NAME, szFile))
-        DeleteFileA(szFile);
+        DeleteFileW(szFile);
     return false;
 }
 
@@ -40,13 +42,19 @@ bool CConfig::SaveConfig() {
         playerMap.player[p] = static_cast<int8_t>(LOBYTE(selection));
     }
 
-    char szFile[MAX_PATH];
-    if (!ConfigFilePath(CONFIG_FILE_NAME, szFile))
+    // A file that cannot be opened (no folder, a folder or file that may not be written, a
+    // config.sav held by another program) is a failed save as a failed write is: the player
+    // who pressed OK learns that nothing was kept.
+    const char* pszFailed = ComponentText(COMPONENT_TEXT_CONFIG_SAVE_FAILED);
+    WCHAR szFile[MAX_PATH];
+    HANDLE hFile = INVALID_HANDLE_VALUE;
+    if (ConfigFilePath(CONFIG_FILE_NAME, szFile))
+        hFile = CreateFileW(szFile, GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                            nullptr);
+    if (hFile == INVALID_HANDLE_VALUE) {
+        ShowTextMessageBox(nullptr, pszFailed, nullptr, MB_ICONWARNING);
         return false;
-    HANDLE hFile =
-        CreateFileA(szFile, GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (hFile == INVALID_HANDLE_VALUE)
-        return false;
+    }
 
     uint8_t image[CONFIG_FILE_SIZE];
     EncodeConfigImage(workingTable, playerMap, image);
@@ -59,8 +67,7 @@ bool CConfig::SaveConfig() {
     bWritten = bWritten && FlushFileBuffers(hFile);
     CloseHandle(hFile);
     if (!bWritten) {
-        ShowTextMessageBox(nullptr, ComponentText(COMPONENT_TEXT_CONFIG_SAVE_FAILED), nullptr,
-                           MB_ICONWARNING);
+        ShowTextMessageBox(nullptr, pszFailed, nullptr, MB_ICONWARNING);
         return false;
     }
     CommitTable();

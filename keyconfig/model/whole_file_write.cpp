@@ -7,13 +7,13 @@ WholeFileWrite WriteWholeFile(const char* pszName, const char* pszNewName, const
                               DWORD size, DWORD* pError) {
     DWORD error = ERROR_SUCCESS;
     WholeFileWrite result = WHOLE_FILE_REPLACED;
-    char szFile[MAX_PATH];
-    char szNewFile[MAX_PATH];
+    WCHAR szFile[MAX_PATH];
+    WCHAR szNewFile[MAX_PATH];
     HANDLE hFile = INVALID_HANDLE_VALUE;
     if (!ConfigFilePath(pszName, szFile) || !ConfigFilePath(pszNewName, szNewFile))
         error = ERROR_FILENAME_EXCED_RANGE;
     else
-        hFile = CreateFileA(szNewFile, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+        hFile = CreateFileW(szNewFile, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
     if (hFile == INVALID_HANDLE_VALUE) {
         if (error == ERROR_SUCCESS)
@@ -35,12 +35,12 @@ WholeFileWrite WriteWholeFile(const char* pszName, const char* pszNewName, const
         }
         CloseHandle(hFile);
         if (result == WHOLE_FILE_REPLACED &&
-            !MoveFileExA(szNewFile, szFile, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            !MoveFileExW(szNewFile, szFile, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             error = GetLastError();
             result = WHOLE_FILE_NOT_REPLACED;
         }
         if (result != WHOLE_FILE_REPLACED)
-            DeleteFileA(szNewFile);
+            DeleteFileW(szNewFile);
     }
     if (pError != nullptr)
         *pError = error;

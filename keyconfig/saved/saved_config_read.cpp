@@ -41,8 +41,14 @@ KeyConfigLoad ReadOpenFile(HANDLE hFile, KeyAssignTable* pTable, PlayerSettingMa
 
 KeyConfigLoad ReadSavedConfig(KeyAssignTable* pTable, PlayerSettingMap* pMap) {
     HANDLE hFile = OpenConfigFileToRead(CONFIG_FILE_NAME);
-    if (hFile == INVALID_HANDLE_VALUE)
-        return Outcome(KEYCONFIG_NO_FILE, CONFIG_IMAGE_VALID, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE) {
+        // A missing file or folder is no file; anything else (a sharing violation, a denied
+        // read) leaves a file there that the defaults now stand in for.
+        DWORD error = GetLastError();
+        bool bMissing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+        return Outcome(bMissing ? KEYCONFIG_NO_FILE : KEYCONFIG_NOT_OPENED, CONFIG_IMAGE_VALID,
+                       nullptr);
+    }
     KeyConfigLoad load = ReadOpenFile(hFile, pTable, pMap);
     CloseHandle(hFile);
     return load;

@@ -9,7 +9,8 @@
 constexpr char CONFIG_FILE_NAME[] = "config.sav";
 
 // Opens config.sav in the config folder (SetKeyConfigFolder; the current directory unless
-// the game named one), reads it whole and decodes it. The table and map
+// the game named one), reads it whole and decodes it. A file that is there but cannot be
+// opened is KEYCONFIG_NOT_OPENED, a missing one KEYCONFIG_NO_FILE. The table and map
 // are written only when the file loads. Shows nothing, deletes nothing; the file is closed
 // again before it returns.
 KeyConfigLoad ReadSavedConfig(KeyAssignTable* pTable, PlayerSettingMap* pMap);

@@ -1,4 +1,5 @@
-// Opening, closing and deleting files: CreateFileA, CloseHandle, DeleteFileA.
+// Opening, closing and deleting files: CreateFileA and CreateFileW, CloseHandle, DeleteFileA and
+// DeleteFileW.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,9 +27,11 @@ HANDLE Fail(DWORD error) {
     return INVALID_HANDLE_VALUE;
 }
 
-HANDLE OpenNow(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
-               DWORD dwCreationDisposition, DWORD dwFlagsAndAttributes, HANDLE hTemplateFile) {
-    const char* function = "CreateFileA";
+// CreateFileA and CreateFileW: the same but for the form of the name.
+template <typename Name>
+HANDLE CreateNamedFile(const char* function, Name lpFileName, DWORD dwDesiredAccess,
+                       DWORD dwShareMode, DWORD dwCreationDisposition, DWORD dwFlagsAndAttributes,
+                       HANDLE hTemplateFile) {
     if (hTemplateFile != nullptr) {
         platform::ReportUnsupported(function, "a template file");
         return INVALID_HANDLE_VALUE;
@@ -125,9 +128,9 @@ HANDLE OpenNow(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
     return hFile;
 }
 
-BOOL DeleteNow(LPCSTR lpFileName) {
+template <typename Name> BOOL DeleteNamedFile(const char* function, Name lpFileName) {
     std::string path;
-    if (!platform::ToNativePath(lpFileName, "DeleteFileA", path))
+    if (!platform::ToNativePath(lpFileName, function, path))
         return FALSE;
     struct stat st;
     if (lstat(path.c_str(), &st) != 0) {
@@ -154,12 +157,19 @@ BOOL DeleteNow(LPCSTR lpFileName) {
 HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
                           LPSECURITY_ATTRIBUTES, DWORD dwCreationDisposition,
                           DWORD dwFlagsAndAttributes, HANDLE hTemplateFile) {
-    if (!platform::DiskReady())
-        return INVALID_HANDLE_VALUE;
-    HANDLE hFile = OpenNow(lpFileName, dwDesiredAccess, dwShareMode, dwCreationDisposition,
-                           dwFlagsAndAttributes, hTemplateFile);
-    platform::FileSystemStepDone();
-    return hFile;
+    return platform::AsDiskStep(INVALID_HANDLE_VALUE, [&] {
+        return CreateNamedFile("CreateFileA", lpFileName, dwDesiredAccess, dwShareMode,
+                               dwCreationDisposition, dwFlagsAndAttributes, hTemplateFile);
+    });
+}
+
+HANDLE WINAPI CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
+                          LPSECURITY_ATTRIBUTES, DWORD dwCreationDisposition,
+                          DWORD dwFlagsAndAttributes, HANDLE hTemplateFile) {
+    return platform::AsDiskStep(INVALID_HANDLE_VALUE, [&] {
+        return CreateNamedFile("CreateFileW", lpFileName, dwDesiredAccess, dwShareMode,
+                               dwCreationDisposition, dwFlagsAndAttributes, hTemplateFile);
+    });
 }
 
 BOOL WINAPI CloseHandle(HANDLE hObject) {
@@ -171,9 +181,9 @@ BOOL WINAPI CloseHandle(HANDLE hObject) {
 }
 
 BOOL WINAPI DeleteFileA(LPCSTR lpFileName) {
-    if (!platform::DiskReady())
-        return FALSE;
-    BOOL bDone = DeleteNow(lpFileName);
-    platform::FileSystemStepDone();
-    return bDone;
+    return platform::AsDiskStep(FALSE, [&] { return DeleteNamedFile("DeleteFileA", lpFileName); });
+}
+
+BOOL WINAPI DeleteFileW(LPCWSTR lpFileName) {
+    return platform::AsDiskStep(FALSE, [&] { return DeleteNamedFile("DeleteFileW", lpFileName); });
 }

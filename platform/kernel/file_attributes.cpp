@@ -13,11 +13,13 @@
 #include "platform/kernel/power_cut.h"
 #include "platform/common/unsupported.h"
 
-DWORD WINAPI GetFileAttributesA(LPCSTR lpFileName) {
+namespace {
+
+template <typename Name> DWORD GetNamedFileAttributes(const char* function, Name lpFileName) {
     if (!platform::DiskReady())
         return INVALID_FILE_ATTRIBUTES;
     std::string path;
-    if (!platform::ToNativePath(lpFileName, "GetFileAttributesA", path))
+    if (!platform::ToNativePath(lpFileName, function, path))
         return INVALID_FILE_ATTRIBUTES;
     struct stat st;
     if (stat(path.c_str(), &st) != 0) {
@@ -31,10 +33,8 @@ DWORD WINAPI GetFileAttributesA(LPCSTR lpFileName) {
     return attributes;
 }
 
-namespace {
-
-BOOL SetAttributesNow(LPCSTR lpFileName, DWORD dwFileAttributes) {
-    const char* function = "SetFileAttributesA";
+template <typename Name>
+BOOL SetNamedFileAttributes(const char* function, Name lpFileName, DWORD dwFileAttributes) {
     if (dwFileAttributes &
         ~(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_ARCHIVE)) {
         platform::ReportUnsupported(function, "an attribute other than READONLY and ARCHIVE");
@@ -65,10 +65,22 @@ BOOL SetAttributesNow(LPCSTR lpFileName, DWORD dwFileAttributes) {
 
 } // namespace
 
+DWORD WINAPI GetFileAttributesA(LPCSTR lpFileName) {
+    return GetNamedFileAttributes("GetFileAttributesA", lpFileName);
+}
+
+DWORD WINAPI GetFileAttributesW(LPCWSTR lpFileName) {
+    return GetNamedFileAttributes("GetFileAttributesW", lpFileName);
+}
+
 BOOL WINAPI SetFileAttributesA(LPCSTR lpFileName, DWORD dwFileAttributes) {
-    if (!platform::DiskReady())
-        return FALSE;
-    BOOL bDone = SetAttributesNow(lpFileName, dwFileAttributes);
-    platform::FileSystemStepDone();
-    return bDone;
+    return platform::AsDiskStep(FALSE, [&] {
+        return SetNamedFileAttributes("SetFileAttributesA", lpFileName, dwFileAttributes);
+    });
+}
+
+BOOL WINAPI SetFileAttributesW(LPCWSTR lpFileName, DWORD dwFileAttributes) {
+    return platform::AsDiskStep(FALSE, [&] {
+        return SetNamedFileAttributes("SetFileAttributesW", lpFileName, dwFileAttributes);
+    });
 }

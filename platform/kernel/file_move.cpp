@@ -1,4 +1,5 @@
-// Moving a file to another name: MoveFileExA, for files only, without delayed moves.
+// Moving a file to another name: MoveFileExA and MoveFileExW, for files only, without delayed
+// moves.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,8 +22,9 @@ BOOL Fail(DWORD error) {
     return FALSE;
 }
 
-BOOL MoveNow(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD dwFlags) {
-    const char* function = "MoveFileExA";
+template <typename Name>
+BOOL MoveNamedFile(const char* function, Name lpExistingFileName, Name lpNewFileName,
+                   DWORD dwFlags) {
     if (dwFlags & ~(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         platform::ReportUnsupported(function,
                                     "a flag other than REPLACE_EXISTING and WRITE_THROUGH");
@@ -78,9 +80,13 @@ BOOL MoveNow(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD dwFlags) {
 } // namespace
 
 BOOL WINAPI MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD dwFlags) {
-    if (!platform::DiskReady())
-        return FALSE;
-    BOOL bDone = MoveNow(lpExistingFileName, lpNewFileName, dwFlags);
-    platform::FileSystemStepDone();
-    return bDone;
+    return platform::AsDiskStep(FALSE, [&] {
+        return MoveNamedFile("MoveFileExA", lpExistingFileName, lpNewFileName, dwFlags);
+    });
+}
+
+BOOL WINAPI MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD dwFlags) {
+    return platform::AsDiskStep(FALSE, [&] {
+        return MoveNamedFile("MoveFileExW", lpExistingFileName, lpNewFileName, dwFlags);
+    });
 }

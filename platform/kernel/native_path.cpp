@@ -12,18 +12,10 @@
 
 namespace platform {
 
-bool ToNativePath(LPCSTR lpName, const char* function, std::string& nativePath) {
-    if (lpName == nullptr) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return false;
-    }
-    // Separators are characters, not bytes: a trail byte of code page 932 may be 0x5C.
-    bool bInvalid = false;
-    std::u16string name = DecodeCodePage(GetACP(), lpName, std::strlen(lpName), &bInvalid);
-    if (bInvalid) {
-        SetLastError(ERROR_INVALID_NAME);
-        return false;
-    }
+namespace {
+
+// A name as UTF-16 to a native path; `name` is changed on the way.
+bool WideNameToNativePath(std::u16string& name, const char* function, std::string& nativePath) {
     auto isSeparator = [](char16_t c) { return c == u'\\' || c == u'/'; };
     if (name.size() >= 2 && name[0] < 0x80 && std::isalpha(name[0]) && name[1] == u':') {
         ReportUnsupported(function, "a drive letter");
@@ -36,8 +28,40 @@ bool ToNativePath(LPCSTR lpName, const char* function, std::string& nativePath) 
     for (char16_t& c : name)
         if (c == u'\\')
             c = u'/';
-    nativePath = EncodeCodePage(CP_UTF8, name.data(), name.size());
+    // A lone surrogate has no UTF-8 form: the native side cannot hold such a name.
+    bool bUnpaired = false;
+    nativePath = EncodeCodePage(CP_UTF8, name.data(), name.size(), &bUnpaired);
+    if (bUnpaired) {
+        SetLastError(ERROR_INVALID_NAME);
+        return false;
+    }
     return true;
+}
+
+} // namespace
+
+bool ToNativePath(LPCSTR lpName, const char* function, std::string& nativePath) {
+    if (lpName == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    // Separators are characters, not bytes: a trail byte of code page 932 may be 0x5C.
+    bool bInvalid = false;
+    std::u16string name = DecodeCodePage(GetACP(), lpName, std::strlen(lpName), &bInvalid);
+    if (bInvalid) {
+        SetLastError(ERROR_INVALID_NAME);
+        return false;
+    }
+    return WideNameToNativePath(name, function, nativePath);
+}
+
+bool ToNativePath(LPCWSTR lpName, const char* function, std::string& nativePath) {
+    if (lpName == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    std::u16string name(lpName);
+    return WideNameToNativePath(name, function, nativePath);
 }
 
 std::string FromNativePath(const std::string& nativePath) {

@@ -1,6 +1,7 @@
 // Windows path names on the native file system: names are text of the ANSI code page, as for
-// the A functions, and UTF-8 on the native side; '\' and '/' both separate, and the names the
-// native side has no equivalent for (drive letters, UNC shares) are refused.
+// the A functions, or UTF-16, as for the W functions, and UTF-8 on the native side; '\' and '/'
+// both separate, and the names the native side has no equivalent for (drive letters, UNC
+// shares) are refused.
 #pragma once
 
 #include <string>
@@ -13,6 +14,10 @@ namespace platform {
 // ReportUnsupported (or sets ERROR_INVALID_PARAMETER for null, ERROR_INVALID_NAME for bytes
 // that are no text of the ANSI code page) and returns false.
 bool ToNativePath(LPCSTR lpName, const char* function, std::string& nativePath);
+
+// The same for a name in UTF-16, as the W functions take it; a lone surrogate, which the
+// native side cannot hold, is refused with ERROR_INVALID_NAME.
+bool ToNativePath(LPCWSTR lpName, const char* function, std::string& nativePath);
 
 // A native path as the A functions return names: in the ANSI code page, with '?' for a
 // character the code page lacks.

@@ -13,9 +13,18 @@ namespace platform {
 // False, with ERROR_NOT_READY as the last error, while the power is off.
 bool DiskReady();
 
-// One call that may change the disk (CreateFileA, WriteFile, FlushFileBuffers, MoveFileExA,
-// DeleteFileA, SetFileAttributesA) has done its work; a cut scheduled after it comes now.
+// One call that may change the disk (CreateFile, WriteFile, FlushFileBuffers, MoveFileEx,
+// DeleteFile, SetFileAttributes, A or W) has done its work; a cut scheduled after it comes now.
 void FileSystemStepDone();
+
+// One such call: `failure` while the power is off, else what `step` returns, the step then done.
+template <typename Result, typename Step> Result AsDiskStep(Result failure, Step step) {
+    if (!DiskReady())
+        return failure;
+    Result result = step();
+    FileSystemStepDone();
+    return result;
+}
 
 // Before a write through `file`: what its disk holds, unless that is remembered already.
 void NoteUnflushedWrite(const OpenFile& file);

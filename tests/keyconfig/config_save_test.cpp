@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "keyconfig/dialog/cconfig.h"
+#include "keyconfig/key_config_folder.h"
 #include "platform/kernel/kernel_driver.h"
 #include "platform/user/user_driver.h"
 #include "tests/keyconfig/config_file_fixture.h"
@@ -101,41 +104,67 @@ TEST_F(ConfigSave, SavingOverALongerFileKeepsItsTail) {
     EXPECT_EQ(BytesOf(reloaded.playerMap), (Bytes{0, 1, 2, 3, 4}));
 }
 
-class ConfigSaveRefused : public ConfigSave {
-protected:
-    void SetUp() override {
-        ConfigSave::SetUp();
-        int selections[5] = {2, 0, 8, 5, -1};
-        std::memcpy(dialog.selections, selections, sizeof(selections));
-        WriteSaveFile(Bytes(10, 'x'));
-    }
-
-    void ExpectRefusedSilently() {
-        EXPECT_TRUE(MessageBoxesShown().empty());
+// Every way the new file cannot be opened: the save failure's message as for a failed write
+// (the player pressed OK and must learn that nothing was kept), nothing written, the old
+// file as it was, nothing committed.
+TEST_F(ConfigSave, AnOpenThatFailsSaysSoAndWritesNothing) {
+    namespace fs = std::filesystem;
+    int selections[5] = {2, 0, 8, 5, -1};
+    std::memcpy(dialog.selections, selections, sizeof(selections));
+    const Bytes old(10, 'x');
+    const struct {
+        const char* story;
+        std::function<void()> fault;
+        bool bHeld; // config.sav held open by another handle while OK saves
+        bool bFileStays;
+    } cases[] = {
+        {"a read-only config.sav",
+         [] { ASSERT_TRUE(SetFileAttributesA("config.sav", FILE_ATTRIBUTE_READONLY)); }, false,
+         true},
+        {"config.sav held by another program", [] {}, true, true},
+        {"a folder that does not exist", [] { ASSERT_TRUE(SetKeyConfigFolder("no such folder")); },
+         false, true},
+        {"a folder that cannot be written",
+         [this] {
+             fs::remove(SavePath());
+             fs::permissions(
+                 folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                 fs::perm_options::remove);
+         },
+         false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        ResetPlatformHere();
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        SetFileAttributesA("config.sav", FILE_ATTRIBUTE_NORMAL);
+        WriteSaveFile(old);
+        c.fault();
+        const bool bHeld = c.bHeld;
+        bool bSaved = true;
+        EXPECT_TRUE(dialog.Run([&](HWND hDlg) {
+            HANDLE hOther = bHeld ? CreateFileA("config.sav", GENERIC_READ, 0, nullptr,
+                                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
+                                  : INVALID_HANDLE_VALUE;
+            EXPECT_EQ(hOther != INVALID_HANDLE_VALUE, bHeld);
+            config.hDlg = hDlg;
+            bSaved = config.SaveConfig();
+            if (bHeld)
+                CloseHandle(hOther);
+        }));
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        SetKeyConfigFolder(nullptr);
+        EXPECT_FALSE(bSaved);
+        ExpectSaveMessage();
         EXPECT_TRUE(platform::driver::WriteFileRequests().empty());
-        EXPECT_EQ(ReadSaveFile(), Bytes(10, 'x'));
+        EXPECT_EQ(platform::driver::OpenFileHandleCount(), 0u);
+        if (c.bFileStays)
+            EXPECT_EQ(ReadSaveFile(), old);
+        else
+            EXPECT_FALSE(SaveFileExists());
+        EXPECT_FALSE(fs::exists(folder / "no such folder"));
         ExpectNotCommitted();
     }
-};
-
-TEST_F(ConfigSaveRefused, ReadOnlyFileFailsWithoutAMessage) {
-    ASSERT_TRUE(SetFileAttributesA("config.sav", FILE_ATTRIBUTE_READONLY));
-    EXPECT_FALSE(Save());
-    ExpectRefusedSilently();
-}
-
-TEST_F(ConfigSaveRefused, FileHeldOpenByAnotherHandleFailsWithoutAMessage) {
-    HANDLE hOther = CreateFileA("config.sav", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(hOther, INVALID_HANDLE_VALUE);
-    bool bSaved = true;
-    EXPECT_TRUE(dialog.Run([&](HWND hDlg) {
-        config.hDlg = hDlg;
-        bSaved = config.SaveConfig();
-    }));
-    CloseHandle(hOther);
-    EXPECT_FALSE(bSaved);
-    ExpectRefusedSilently();
 }
 
 // A flush that fails after the seven writes is a failed save, as a failed write is.

@@ -68,11 +68,19 @@ TEST_F(EntryOutcomes, OkHandsOutTheWorkingTableAndTheComboSelections) {
 TEST_F(EntryOutcomes, OkWhoseSaveFailsHandsOutTheTableInEffectAndTheCombos) {
     WriteSavedFile();
     ASSERT_TRUE(SetFileAttributesA("config.sav", FILE_ATTRIBUTE_READONLY));
-    scenario.Focus(IDC_ASSIGN_UP).TapKey(DIK_Z).ChooseComboItem(IDC_PLAYER1_COMBO, 2).Click(IDB_OK);
+    scenario.Focus(IDC_ASSIGN_UP)
+        .TapKey(DIK_Z)
+        .ChooseComboItem(IDC_PLAYER1_COMBO, 2)
+        .Click(IDB_OK)
+        .Check([](const CDialogView&) {
+            EXPECT_EQ(platform::driver::OpenMessageBoxText(), "ファイルの保存に失敗しました。");
+        })
+        .AnswerMessageBox(IDOK);
     RunEntry();
     EXPECT_EQ(tableOut.setting[0].slot[0], (KeyAssign{-1, DIK_X}));
     EXPECT_EQ(MapBytes(mapOut), "2 7 6 5 4");
-    EXPECT_TRUE(platform::driver::MessageBoxesShown().empty()); // a failed open says nothing
+    ASSERT_EQ(platform::driver::MessageBoxesShown().size(), 1u); // the file could not be opened
+    EXPECT_EQ(platform::driver::MessageBoxesShown()[0].type, UINT(MB_ICONWARNING));
 }
 
 TEST_F(EntryOutcomes, ResetThenCancelKeepsTheTableInEffectButResetsTheMap) {

@@ -106,7 +106,7 @@ TEST(KeyConfigTexts, SlotNamesAndSentences) {
     EXPECT_EQ(std::string(KeyConfigLoadText(nullptr)), "");
     KeyConfigSave save = {KEYCONFIG_SAVE_NOT_CREATED, ERROR_ACCESS_DENIED, false};
     EXPECT_EQ(std::string(KeyConfigSaveText(&save)),
-              "config.savのフォルダに書き込めません。前の設定はそのままです。");
+              "config.savのフォルダがないか、書き込めません。前の設定はそのままです。");
     EXPECT_EQ(std::string(KeyConfigSaveText(nullptr)), "");
 }
 

@@ -8,6 +8,9 @@
 #include "tests/common/default_table.h"
 #include "tests/common/heap_hooks.h"
 #include "keyconfig/saved/config_image.h"
+#include "keyconfig/key_config_folder.h"
+#include "keyconfig/key_config_language.h"
+#include "keyconfig/key_config_texts.h"
 #include "keyconfig/load_key_config.h"
 #include "platform/kernel/kernel_driver.h"
 #include "platform/user/user_driver.h"
@@ -70,15 +73,34 @@ TEST_F(LoadKeyConfigTest, ASavedFileIsTakenAsStoredWithOneRead) {
     EXPECT_TRUE(MessageBoxesShown().empty());
 }
 
-TEST_F(LoadKeyConfigTest, AFileHeldOpenElsewhereIsNoFile) {
+// A file another program holds is no missing file: the defaults stand in for it, the game
+// is told that it could not be opened, and the file stays as it is.
+TEST_F(LoadKeyConfigTest, AFileHeldOpenElsewhereIsNotOpenedAndKept) {
     WriteSaveFile(SampleImage());
     HANDLE hOther = CreateFileA("config.sav", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(hOther, INVALID_HANDLE_VALUE);
-    EXPECT_TRUE(LoadKeyConfig(&table, &map, &load));
-    EXPECT_EQ(load.status, KEYCONFIG_NO_FILE);
-    ExpectDefaults();
+    EXPECT_FALSE(LoadKeyConfig(&table, &map, &load));
     CloseHandle(hOther);
+    EXPECT_EQ(load.status, KEYCONFIG_NOT_OPENED);
+    EXPECT_EQ(load.pszMessage, nullptr);
+    ExpectDefaults();
+    EXPECT_EQ(ReadSaveFile(), SampleImage());
+    EXPECT_TRUE(MessageBoxesShown().empty());
+    EXPECT_EQ(std::string(KeyConfigLoadText(&load)),
+              "config.savを開けませんでした（ほかのプログラムが使用中かもしれません）。"
+              "初期設定を使います。");
+    ASSERT_TRUE(SetKeyConfigLanguage(KEYCONFIG_LANGUAGE_ENGLISH));
+    std::string english = KeyConfigLoadText(&load);
+    SetKeyConfigLanguage(KEYCONFIG_LANGUAGE_JAPANESE);
+    EXPECT_EQ(english, "config.sav could not be opened (another program may hold it). The "
+                       "default bindings apply.");
+
+    // A folder that is not there holds no file: nothing to tell but that.
+    ASSERT_TRUE(SetKeyConfigFolder("no such folder"));
+    EXPECT_TRUE(LoadKeyConfig(&table, &map, &load));
+    SetKeyConfigFolder(nullptr);
+    EXPECT_EQ(load.status, KEYCONFIG_NO_FILE);
 }
 
 TEST_F(LoadKeyConfigTest, ARejectedFileNamesTheRuleAndKeepsTheLoadersMessage) {

@@ -203,11 +203,88 @@ TEST_F(SaveKeyConfigTest, TheFolderIsWhereTheLoadAndTheDialogLook) {
     EXPECT_EQ(load.status, KEYCONFIG_NO_FILE);
 }
 
-TEST_F(SaveKeyConfigTest, AFolderNameTooLongIsRefusedAndTheFolderStays) {
-    ASSERT_TRUE(SetKeyConfigFolder("saves\\"));
-    EXPECT_FALSE(SetKeyConfigFolder(std::string(MAX_PATH - 15, 'a').c_str()));
-    EXPECT_EQ(std::string(GetKeyConfigFolder()), "saves\\");
-    EXPECT_TRUE(SetKeyConfigFolder(std::string(MAX_PATH - 16, 'a').c_str()));
+// A name too long, or no text of the ANSI code page, leaves the folder as it was. The room is
+// counted in UTF-16 units: ゲ is two bytes of code page 932 and one unit.
+TEST_F(SaveKeyConfigTest, AFolderNameTooLongOrNotOfTheCodePageIsRefusedAndTheFolderStays) {
+    const std::u16string saves = u"saves\\";
+    std::string longestKana;
+    for (int i = 0; i < MAX_PATH - 16; ++i)
+        longestKana += "ゲ";
+    const struct {
+        const char* story;
+        std::function<bool()> set;
+        bool bTaken;
+    } cases[] = {
+        {"244 ASCII characters",
+         [] { return SetKeyConfigFolder(std::string(MAX_PATH - 16, 'a').c_str()); }, true},
+        {"245 ASCII characters",
+         [] { return SetKeyConfigFolder(std::string(MAX_PATH - 15, 'a').c_str()); }, false},
+        {"244 double-byte characters", [&] { return SetKeyConfigFolder(longestKana.c_str()); },
+         true},
+        {"245 double-byte characters",
+         [&] { return SetKeyConfigFolder((longestKana + "ゲ").c_str()); }, false},
+        {"244 UTF-16 units",
+         [] { return SetKeyConfigFolderW(std::u16string(MAX_PATH - 16, u'ゲ').c_str()); }, true},
+        {"245 UTF-16 units",
+         [] { return SetKeyConfigFolderW(std::u16string(MAX_PATH - 15, u'ゲ').c_str()); }, false},
+        {"a lead byte without its second byte", [] { return SetKeyConfigFolder("saves\x83"); },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        ASSERT_TRUE(SetKeyConfigFolderW(saves.c_str()));
+        EXPECT_EQ(c.set(), c.bTaken);
+        if (!c.bTaken) {
+            EXPECT_EQ(std::u16string(GetKeyConfigFolderW()), saves);
+            EXPECT_EQ(std::string(GetKeyConfigFolder()), "saves\\");
+        }
+    }
+    // Null is the current directory again, in both forms.
+    EXPECT_TRUE(SetKeyConfigFolderW(nullptr));
+    EXPECT_EQ(std::u16string(GetKeyConfigFolderW()), u"");
+    EXPECT_EQ(std::string(GetKeyConfigFolder()), "");
+}
+
+// A folder named in UTF-16 whose name the ANSI code page cannot write (ゲームB on a Western
+// system) holds what the game's save, the game's load, the dialog's OK and the dialog's
+// deletion reach, and config.pad beside config.sav; its ANSI form shows '?' for what 1252
+// lacks.
+TEST_F(SaveKeyConfigTest, AFolderNamedInUtf16HoldsTheFilesWhateverTheCodePage) {
+    ASSERT_TRUE(driver::SetAnsiCodePage(1252));
+    const fs::path saves = folder / fs::u8path(u8"ゲームB");
+    fs::create_directory(saves);
+    ASSERT_TRUE(SetKeyConfigFolderW(u"ゲームB"));
+    EXPECT_EQ(std::string(GetKeyConfigFolder()), "???B");
+    ExpectSavedLoadedAndDeletedIn(saves);
+
+    KeyConfigDialogRunner dialog;
+    bool bSaved = false;
+    config.workingTable = sampleTable;
+    const std::size_t boxesBefore = driver::MessageBoxesShown().size(); // the deletion's
+    ASSERT_TRUE(dialog.Run([&](HWND hDlg) {
+        config.hDlg = hDlg;
+        bSaved = config.SaveConfig();
+    }));
+    EXPECT_TRUE(bSaved);
+    EXPECT_EQ(driver::MessageBoxesShown().size(), boxesBefore);
+    EXPECT_EQ(FileBytes(saves / "config.sav").size(), CONFIG_FILE_SIZE);
+
+    UsePadIdentityFile(&input);
+    KeyConfigSave save;
+    EXPECT_TRUE(SaveKeyConfig(&sampleTable, &samplePlayers, &save));
+    UsePadIdentityFile(nullptr);
+    EXPECT_TRUE(save.bPadFileWritten);
+    EXPECT_TRUE(fs::exists(saves / "config.pad"));
+    EXPECT_FALSE(fs::exists(saves / "config.sav.new"));
+    ASSERT_TRUE(driver::SetAnsiCodePage(932));
+}
+
+// Text of a code page as UTF-16.
+std::basic_string<WCHAR> Wide(UINT codePage, const char* pszText) {
+    WCHAR szWide[MAX_PATH * 2];
+    int length = MultiByteToWideChar(codePage, 0, pszText, -1, szWide, MAX_PATH * 2);
+    EXPECT_GT(length, 0) << pszText;
+    return std::basic_string<WCHAR>(szWide);
 }
 
 // One separator after the folder's last character unless that is one; on code page 932 the
@@ -234,9 +311,10 @@ TEST_F(SaveKeyConfigTest, AFilesPathHasOneSeparatorAfterTheFoldersLastCharacter)
         SCOPED_TRACE(c.folder);
         ASSERT_TRUE(driver::SetAnsiCodePage(c.codePage));
         ASSERT_TRUE(SetKeyConfigFolder(c.folder));
-        char path[MAX_PATH];
+        EXPECT_STREQ(GetKeyConfigFolder(), c.folder);
+        WCHAR path[MAX_PATH];
         ASSERT_TRUE(ConfigFilePath("config.sav", path));
-        EXPECT_STREQ(path, c.path);
+        EXPECT_EQ(std::basic_string<WCHAR>(path), Wide(c.codePage, c.path));
     }
     ASSERT_TRUE(driver::SetAnsiCodePage(932));
 }
@@ -326,7 +404,9 @@ TEST_F(DialogAndGameInTurn, TheEntryTellsOkOrCancel) {
          KEYCONFIG_DIALOG_CANCELLED},
         {"OK with a read-only config.sav",
          [](CScenario& s) {
-             s.Do([] { SetFileAttributesA("config.sav", FILE_ATTRIBUTE_READONLY); }).Click(IDB_OK);
+             s.Do([] { SetFileAttributesA("config.sav", FILE_ATTRIBUTE_READONLY); })
+                 .Click(IDB_OK)
+                 .AnswerMessageBox(IDOK); // the dialog says that nothing was saved
          },
          KEYCONFIG_DIALOG_OK_NOT_SAVED},
     };

@@ -1,5 +1,5 @@
-// File names through the ANSI code page: the A file functions read them as its text, and the
-// native file system holds them as UTF-8.
+// File names through the ANSI code page: the A file functions read them as its text, the W
+// functions take UTF-16 whatever the code page, and the native file system holds them as UTF-8.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -70,6 +70,31 @@ TEST_F(AnsiFileNames, NamesThatAreNoTextOfTheCodePageAreRefused) {
         EXPECT_EQ(GetFileAttributesA(c.name), INVALID_FILE_ATTRIBUTES);
         EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_NAME));
     }
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+// A UTF-16 name is the same file whatever the ANSI code page; one with a lone surrogate, which
+// UTF-8 cannot write, names none.
+TEST_F(AnsiFileNames, WideNamesAreUtf8OnDiskWhateverTheCodePage) {
+    const char16_t name[] = u"ゲームB.sav";
+    auto wide = [](const char16_t* p) { return reinterpret_cast<LPCWSTR>(p); };
+    for (UINT codePage : {1252u, 932u, 65001u}) {
+        SCOPED_TRACE(codePage);
+        ASSERT_TRUE(driver::SetAnsiCodePage(codePage));
+        HANDLE hFile = CreateFileW(wide(name), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(hFile, INVALID_HANDLE_VALUE) << GetLastError();
+        CloseHandle(hFile);
+        EXPECT_TRUE(fs::is_regular_file(folder / fs::u8path(u8"ゲームB.sav")));
+        ASSERT_TRUE(MoveFileExW(wide(name), wide(u"ゲームC.sav"), MOVEFILE_REPLACE_EXISTING));
+        EXPECT_TRUE(fs::is_regular_file(folder / fs::u8path(u8"ゲームC.sav")));
+        EXPECT_TRUE(DeleteFileW(wide(u"ゲームC.sav")));
+    }
+    const char16_t unpaired[] = {u'a', char16_t(0xD800), u'.', u't', 0};
+    EXPECT_EQ(CreateFileW(wide(unpaired), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                          FILE_ATTRIBUTE_NORMAL, nullptr),
+              INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_NAME));
     EXPECT_TRUE(fs::is_empty(folder));
 }
 

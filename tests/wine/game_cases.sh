@@ -34,6 +34,14 @@
 #   config_folder --config-folder "my saves": the rebinding screen saves there and a restart
 #                 with the folder loads it; the current directory gets no file, and a start
 #                 without the option keeps using it
+#   no_folder     --config-folder of a folder that does not exist: the dialog's OK says that
+#                 nothing was saved, the game keeps the defaults and no folder is made
+#   held_file     config.sav held open by another program (window_probe --hold) at start: the
+#                 game says it could not be opened and plays with the defaults, the dialog
+#                 opens with them without a word, and the file is kept as it was
+#   unicode_folder  under a locale whose ANSI code page cannot write the folder's name
+#                 (WINE_LOCALE=C.UTF-8: code page 1252, a host that holds such names),
+#                 --config-folder ゲームB: OK saves there and a restart with it loads it
 set -euo pipefail
 . "$(dirname "$(realpath "$0")")/e2e.sh"
 
@@ -432,6 +440,101 @@ case_layout() {
     e2e_keys Escape
     e2e_wait_exit
     e2e_expect "bytes 15..30 of config.sav" "$(e2e_bytes "$E2E_WORK/config.sav" 15 16)" "$codes"
+}
+
+# F1, Z in Up, OK: the dialog of a game started with ARGS.
+bind_up_to_z_with_ok() {
+    e2e_start 90 "$@"
+    e2e_wait_window "$game" >/dev/null
+    e2e_keys F1
+    e2e_wait_window "$dialog" >/dev/null
+    e2e_keys Tab Tab Tab z
+    e2e_expect_control "$dialog" $IDC_ASSIGN_UP text Z
+    e2e_click "$dialog" $IDB_OK
+}
+
+case_no_folder() {
+    local save_failed="ファイルの保存に失敗しました。"
+    [ "$(locale_language)" = japanese ] || save_failed="The file could not be saved."
+    bind_up_to_z_with_ok --config-folder "no such folder"
+    e2e_expect_shown "$warning_caption" "$save_failed"
+    # The box, opened from OK's handler without an owner, does not always get the X focus
+    # from Wine: its OK button (IDOK) is clicked.
+    e2e_screenshot "$(e2e_find_window "$warning_caption")" "$E2E_DIR/save-failed.png"
+    e2e_click "$warning_caption" 1
+    expect_game $IDC_LOAD_STATUS "$from_dialog"
+    expect_player1_slots "${DEFAULT_SLOTS[@]}"
+    e2e_click "$game" $IDC_HINT
+    e2e_wait_window "$game" >/dev/null
+    e2e_keys Escape
+    e2e_wait_exit
+    [ ! -e "$E2E_WORK/no such folder" ] && [ ! -e "$E2E_WORK/config.sav" ] ||
+        e2e_fail "the failed save made a folder or a file"
+    e2e_step "ok: the save failure was shown, the defaults kept, nothing made"
+}
+
+case_held_file() {
+    local held="config.savを開けませんでした（ほかのプログラムが使用中かもしれません）。初期設定を使います。"
+    [ "$(locale_language)" = japanese ] ||
+        held="config.sav could not be opened (another program may hold it). The default bindings apply."
+    bind_up_to_z_with_ok
+    expect_game $IDC_LOAD_STATUS "$from_dialog"
+    e2e_click "$game" $IDC_HINT
+    e2e_wait_window "$game" >/dev/null
+    e2e_keys Escape
+    e2e_wait_exit
+    cp "$E2E_WORK/config.sav" "$E2E_DIR/config.sav.saved"
+
+    (cd "$E2E_WORK" && wine_run 150 "$E2E_DIR/hold.log" "$E2E_PROBE" --hold config.sav) &
+    wine_background $!
+    local waited=0
+    until grep -q held "$E2E_DIR/hold.log" 2>/dev/null; do
+        [ "$waited" -lt "$((${E2E_WAIT:-15} * 10))" ] || e2e_fail "the probe does not hold config.sav: $(cat "$E2E_DIR/hold.log" 2>/dev/null)"
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    e2e_step "ok: config.sav held by window_probe"
+    e2e_start
+    e2e_wait_window "$game" >/dev/null
+    expect_game $IDC_LOAD_STATUS "$held"
+    expect_player1_slots "${DEFAULT_SLOTS[@]}"
+    e2e_keys F1
+    e2e_wait_window "$dialog" >/dev/null
+    e2e_expect_control "$dialog" $IDC_ASSIGN_UP text "↑"
+    expect_no_warning_box
+    e2e_keys Escape
+    expect_game $IDC_LOAD_STATUS "$from_dialog"
+    e2e_click "$game" $IDC_HINT
+    e2e_wait_window "$game" >/dev/null
+    e2e_keys Escape
+    e2e_wait_exit
+    touch "$E2E_WORK/config.sav.release"
+    cmp -s "$E2E_WORK/config.sav" "$E2E_DIR/config.sav.saved" || e2e_fail "config.sav was changed"
+    e2e_step "ok: the held config.sav was kept as it was"
+}
+
+case_unicode_folder() {
+    local folder="$E2E_WORK/ゲームB"
+    mkdir "$folder"
+    bind_up_to_z_with_ok --config-folder ゲームB
+    expect_game $IDC_LOAD_STATUS "$from_dialog"
+    expect_player1_slots "${SAVED_SLOTS[@]}"
+    expect_no_warning_box
+    e2e_click "$game" $IDC_HINT
+    e2e_wait_window "$game" >/dev/null
+    e2e_keys Escape
+    e2e_wait_exit
+    [ -f "$folder/config.sav" ] || e2e_fail "OK wrote no ゲームB/config.sav"
+    e2e_expect "bytes 15..18 of ゲームB/config.sav" "$(e2e_bytes "$folder/config.sav" 15 4)" "FF FF 2C 00"
+    [ -f "$folder/config.pad" ] || e2e_fail "OK wrote no ゲームB/config.pad"
+    [ -z "$(find "$E2E_WORK" -maxdepth 1 -name 'config.*')" ] ||
+        e2e_fail "the game wrote into the current directory"
+    e2e_start 90 --config-folder ゲームB
+    e2e_wait_window "$game" >/dev/null
+    expect_game $IDC_LOAD_STATUS "$loaded"
+    expect_player1_slots "${SAVED_SLOTS[@]}"
+    e2e_keys Escape
+    e2e_wait_exit
 }
 
 name=$1

@@ -2,8 +2,9 @@
 # The Windows sample host as a user runs it, in a fresh folder, through the real dialog manager
 # and the real DirectInput keyboard, checked from outside: config.sav, the windows' texts (read
 # with window_probe.exe), and the exit code of every run.
-#   host_cases.sh CASE sample_host.exe        CASE: save_and_reload, damaged_file, cancel or
-#                                             configsav (E2E_CONFIGSAV: configsav.exe)
+#   host_cases.sh CASE sample_host.exe        CASE: save_and_reload, damaged_file, cancel,
+#                                             save_refused or configsav
+#                                             (E2E_CONFIGSAV: configsav.exe)
 # Under Japanese (LC_ALL=ja_JP.UTF-8, code page 932) or the locale WINE_LOCALE names: the host
 # leaves the component's language at its default, so the texts are the same under both.
 set -euo pipefail
@@ -93,6 +94,29 @@ case_cancel() {
     e2e_click "$caption" $IDB_CANCEL
     e2e_wait_exit
     expect_no_file
+}
+
+# A config.sav that cannot be opened (a folder of that name: Wine run as root writes read-only
+# files and folders alike): the dialog opens with the defaults without a word, OK says that the
+# file was not saved, and the host still ends with 0; the folder is left as it was.
+case_save_refused() {
+    local box
+    mkdir "$E2E_WORK/config.sav"
+    e2e_start
+    e2e_wait_window "$caption" >/dev/null
+    expect_defaults_shown
+    e2e_keys Tab Tab Tab z
+    expect_slot 0 Z
+    e2e_click "$caption" $IDB_OK
+    e2e_expect_shown "$warning_caption" "ファイルの保存に失敗しました。"
+    # The box, opened from OK's handler with no owner, does not always get the X focus from
+    # Wine here: its OK button (IDOK) is clicked.
+    e2e_screenshot "$(e2e_find_window "$warning_caption")" "$E2E_DIR/save-failed.png"
+    e2e_click "$warning_caption" 1
+    e2e_wait_exit
+    [ -d "$E2E_WORK/config.sav" ] && [ -z "$(ls -A "$E2E_WORK/config.sav")" ] ||
+        e2e_fail "the folder config.sav was changed"
+    e2e_step "ok: the save failure was shown and config.sav left as it was"
 }
 
 # A file that OK wrote in the real dialog prints, checks, and comes back byte for byte

@@ -20,6 +20,9 @@
 //
 // window_probe.exe --device-change CAPTION posts WM_DEVICECHANGE (DBT_DEVNODES_CHANGED) to the
 // top-level window with that caption, as the system does when a device comes or goes.
+//
+// window_probe.exe --hold FILE opens FILE without sharing, as another program that holds it
+// does, prints "held", and keeps it open until FILE.release exists (at most two minutes).
 #include <windows.h>
 
 #include <fcntl.h>
@@ -213,6 +216,23 @@ int PostDeviceChange(const char* pszCaption) {
     return 0;
 }
 
+int HoldFile(const char* pszFile) {
+    HANDLE hFile = CreateFileA(pszFile, GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE) {
+        fprintf(stderr, "%s cannot be opened: error %lu\n", pszFile, GetLastError());
+        return 1;
+    }
+    printf("held\n");
+    fflush(stdout);
+    char szRelease[MAX_PATH];
+    snprintf(szRelease, sizeof szRelease, "%s.release", pszFile);
+    for (int i = 0; i < 2400 && GetFileAttributesA(szRelease) == INVALID_FILE_ATTRIBUTES; ++i)
+        Sleep(50);
+    CloseHandle(hFile);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -225,6 +245,8 @@ int main(int argc, char** argv) {
         return PrintMenus(argv[2]);
     if (argc == 3 && strcmp(argv[1], "--device-change") == 0)
         return PostDeviceChange(argv[2]);
+    if (argc == 3 && strcmp(argv[1], "--hold") == 0)
+        return HoldFile(argv[2]);
     EnumWindows(PrintTop, 0);
     fflush(stdout);
     return 0;
