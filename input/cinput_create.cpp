@@ -6,7 +6,7 @@
 #include "app/app_state.h"
 #include "input/cinput.h"
 #include "input/pad_enumeration.h"
-#include "keyconfig/texts/component_texts.h"
+#include "app/texts/component_texts.h"
 
 // The version this file asks DirectInput for; a game's own choice stays on the game's sources.
 static_assert(DIRECTINPUT_VERSION == 0x0700, "the component is built for DirectInput 7");

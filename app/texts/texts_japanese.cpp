@@ -1,5 +1,5 @@
 // The component's texts in Japanese, as Shift-JIS bytes.
-#include "keyconfig/texts/component_texts.h"
+#include "app/texts/component_texts.h"
 
 ComponentTextTable JAPANESE_TEXTS = {
     "設定１",

@@ -1,6 +1,6 @@
 // The component's texts in English. Key names stay within 12 characters (KEY_NAME_SIZE) and
 // follow DirectInput's key constants, as the other key names do.
-#include "keyconfig/texts/component_texts.h"
+#include "app/texts/component_texts.h"
 
 ComponentTextTable ENGLISH_TEXTS = {
     "Setting 1",

@@ -63,7 +63,7 @@ using ComponentTextTable = const char* const[COMPONENT_TEXT_COUNT];
 extern ComponentTextTable JAPANESE_TEXTS;
 extern ComponentTextTable ENGLISH_TEXTS;
 
-// The text of an id in the language in effect (GetKeyConfigLanguage); the empty text for an
+// The text of an id in the language in effect (TextLanguageInEffect); the empty text for an
 // id outside the table.
 const char* ComponentText(ComponentTextId id);
 
