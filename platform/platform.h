@@ -11,10 +11,12 @@
 #include <commctrl.h>
 #include <dinput.h>
 #include <ddraw.h>
+#include <xinput.h>
 #else
 #include "platform/win32/win_types.h"
 #include "platform/win32/win_kernel.h"
 #include "platform/win32/win_user.h"
 #include "platform/win32/dinput.h"
 #include "platform/win32/ddraw.h"
+#include "platform/win32/xinput.h"
 #endif

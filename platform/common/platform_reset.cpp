@@ -39,6 +39,7 @@ void ResetPlatform() {
     ResetDebugOutput();
     ResetVirtualClock();
     ResetAnsiCodePage();
+    ResetLibraryLoader();
     ResetWindows();
     ResetFocus();
     ResetKeyState();
@@ -50,6 +51,7 @@ void ResetPlatform() {
     ResetIcons();
     ui::ResetUserInput();
     dinput::ResetDirectInput();
+    xinput::ResetXInput();
     ddraw::ResetDirectDraw();
 }
 

@@ -12,6 +12,7 @@ void ResetOpenFiles();    // every handle left open closed
 void ResetDebugOutput();  // no traces; STANDIN_DEBUG_ECHO read again
 void ResetVirtualClock(); // virtual time at 0
 void ResetAnsiCodePage(); // code page 932, UI language Japanese
+void ResetLibraryLoader(); // no library loaded, no load asked for
 
 // User
 void ResetWindows(); // no windows
@@ -32,6 +33,12 @@ void ResetUserInput(); // Alt up
 namespace dinput {
 void ResetDirectInput();
 } // namespace dinput
+
+// XInput: all three libraries there, every user index empty, no queries counted; library
+// references still held are reported on stderr and kept for the driver to read.
+namespace xinput {
+void ResetXInput();
+} // namespace xinput
 
 // DirectDraw: no flips recorded, FlipToGDISurface answers DD_OK; objects still alive are
 // reported as leaks and kept.
