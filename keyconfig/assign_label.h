@@ -8,7 +8,10 @@
 constexpr int KEY_NAME_SIZE = 13;
 constexpr int ASSIGN_LABEL_SIZE = 22;
 
-// Writes the label of an assignment into a buffer of at least ASSIGN_LABEL_SIZE bytes.
+// Writes the label of an assignment into a buffer of at least ASSIGN_LABEL_SIZE bytes. The
+// buttons of a pad that the input system created last reads through XInput
+// (CInput::bReadXInput) say what is printed on them: PAD1:A, PAD1:LB, PAD1:LT, PAD1:Start, ...
+// (buttons 12 to 32 of such a pad keep "Btn[n]", as every button of a DirectInput pad).
 // Allocates nothing. A null buffer gets nothing.
 void BuildAssignLabel(const KeyAssign& assign, char* pszLabel);
 
