@@ -1,5 +1,6 @@
 // The benchmarks of the Windows build, run under Wine by the test command: the four capture
-// cases of capture_work.h, the two frame cases of frame_work.h and the opening of the dialog,
+// cases of capture_work.h, the two frame cases of frame_work.h, a frame's reads with the XInput
+// reader on against off, and the opening of the dialog,
 // timed with QueryPerformanceCounter (warm-up, repeats, median). Prints the figures as one
 // JSON object on stdout.
 //
@@ -19,6 +20,7 @@
 #include "benchmarks/median.h"
 #include "benchmarks/default_config_file.h"
 #include "benchmarks/frame_work.h"
+#include "input/xinput_pads.h"
 #include "keyconfig/dialog/capture_state.h"
 #include "keyconfig/run_key_config_dialog.h"
 #include "platform/platform.h"
@@ -210,6 +212,44 @@ FrameFigures MeasureFrame(CInput& input, frame_work::FrameCase which) {
     return figures;
 }
 
+// A frame's reads (the keyboard, then every pad) of the input system as it is against a second
+// one with the XInput reader on, taking turns. Under Wine without pads XInput has no pad: the
+// reader's cost is then its own, the goal at most 1.05.
+struct XInputFigures {
+    double offNs, onNs;
+    int pads, xinputPads;
+};
+
+int ReadFrame(CInput& input) {
+    KeyboardState keys;
+    std::memset(keys, 0, sizeof keys);
+    input.ReadKeyboard(keys);
+    int sum = keys[2];
+    PadState pad;
+    for (uint32_t n = 0; n < input.GetPadCount(); ++n) {
+        std::memset(&pad, 0, sizeof pad);
+        input.ReadPad(n, pad.dirFlags, pad.buttonFlags);
+        sum += pad.buttonFlags[0];
+    }
+    return sum;
+}
+
+XInputFigures MeasureXInput(CInput& input) {
+    CInput reader;
+    reader.bReadXInput = true;
+    reader.Create(nullptr);
+    XInputFigures figures = {};
+    figures.pads = int(reader.GetPadCount());
+    for (uint32_t n = 0; n < reader.GetPadCount() && n < 32; ++n)
+        figures.xinputPads += int((XInputPadMask() >> n) & 1);
+    CInput* inputs[2] = {&input, &reader};
+    std::vector<double> nsPerFrame = TimeInTurn(
+        2, [](int) {}, [&](int which) { sink = sink + ReadFrame(*inputs[which]); });
+    figures.offNs = nsPerFrame[0];
+    figures.onNs = nsPerFrame[1];
+    return figures;
+}
+
 // Opening: from RunKeyConfigDialog to the first capture timer message the dialog takes from
 // its queue (the first pass starts there). The dialog is then cancelled.
 double openStart = 0;
@@ -286,6 +326,7 @@ int main() {
     std::vector<FrameFigures> frames;
     for (frame_work::FrameCase which : {frame_work::KEYBOARD_PLAYERS, frame_work::PAD_PLAYERS})
         frames.push_back(MeasureFrame(input, which));
+    XInputFigures xinput = MeasureXInput(input);
     double openNoFile = MedianOpen(input, false);
     double openWithFile = MedianOpen(input, true);
 
@@ -309,6 +350,11 @@ int main() {
                     ", \"reads\": " + std::to_string(f.reads);
         json += "}";
     }
+    json += "], \"xinput\": [{\"case\": \"" +
+            std::string(xinput.xinputPads > 0 ? "XInput pads" : "no XInput pad") +
+            "\", \"off_ns\": " + Number(xinput.offNs) + ", \"on_ns\": " + Number(xinput.onNs) +
+            ", \"pads\": " + std::to_string(xinput.pads) +
+            ", \"xinput_pads\": " + std::to_string(xinput.xinputPads) + "}";
     json += "], \"open_ms\": {\"no config.sav\": " + Number(openNoFile) +
             ", \"with config.sav\": " + Number(openWithFile) +
             "}, \"peak_MB\": " + Number(PeakMegabytes()) + "}";
