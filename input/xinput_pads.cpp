@@ -15,10 +15,11 @@ uint32_t xinputPadMask = 0;
 CXInputPads::CXInputPads()
     : hLibrary(nullptr), pGetState(nullptr), bConnected(), dwLastLook(), pUserOfPad(nullptr) {}
 
+// The library stays loaded: under Wine 8 a thread of XInput's faults once its library is freed,
+// and the process then hangs in the debugger. Each creation loads it again (a reference more
+// on a library already there).
 CXInputPads::~CXInputPads() {
     delete[] pUserOfPad;
-    if (hLibrary != nullptr)
-        FreeLibrary(hLibrary);
 }
 
 bool CXInputPads::Load() {
@@ -34,7 +35,6 @@ bool CXInputPads::Load() {
             pGetState = pFunction;
             return true;
         }
-        FreeLibrary(hCandidate);
     }
     return false;
 }

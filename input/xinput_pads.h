@@ -19,7 +19,7 @@ constexpr int8_t XINPUT_NO_USER = -1;
 class CXInputPads {
 public:
     CXInputPads();
-    ~CXInputPads(); // frees the library
+    ~CXInputPads(); // leaves the library loaded (xinput_pads.cpp says why)
     CXInputPads(const CXInputPads&) = delete;
     CXInputPads& operator=(const CXInputPads&) = delete;
 

@@ -34,8 +34,9 @@ namespace dinput {
 void ResetDirectInput();
 } // namespace dinput
 
-// XInput: all three libraries there, every user index empty, no queries counted; library
-// references still held are reported on stderr and kept for the driver to read.
+// XInput: all three libraries there, every user index empty, no queries counted; the count of
+// library references still held is kept for the driver to read (a program may keep XInput
+// loaded to its end, as the component does).
 namespace xinput {
 void ResetXInput();
 } // namespace xinput

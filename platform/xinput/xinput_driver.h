@@ -13,7 +13,8 @@
 // the driver counts those queries, so that tests can hold the program to a budget.
 //
 // ResetPlatform() makes all three libraries present, empties every user index, zeroes the
-// counts and reports libraries still loaded as leaks (XInputLibrariesHeldAtLastReset()).
+// counts and keeps the count of references still loaded (XInputLibrariesHeldAtLastReset()):
+// no leak, since a program may keep XInput loaded to its end.
 #pragma once
 
 #include <string>

@@ -1,7 +1,6 @@
 // The XInput stand-in: the gamepads at the four user indexes, XInputGetState and
 // XInputGetCapabilities, and the test driver that sets them.
 #include <cstring>
-#include <cstdio>
 #include <string>
 
 #include "platform/common/driver_misuse.h"
@@ -132,8 +131,6 @@ void NoteXInputLibraryLoaded(int delta) {
 void ResetXInput() {
     World& world = TheWorld();
     int held = world.held;
-    if (held > 0)
-        std::fprintf(stderr, "platform: %d XInput library reference(s) not freed at reset\n", held);
     world = World();
     world.heldAtLastReset = held;
 }

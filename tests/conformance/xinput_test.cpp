@@ -52,7 +52,7 @@ TEST(XInputLibraries, EachLoadsAndFindsNoController) {
         }
         XINPUT_STATE state;
         EXPECT_EQ(pGetState(XUSER_MAX_COUNT, &state), DWORD(ERROR_BAD_ARGUMENTS));
-        EXPECT_EQ(FreeLibrary(hLibrary), TRUE);
+        // Not freed: under Wine a thread of XInput's faults once its library is unloaded.
     }
 }
 
@@ -62,7 +62,6 @@ TEST(XInputLibraries, AnUnknownFunctionIsNotFound) {
     SetLastError(0);
     EXPECT_EQ(GetProcAddress(hLibrary, "XInputGetNothing"), nullptr);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_PROC_NOT_FOUND));
-    EXPECT_EQ(FreeLibrary(hLibrary), TRUE);
 }
 
 } // namespace

@@ -256,7 +256,6 @@ TEST_F(XInputReaderTest, TheFirstLibraryThereIsLoadedAndNoneMeansDirectInput) {
         SCOPED_TRACE(c.requests.size());
         delete pInput;
         driver::ResetPlatform();
-        ASSERT_EQ(driver::XInputLibrariesHeldAtLastReset(), 0);
         driver::StartRecording();
         pInput = new CInput;
         driver::SetXInputLibraryPresent(XInputLibrary::XInput1_4, c.b14);
@@ -271,10 +270,13 @@ TEST_F(XInputReaderTest, TheFirstLibraryThereIsLoadedAndNoneMeansDirectInput) {
         // Without XInput the pad is DirectInput's, every button of its view held.
         EXPECT_EQ(Held().size(), c.bXInput ? 1u : 32u);
         EXPECT_EQ(Boxes(), Texts{});
+        // Never freed (under Wine freeing it faults a thread of XInput's): a rebuild loads it
+        // once more, the release leaves it.
+        ASSERT_TRUE(pInput->RebuildInBackground());
+        delete pInput;
+        pInput = new CInput;
+        EXPECT_EQ(driver::XInputLibrariesHeld(), c.bXInput ? 2 : 0);
     }
-    delete pInput;
-    pInput = nullptr;
-    EXPECT_EQ(driver::XInputLibrariesHeld(), 0);
 }
 
 // Off, XInput is never touched: no library, no path property, the view read as a plain pad.

@@ -1,5 +1,5 @@
 // The stand-in's XInput as the test driver sets it up: gamepads at user indexes, their states
-// and packet numbers, the queries of empty indexes counted, libraries left loaded.
+// and packet numbers, the queries of empty indexes counted, libraries absent or left loaded.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -73,17 +73,14 @@ TEST_F(XInputDriver, MisuseIsRejected) {
     EXPECT_THROW(driver::SetXInputButtons(0, XINPUT_GAMEPAD_A), std::invalid_argument);
 }
 
-TEST_F(XInputDriver, AnAbsentLibraryIsNotFoundAndOneLeftLoadedIsReportedAtReset) {
+TEST_F(XInputDriver, AnAbsentLibraryIsNotFoundAndOneLeftLoadedIsCountedAtReset) {
     driver::SetXInputLibraryPresent(driver::XInputLibrary::XInput1_3, false);
     SetLastError(0);
     EXPECT_EQ(LoadLibraryA("xinput1_3.dll"), nullptr);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_MOD_NOT_FOUND));
     EXPECT_EQ(driver::XInputLibrariesHeld(), 1); // SetUp's
-    testing::internal::CaptureStderr();
     driver::ResetPlatform();
-    std::string note = testing::internal::GetCapturedStderr();
     EXPECT_EQ(driver::XInputLibrariesHeldAtLastReset(), 1);
-    EXPECT_NE(note.find("XInput"), std::string::npos) << note;
     EXPECT_EQ(FreeLibrary(hLibrary), FALSE); // a handle from before the reset
     hLibrary = nullptr;
 }
