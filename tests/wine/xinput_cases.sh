@@ -7,6 +7,7 @@
 #          PAD1:RT; OK saves them (the bytes of config.sav) and the game shows them. In the game
 #          LT and RT held at once move player 1 up and right, the plain pad's button moves it
 #          down, and the controller pulled out while LT is held leaves nothing held
+#   probe  what XInput itself reads of the controller (xinput_probe.exe, E2E_XINPUT_PROBE)
 set -euo pipefail
 . "$(dirname "$(realpath "$0")")/e2e.sh"
 
@@ -19,8 +20,9 @@ IDC_ASSIGN_DOWN=1010
 IDC_ASSIGN_LEFT=1011
 IDC_ASSIGN_RIGHT=1012
 IDB_OK=1018
-# The controller's SDL axes of the triggers; -32768 is a trigger let go (0 is half pressed).
-LT=4 RT=5
+# The controller's SDL axes of the triggers (SDL's Xbox 360 mapping: left trigger a2, right
+# trigger a5); -32768 is a trigger let go, 0 half pressed.
+LT=2 RT=5
 
 # Player 1's marker position, "x,y", from a fresh listing.
 marker1() {
@@ -107,6 +109,52 @@ case_game() {
     marker_still "the controller pulled out while LT was held"
     e2e_keys Escape
     e2e_wait_exit
+}
+
+# xinput_expect STATE: waits until xinput_probe's last line of user 0 is "user 0: STATE".
+xinput_expect() {
+    local actual deadline=$((SECONDS + E2E_WAIT))
+    while true; do
+        actual=$(tr -d '\r' <"$E2E_DIR/xinput.txt" | { grep '^user 0: ' || true; } | tail -1 | sed 's/^user 0: //')
+        [ "$actual" != "$1" ] || break
+        [ "$SECONDS" -lt "$deadline" ] || e2e_fail "XInput user 0: \"$actual\", expected \"$1\""
+        sleep 0.1
+    done
+    e2e_step "ok: XInput user 0 reads \"$1\""
+}
+
+# The controller as XInput reads it (xinput_probe.exe): user 0, the other indexes empty; each
+# trigger on its own axis, 255 pressed and 0 let go; A and B; pulled out, user 0 is empty.
+case_probe() {
+    local probe rest="lx=0 ly=-1"
+    pad attach 1 045e:028e controller 6 11 1 Xbox 360 Controller
+    pad axis 1 $LT -32768
+    pad axis 1 $RT -32768
+    pads_expect_count 1
+    : >"$E2E_DIR/xinput.txt"
+    wine_run 60 "$E2E_DIR/xinput.txt" "$E2E_XINPUT_PROBE" 50 &
+    probe=$!
+    wine_background "$probe"
+    # A controller read before its first report reads all zero; the stick's Y then reads -1.
+    xinput_expect "buttons=0000 lt=0 rt=0 lx=0 ly=0"
+    pad axis 1 $LT 32767
+    xinput_expect "buttons=0000 lt=255 rt=0 $rest"
+    e2e_expect "user indexes 1 to 3" \
+        "$(tr -d '\r' <"$E2E_DIR/xinput.txt" | { grep '^user [123]:' || true; } | sort)" \
+        "$(printf 'user %s: none\n' 1 2 3)"
+    pad axis 1 $RT 32767
+    xinput_expect "buttons=0000 lt=255 rt=255 $rest"
+    pad axis 1 $LT -32768
+    xinput_expect "buttons=0000 lt=0 rt=255 $rest"
+    pad axis 1 $RT -32768
+    pad button 1 0 1
+    xinput_expect "buttons=1000 lt=0 rt=0 $rest"
+    pad button 1 0 0
+    pad button 1 1 1
+    xinput_expect "buttons=2000 lt=0 rt=0 $rest"
+    pad detach 1
+    xinput_expect "none"
+    wait "$probe" || e2e_fail "xinput_probe.exe: $(cat "$E2E_DIR/xinput.txt")"
 }
 
 name=$1
