@@ -59,6 +59,9 @@ for result in results:
         if figures.get("xinput"):
             row("XInput reader, frame reads", ["off ns", "on ns", "on/off", "XInput"])
             for case in figures["xinput"]:
+                if case.get("on_ns") is None:
+                    row(case["case"], ["not run"])
+                    continue
                 ratio = case["on_ns"] / case["off_ns"] if case["off_ns"] else None
                 row(case["case"], [fmt(case["off_ns"]), fmt(case["on_ns"]), fmt(ratio, 3),
                                    str(case["xinput_pads"])])
