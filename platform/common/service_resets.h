@@ -12,6 +12,7 @@ void ResetOpenFiles();    // every handle left open closed
 void ResetDebugOutput();  // no traces; STANDIN_DEBUG_ECHO read again
 void ResetVirtualClock(); // virtual time at 0
 void ResetAnsiCodePage(); // code page 932, UI language Japanese
+
 void ResetLibraryLoader(); // no library loaded, no load asked for
 
 // User
