@@ -65,7 +65,9 @@ public:
 
     IDirectInput7A* pDirectInput;    // one reference
     IDirectInputDevice7A* pKeyboard; // one reference
-    IDirectInputDevice7A** ppPad;    // padCount devices in enumeration order, one reference each
+    // padCount devices in enumeration order, one reference each; with the XInput reader, null
+    // for a pad that only XInput shows (after the others).
+    IDirectInputDevice7A** ppPad;
     uint32_t padCount;
     PadIdentity* pPadIdentity; // padCount entries, pad i's at i; null while padCount is 0
     int16_t keyboardKeyMap[KEYMAP_ENTRY_COUNT]; // scan codes
