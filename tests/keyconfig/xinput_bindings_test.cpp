@@ -1,6 +1,7 @@
 // A config.sav bound while the pad was read through DirectInput answers the same inputs once
 // the game reads it through XInput.
 #include "keyconfig/load_key_config.h"
+#include "keyconfig/pad_identity.h"
 #include "keyconfig/player_input.h"
 #include "keyconfig/save_key_config.h"
 #include "platform/xinput/xinput_driver.h"
@@ -88,6 +89,53 @@ TEST_F(XInputBindings, AFileBoundThroughDirectInputReadsTheSameThroughXInput) {
             EXPECT_EQ(int(HeldAfter(table, map)), int(press.heldSlots));
         }
     }
+}
+
+// config.pad remembers the controller by its DirectInput view: started again with the
+// controller first in the enumeration and at another user index, its LT binding follows it.
+TEST_F(XInputBindings, AControllerAtAnotherUserIndexKeepsItsBindingsThroughConfigPad) {
+    delete pInput;
+    driver::ResetPlatform();
+    driver::StartRecording();
+    int plain = driver::AddPad();
+    int controller = driver::AddPad();
+    driver::SetPadDevicePath(controller, "\\\\?\\HID#VID_045E&PID_028E&IG_00#1&0&0&0#{x}");
+    driver::ConnectXInputGamepad(0);
+
+    // The first start: the controller is PAD2; setting 1's Button 1 is its LT.
+    pInput = new CInput;
+    pInput->bReadXInput = true;
+    ASSERT_TRUE(pInput->Create(nullptr));
+    UsePadIdentityFile(pInput);
+    KeyAssignTable table;
+    for (KeySetting& setting : table.setting)
+        for (KeyAssign& slot : setting.slot)
+            slot = {KEYASSIGN_UNDEF, KEYASSIGN_UNDEF};
+    table.setting[0].slot[KEYSLOT_BUTTON1] = {1, 10};
+    PlayerSettingMap map = {};
+    ASSERT_TRUE(SaveKeyConfig(&table, &map, nullptr, nullptr)); // config.pad: the pads present
+    UsePadIdentityFile(nullptr);
+    delete pInput;
+
+    // The next start: the controller enumerates first, at user index 2.
+    driver::SetPadEnumerationOrder({controller, plain});
+    driver::DisconnectXInputGamepad(0);
+    driver::ConnectXInputGamepad(2);
+    pInput = new CInput;
+    pInput->bReadXInput = true;
+    ASSERT_TRUE(pInput->Create(nullptr));
+    UsePadIdentityFile(pInput);
+    KeyAssignTable loaded;
+    PlayerSettingMap loadedMap;
+    TablePads loadedPads = {};
+    ASSERT_TRUE(LoadKeyConfig(&loaded, &loadedMap, nullptr, &loadedPads));
+    UsePadIdentityFile(nullptr);
+    EXPECT_EQ(loaded.setting[0].slot[KEYSLOT_BUTTON1].device, 0);
+    EXPECT_EQ(loaded.setting[0].slot[KEYSLOT_BUTTON1].code, 10);
+    driver::SetXInputTriggers(2, 255, 0);
+    EXPECT_EQ(int(HeldAfter(loaded, loadedMap)), 1 << KEYSLOT_BUTTON1);
+    driver::SetXInputTriggers(2, 0, 255);
+    EXPECT_EQ(int(HeldAfter(loaded, loadedMap)), 0);
 }
 
 } // namespace
