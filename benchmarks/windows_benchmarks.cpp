@@ -1,5 +1,6 @@
 // The benchmarks of the Windows build, run under Wine by the test command: the four capture
-// cases of capture_work.h, the two frame cases of frame_work.h and the opening of the dialog,
+// cases of capture_work.h, the two frame cases of frame_work.h, a frame's reads with the XInput
+// reader on against off, and the opening of the dialog,
 // timed with QueryPerformanceCounter (warm-up, repeats, median). Prints the figures as one
 // JSON object on stdout.
 //
@@ -19,6 +20,7 @@
 #include "benchmarks/median.h"
 #include "benchmarks/default_config_file.h"
 #include "benchmarks/frame_work.h"
+#include "input/xinput_pads.h"
 #include "keyconfig/dialog/capture_state.h"
 #include "keyconfig/run_key_config_dialog.h"
 #include "platform/platform.h"
@@ -210,6 +212,58 @@ FrameFigures MeasureFrame(CInput& input, frame_work::FrameCase which) {
     return figures;
 }
 
+// A frame's reads with the XInput reader on against off, taking turns: the keyboard and the pads
+// DirectInput reads in both (the reader's own cost, goal at most 1.05; under Wine without pads
+// the keyboard alone); and, when there are XInput pads and as many plain ones, the keyboard and
+// the XInput pads read through XInput against the keyboard and as many plain pads read with the
+// reader off (goal at most 1.1).
+struct XInputFigures {
+    bool bMeasured;
+    double offNs, onNs;
+    int pads; // read in each frame
+};
+
+int ReadFrame(CInput& input, const std::vector<uint32_t>& pads) {
+    KeyboardState keys;
+    std::memset(keys, 0, sizeof keys);
+    input.ReadKeyboard(keys);
+    int sum = keys[2];
+    PadState pad;
+    for (uint32_t n : pads) {
+        std::memset(&pad, 0, sizeof pad);
+        input.ReadPad(n, pad.dirFlags, pad.buttonFlags);
+        sum += pad.buttonFlags[0];
+    }
+    return sum;
+}
+
+XInputFigures TimeReads(CInput& off, const std::vector<uint32_t>& offPads, CInput& on,
+                        const std::vector<uint32_t>& onPads) {
+    CInput* inputs[2] = {&off, &on};
+    const std::vector<uint32_t>* pads[2] = {&offPads, &onPads};
+    std::vector<double> nsPerFrame = TimeInTurn(
+        2, [](int) {}, [&](int which) { sink = sink + ReadFrame(*inputs[which], *pads[which]); });
+    return {true, nsPerFrame[0], nsPerFrame[1], int(onPads.size())};
+}
+
+std::vector<XInputFigures> MeasureXInput(CInput& input) {
+    CInput reader;
+    reader.bReadXInput = true;
+    reader.Create(nullptr);
+    std::vector<uint32_t> plain, xinput;
+    for (uint32_t n = 0; n < reader.GetPadCount() && n < 32; ++n)
+        ((XInputPadMask() >> n) & 1 ? xinput : plain).push_back(n);
+    std::vector<XInputFigures> figures;
+    figures.push_back(TimeReads(input, plain, reader, plain));
+    if (!xinput.empty() && plain.size() >= xinput.size())
+        figures.push_back(TimeReads(
+            input, std::vector<uint32_t>(plain.begin(), plain.begin() + long(xinput.size())),
+            reader, xinput));
+    else
+        figures.push_back({false, 0, 0, int(xinput.size())});
+    return figures;
+}
+
 // Opening: from RunKeyConfigDialog to the first capture timer message the dialog takes from
 // its queue (the first pass starts there). The dialog is then cancelled.
 double openStart = 0;
@@ -286,6 +340,7 @@ int main() {
     std::vector<FrameFigures> frames;
     for (frame_work::FrameCase which : {frame_work::KEYBOARD_PLAYERS, frame_work::PAD_PLAYERS})
         frames.push_back(MeasureFrame(input, which));
+    std::vector<XInputFigures> xinput = MeasureXInput(input);
     double openNoFile = MedianOpen(input, false);
     double openWithFile = MedianOpen(input, true);
 
@@ -307,6 +362,17 @@ int main() {
         if (f.bMeasured)
             json += ", \"U_ns\": " + Number(f.uNs) + ", \"R_ns\": " + Number(f.rNs) +
                     ", \"reads\": " + std::to_string(f.reads);
+        json += "}";
+    }
+    json += "], \"xinput\": [";
+    const char* const xinputCases[2] = {"no XInput pad", "XInput pads against plain pads"};
+    for (std::size_t i = 0; i < xinput.size(); ++i) {
+        const XInputFigures& x = xinput[i];
+        json += std::string(i ? ", " : "") + "{\"case\": \"" + xinputCases[i] + "\"";
+        if (x.bMeasured)
+            json += ", \"off_ns\": " + Number(x.offNs) + ", \"on_ns\": " + Number(x.onNs) +
+                    ", \"pads\": " + std::to_string(x.pads) +
+                    ", \"xinput_pads\": " + std::to_string(i == 0 ? 0 : x.pads);
         json += "}";
     }
     json += "], \"open_ms\": {\"no config.sav\": " + Number(openNoFile) +

@@ -30,6 +30,8 @@ struct PadIdentity {
     char szInstanceName[MAX_PATH];
 };
 
+class CXInputPads;
+
 // Entries of each key map: Up, Down, Left, Right, buttons 1 to 10.
 constexpr int KEYMAP_ENTRY_COUNT = 14;
 
@@ -63,7 +65,9 @@ public:
 
     IDirectInput7A* pDirectInput;    // one reference
     IDirectInputDevice7A* pKeyboard; // one reference
-    IDirectInputDevice7A** ppPad;    // padCount devices in enumeration order, one reference each
+    // padCount devices in enumeration order, one reference each; with the XInput reader, null
+    // for a pad that only XInput shows (after the others).
+    IDirectInputDevice7A** ppPad;
     uint32_t padCount;
     PadIdentity* pPadIdentity; // padCount entries, pad i's at i; null while padCount is 0
     int16_t keyboardKeyMap[KEYMAP_ENTRY_COUNT]; // scan codes
@@ -87,11 +91,24 @@ public:
     // direction flags (so a binding of the pad's up answers to the stick and to the D-pad).
     bool bReadHat;
 
+    // Off unless the game turns it on, before Create. On, the pads that XInput reads are read
+    // through XInput (xinput1_4.dll, else xinput1_3.dll, else xinput9_1_0.dll, loaded at run
+    // time; with none of them, DirectInput as with the reader off): buttons 0..9 as
+    // DirectInput numbers them, the triggers as buttons 10 (LT) and 11 (RT), the D-pad and the
+    // left stick as the directions. Such a pad keeps the index its DirectInput view has, and
+    // that view is not read as a pad of its own (input/cinput_xinput.cpp says how it is known).
+    bool bReadXInput;
+    CXInputPads* pXInputPads; // while the reader has XInput; null otherwise
+
 private:
     bool CreateDevices(const char* pszKeyMapFile, DWORD dwCooperation, DWORD dwEnumFlags,
                        bool bTracePadCount);
     bool RebuildDevices(DWORD dwCooperation);
     void ReleaseDevices(bool bUnacquire);
+    // XInput's part of a creation (cinput_xinput.cpp); throws as the creation does.
+    void AttachXInputPads();
+    // True when pad `index` is XInput's, with the flags read.
+    bool ReadXInputPad(uint32_t index, BYTE (&dirFlags)[4], BYTE (&buttonFlags)[PAD_BUTTON_COUNT]);
 };
 
 // The program's one input system, for a program that keeps it here (the sample host does).

@@ -4,9 +4,10 @@
 
 #include "app/app_message_box.h"
 #include "app/app_state.h"
+#include "app/texts/component_texts.h"
 #include "input/cinput.h"
 #include "input/pad_enumeration.h"
-#include "keyconfig/texts/component_texts.h"
+#include "input/xinput_pads.h"
 
 // The version this file asks DirectInput for; a game's own choice stays on the game's sources.
 static_assert(DIRECTINPUT_VERSION == 0x0700, "the component is built for DirectInput 7");
@@ -14,7 +15,7 @@ static_assert(DIRECTINPUT_VERSION == 0x0700, "the component is built for DirectI
 CInput::CInput()
     : pDirectInput(nullptr), pKeyboard(nullptr), ppPad(nullptr), padCount(0), pPadIdentity(nullptr),
       keyboardKeyMap(), padKeyMap(), auxValues{15, 4, 15, 4}, bRebuilding(false),
-      bCreationFailed(false), bReadHat(false) {}
+      bCreationFailed(false), bReadHat(false), bReadXInput(false), pXInputPads(nullptr) {}
 
 // The host never destroys its input system; anyone else gets the devices released.
 CInput::~CInput() {
@@ -55,6 +56,7 @@ uint32_t CInput::GetPadCount() const {
 
 bool CInput::CreateDevices(const char* pszKeyMapFile, DWORD dwCooperation, DWORD dwEnumFlags,
                            bool bTracePadCount) {
+    SetXInputPadMask(0);
     try {
         if (DirectInputCreateEx(AppState.hInstance, DIRECTINPUT_VERSION, IID_IDirectInput7A,
                                 reinterpret_cast<LPVOID*>(&pDirectInput), nullptr) != DI_OK)
@@ -123,6 +125,9 @@ bool CInput::CreateDevices(const char* pszKeyMapFile, DWORD dwCooperation, DWORD
 
         for (uint32_t i = 0; i < padCount; ++i)
             ppPad[i]->Acquire();
+
+        if (bReadXInput)
+            AttachXInputPads();
     } catch (const char* pszMessage) {
         ReleaseDevices(false);
         bool bWarnedBefore = bCreationFailed;
@@ -138,10 +143,13 @@ bool CInput::CreateDevices(const char* pszKeyMapFile, DWORD dwCooperation, DWORD
     return true;
 }
 
-// Releases every pad (those in ppPad in index order, then those still in the enumeration
-// list), the keyboard and DirectInput. Rebuild and the destructor unacquire each device first;
-// the failure path of a creation does not.
+// Releases the XInput pads, every pad (those in ppPad in index order, then those still in the
+// enumeration list), the keyboard and DirectInput. Rebuild and the destructor unacquire each device
+// first; the failure path of a creation does not.
 void CInput::ReleaseDevices(bool bUnacquire) {
+    delete pXInputPads;
+    pXInputPads = nullptr;
+    SetXInputPadMask(0);
     for (uint32_t i = 0; i < padCount; ++i) {
         if (ppPad[i] == nullptr)
             continue;

@@ -50,6 +50,8 @@ void CInput::ReadKeyboard(KeyboardState& state) {
 void CInput::ReadPad(uint32_t index, BYTE (&dirFlags)[4], BYTE (&buttonFlags)[PAD_BUTTON_COUNT]) {
     if (index >= padCount)
         return;
+    if (ReadXInputPad(index, dirFlags, buttonFlags))
+        return;
 
     DIJOYSTATE joy;
     std::memset(&joy, 0, sizeof joy);

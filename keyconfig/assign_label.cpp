@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "app/texts/component_texts.h"
+#include "input/xinput_pads.h"
 #include "keyconfig/model/key_names.h"
 #include "keyconfig/model/layout_key_names.h"
 
@@ -82,6 +84,12 @@ void BuildLabel(const KeyAssign& assign, char* pszLabel, bool bLayoutNames) {
     pszEnd = AppendText(pszEnd, ":");
     if (const char* pszArrow = PadDirectionText(assign.code)) {
         AppendText(pszEnd, pszArrow);
+        return;
+    }
+    // An XInput pad's buttons by what is printed on them.
+    if (assign.device >= 0 && assign.device < 32 && (XInputPadMask() >> assign.device & 1) &&
+        assign.code >= 0 && assign.code <= COMPONENT_TEXT_XINPUT_RT - COMPONENT_TEXT_XINPUT_A) {
+        AppendText(pszEnd, ComponentText(ComponentTextId(COMPONENT_TEXT_XINPUT_A + assign.code)));
         return;
     }
     pszEnd = AppendText(pszEnd, "Btn[");

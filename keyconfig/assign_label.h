@@ -12,7 +12,10 @@ constexpr int ASSIGN_LABEL_SIZE = 22;
 // Allocates nothing. A null buffer gets nothing. A keyboard key is named as the key names
 // in effect say (keyconfig/key_config_key_names.h): by the keyboard layout in effect now, or
 // by the table. A layout's character that code page 932 lacks (é, ü, ß) takes the table's
-// name here; BuildAssignLabelWide shows it.
+// name here; BuildAssignLabelWide shows it. The buttons of a pad that the input system created
+// last reads through XInput (CInput::bReadXInput) say what is printed on them: PAD1:A, PAD1:LB,
+// PAD1:LT, PAD1:Start, ... (buttons 12 to 32 of such a pad keep "Btn[n]", as every button of a
+// DirectInput pad).
 void BuildAssignLabel(const KeyAssign& assign, char* pszLabel);
 
 // The label with the table's key names, whatever the layout and the choice: the text of the

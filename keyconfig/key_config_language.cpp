@@ -1,11 +1,9 @@
 #include "keyconfig/key_config_language.h"
 
+#include "app/texts/text_language.h"
 #include "platform/platform.h"
 
 namespace {
-
-// A switch the game sets, as the config.pad switch is; Japanese until it does.
-KeyConfigLanguage languageInEffect = KEYCONFIG_LANGUAGE_JAPANESE;
 
 constexpr LANGID JAPANESE_PRIMARY_LANGUAGE = 0x11; // LANG_JAPANESE
 
@@ -15,17 +13,19 @@ bool SetKeyConfigLanguage(int language) {
     switch (language) {
     case KEYCONFIG_LANGUAGE_JAPANESE:
     case KEYCONFIG_LANGUAGE_ENGLISH:
-        languageInEffect = KeyConfigLanguage(language);
+        SetTextLanguage(language == KEYCONFIG_LANGUAGE_ENGLISH ? TEXT_LANGUAGE_ENGLISH
+                                                               : TEXT_LANGUAGE_JAPANESE);
         return true;
     case KEYCONFIG_LANGUAGE_USER:
-        languageInEffect = (GetUserDefaultUILanguage() & 0x3FF) == JAPANESE_PRIMARY_LANGUAGE
-                               ? KEYCONFIG_LANGUAGE_JAPANESE
-                               : KEYCONFIG_LANGUAGE_ENGLISH;
+        SetTextLanguage((GetUserDefaultUILanguage() & 0x3FF) == JAPANESE_PRIMARY_LANGUAGE
+                            ? TEXT_LANGUAGE_JAPANESE
+                            : TEXT_LANGUAGE_ENGLISH);
         return true;
     }
     return false;
 }
 
 KeyConfigLanguage GetKeyConfigLanguage() {
-    return languageInEffect;
+    return TextLanguageInEffect() == TEXT_LANGUAGE_ENGLISH ? KEYCONFIG_LANGUAGE_ENGLISH
+                                                           : KEYCONFIG_LANGUAGE_JAPANESE;
 }

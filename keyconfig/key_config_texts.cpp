@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "keyconfig/assign_label.h"
-#include "keyconfig/texts/component_texts.h"
+#include "app/texts/component_texts.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "keyconfig/dialog/cconfig.h"
 #include "keyconfig/dialog/config_dialog.h"
 #include "keyconfig/pads/pad_device_change.h"
-#include "keyconfig/texts/component_texts.h"
+#include "app/texts/component_texts.h"
 
 KeyConfigDialogResult RunKeyConfigDialogWithResult(KeyAssignTable* tableOut,
                                                    PlayerSettingMap* mapOut, HWND hParent,

@@ -11,10 +11,12 @@
 #include <commctrl.h>
 #include <dinput.h>
 #include <ddraw.h>
+#include <xinput.h>
 #else
 #include "win32/win_types.h"
 #include "win32/win_kernel.h"
 #include "win32/win_user.h"
 #include "win32/dinput.h"
 #include "win32/ddraw.h"
+#include "win32/xinput.h"
 #endif

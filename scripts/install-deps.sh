@@ -8,7 +8,7 @@ packages=(
     clang libclang-rt-dev
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-i686
     wine wine64 wine32:i386 fonts-wine xvfb xdotool x11-utils x11-xkb-utils imagemagick
-    fonts-ipafont-gothic tmux
+    fonts-ipafont-gothic tmux libsdl2-2.0-0 libsdl2-dev
 )
 
 missing=()

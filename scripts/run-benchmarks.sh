@@ -18,7 +18,7 @@ print_results() {
     python3 - "$@" <<'PY'
 import json, sys
 
-GOALS = {"P_per_L": 1.2, "G_per_L": 1.2, "U_per_R": 1.1, "read_ns": 100.0, "peak_MB": 16.0, "open_ms": 2.0}
+GOALS = {"xinput_none": 1.05, "xinput_four": 1.1, "P_per_L": 1.2, "G_per_L": 1.2, "U_per_R": 1.1, "read_ns": 100.0, "peak_MB": 16.0, "open_ms": 2.0}
 results = [json.load(open(path)) for path in sys.argv[1:]]
 
 def fmt(value, digits=0):
@@ -56,6 +56,15 @@ for result in results:
             ratio = case["U_ns"] / case["R_ns"] if case["R_ns"] else None
             row(case["case"], [fmt(case["U_ns"]), fmt(case["R_ns"]), fmt(ratio, 2),
                                str(case["reads"])])
+        if figures.get("xinput"):
+            row("XInput reader, frame reads", ["off ns", "on ns", "on/off", "XInput"])
+            for case in figures["xinput"]:
+                if case.get("on_ns") is None:
+                    row(case["case"], ["not run"])
+                    continue
+                ratio = case["on_ns"] / case["off_ns"] if case["off_ns"] else None
+                row(case["case"], [fmt(case["off_ns"]), fmt(case["on_ns"]), fmt(ratio, 3),
+                                   str(case["xinput_pads"])])
         opening = figures["open_ms"]
         row("opening the dialog (ms)", [])
         for name, ms in opening.items():
@@ -81,6 +90,10 @@ for result in results:
             (f"opening at most {GOALS['open_ms']:.0f} ms", max(native["open_ms"].values()),
              GOALS["open_ms"]),
         ]
+        for case in native.get("xinput", []):
+            goal = GOALS["xinput_four"] if case["xinput_pads"] else GOALS["xinput_none"]
+            checks.append((f"XInput reader, {case['case']}: at most {goal}",
+                           case["on_ns"] / case["off_ns"], goal))
         print("-- native goals")
         for text, value, goal in checks:
             verdict = "met" if value <= goal else "MISSED"
@@ -139,12 +152,14 @@ CASES = {"NothingNew": "nothing new", "NewKey": "a new key",
          "NewButtonOnLastPad": "a new button on the last pad",
          "EveryPadMoving": "every pad moving"}
 OPENINGS = {"NoConfigFile": "no config.sav", "WithConfigFile": "with config.sav"}
+XINPUT = {"NoXInputPad": "no XInput pad (4 pads)",
+          "FourXInputPads": "4 XInput pads, 4 DirectInput"}
 FRAMES = {"KeyboardPlayers": "five players on the keyboard",
           "PadPlayers": "five players on 16 pads"}
 
 runs = [run for run in json.load(open(os.path.join(work, "native.json")))["benchmarks"]
         if run.get("run_type", "iteration") == "iteration"]
-native = {"build": "native", "pads": 16, "capture": [], "frame": [], "open_ms": {},
+native = {"build": "native", "pads": 16, "capture": [], "frame": [], "xinput": [], "open_ms": {},
           "peak_MB": 0.0}
 repetitions = {}
 for run in runs:
@@ -157,6 +172,10 @@ for run in runs:
         repetitions.setdefault(case, []).append(
             {"case": FRAMES[case], "U_ns": run["U_ns"], "R_ns": run["R_ns"],
              "reads": int(run["reads"])})
+    elif family == "XInputReader":
+        repetitions.setdefault(case, []).append(
+            {"case": XINPUT[case], "off_ns": run["off_ns"], "on_ns": run["on_ns"],
+             "R_ns": run["off_ns"], "xinput_pads": int(run["xinput_pads"])})
     elif family == "OpenDialog":
         repetitions.setdefault(case, []).append(run["open_ms"])
     native["peak_MB"] = max(native["peak_MB"], run.get("peak_MB", 0.0))
@@ -177,6 +196,9 @@ for case in CASES:
 for case in FRAMES:
     if case in repetitions:
         native["frame"].append(least_disturbed(repetitions[case], ("U_ns", "R_ns")))
+for case in XINPUT:
+    if case in repetitions:
+        native["xinput"].append(least_disturbed(repetitions[case], ("off_ns", "on_ns")))
 
 result = {"commit": commit, "date": datetime.datetime.utcnow().strftime("%Y-%m-%d %H:%M UTC"),
           "native": native}

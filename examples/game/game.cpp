@@ -257,9 +257,11 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
     AppState.hMainWnd = hWnd;
 
     // One input system for the whole game; a failure has been shown, and the game still runs.
-    // Many pads report their D-pad as a hat; it then answers to the pad's directions.
+    // Many pads report their D-pad as a hat; it then answers to the pad's directions. Xbox-style
+    // pads are read through XInput: both triggers, and labels that say what is on the buttons.
     pGameInput = new CInput();
     pGameInput->bReadHat = true;
+    pGameInput->bReadXInput = true;
     pGameInput->Create("sample.cfg");
     // Bindings stay with their pads from one run to the next (config.pad beside config.sav).
     UsePadIdentityFile(pGameInput);

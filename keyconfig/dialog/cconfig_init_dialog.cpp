@@ -2,7 +2,7 @@
 // in effect as the dialog opens.
 #include "app/text_output.h"
 #include "keyconfig/dialog/cconfig.h"
-#include "keyconfig/texts/component_texts.h"
+#include "app/texts/component_texts.h"
 #include "res/resource.h"
 
 namespace {

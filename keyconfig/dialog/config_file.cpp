@@ -7,7 +7,7 @@
 #include "keyconfig/saved/config_image.h"
 #include "keyconfig/saved/config_paths.h"
 #include "keyconfig/saved/saved_config_read.h"
-#include "keyconfig/texts/component_texts.h"
+#include "app/texts/component_texts.h"
 #include "res/resource.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "keyconfig/saved/config_image.h"
 #include "keyconfig/saved/config_paths.h"
-#include "keyconfig/texts/component_texts.h"
+#include "app/texts/component_texts.h"
 #include "platform/platform.h"
 
 namespace {

@@ -40,6 +40,7 @@ void ResetPlatform() {
     ResetDebugOutput();
     ResetVirtualClock();
     ResetAnsiCodePage();
+    ResetLibraryLoader();
     ResetWindows();
     ResetFocus();
     ResetKeyState();
@@ -52,6 +53,7 @@ void ResetPlatform() {
     ResetIcons();
     ui::ResetUserInput();
     dinput::ResetDirectInput();
+    xinput::ResetXInput();
     ddraw::ResetDirectDraw();
 }
 

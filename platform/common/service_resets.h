@@ -14,6 +14,8 @@ void ResetDebugOutput();  // no traces; STANDIN_DEBUG_ECHO read again
 void ResetVirtualClock(); // virtual time at 0
 void ResetAnsiCodePage(); // code page 932, UI language Japanese
 
+void ResetLibraryLoader(); // no library loaded, no load asked for
+
 // User
 void ResetWindows(); // no windows
 void ResetFocus();
@@ -34,6 +36,13 @@ void ResetUserInput(); // Alt up
 namespace dinput {
 void ResetDirectInput();
 } // namespace dinput
+
+// XInput: all three libraries there, every user index empty, no queries counted; the count of
+// library references still held is kept for the driver to read (a program may keep XInput
+// loaded to its end, as the component does).
+namespace xinput {
+void ResetXInput();
+} // namespace xinput
 
 // DirectDraw: no flips recorded, FlipToGDISurface answers DD_OK; objects still alive are
 // reported as leaks and kept.

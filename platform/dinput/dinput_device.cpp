@@ -61,6 +61,10 @@ std::string WindowText(HWND window) {
     return text;
 }
 
+// The device setup class of HID devices, which DIPROP_GUIDANDPATH reports for a pad.
+constexpr GUID kHidClassGuid = {
+    0x745A17A0, 0x74D3, 0x11D0, {0xB6, 0xFE, 0x00, 0xA0, 0xC9, 0x0F, 0x57, 0xDA}};
+
 // A property header a device can read: present, with the header size of this version.
 bool ValidHeader(const DIPROPHEADER* header) {
     return header != nullptr && header->dwHeaderSize == sizeof(DIPROPHEADER);
@@ -150,6 +154,19 @@ public:
             if (!DeviceDword(*pdiph))
                 return EndCall(call, DIERR_INVALIDPARAM);
             reinterpret_cast<DIPROPDWORD*>(pdiph)->dwData = DIPROPAXISMODE_ABS;
+            return EndCall(call, DI_OK);
+        }
+        if (&rguidProp == &DIPROP_GUIDANDPATH && IsPad()) {
+            if (pdiph->dwSize != sizeof(DIPROPGUIDANDPATH) || pdiph->dwHow != DIPH_DEVICE ||
+                pdiph->dwObj != 0)
+                return EndCall(call, DIERR_INVALIDPARAM);
+            DIPROPGUIDANDPATH* property = reinterpret_cast<DIPROPGUIDANDPATH*>(pdiph);
+            property->guidClass = kHidClassGuid;
+            const std::string& path = TheWorld().pads[state.target.pad].devicePath;
+            std::size_t i = 0;
+            for (; i < path.size(); ++i)
+                property->wszPath[i] = WCHAR(static_cast<unsigned char>(path[i]));
+            property->wszPath[i] = 0;
             return EndCall(call, DI_OK);
         }
         ReportUnsupported("GetProperty",

@@ -61,6 +61,7 @@ int AddPad(bool installed, bool attached) {
     pad.productGuid = platform::dinput::DefaultPadProductGuid();
     pad.productName = "Virtual Pad";
     pad.instanceName = "Virtual Pad " + std::to_string(index + 1);
+    pad.devicePath = platform::dinput::DefaultPadDevicePath(index);
     TheWorld().pads.push_back(pad);
     return index;
 }
@@ -79,6 +80,13 @@ void SetPadInstance(int pad, const GUID& instance, const std::string& instanceNa
                            "pad " + std::to_string(owner) + " already has that instance GUID");
     record.instanceGuid = instance;
     record.instanceName = CheckedName(instanceName);
+}
+
+void SetPadDevicePath(int pad, const std::string& path) {
+    for (char c : path)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            RejectDriverMisuse("virtual devices", "a device path is ASCII");
+    PadAt(pad).devicePath = CheckedName(path);
 }
 
 void SetPadEnumerationOrder(const std::vector<int>& order) {

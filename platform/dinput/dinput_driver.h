@@ -138,6 +138,11 @@ GUID PadInstanceGuid(int pad);
 // characters; two pads never share an instance GUID.
 void SetPadProduct(int pad, const GUID& product, const std::string& productName);
 void SetPadInstance(int pad, const GUID& instance, const std::string& instanceName);
+// The device interface path that DIPROP_GUIDANDPATH reports (ASCII, fewer than MAX_PATH
+// characters); at first "\\?\hid#vid_5a1d&pid_c0de#1&0&0&000i#{...}" (i the pad's index in
+// hex), the path of a HID pad that XInput does not read. The path of an XInput pad's
+// DirectInput view holds "IG_" (Windows writes it in capitals, Wine in small letters).
+void SetPadDevicePath(int pad, const std::string& path);
 // EnumDevices reports the listed pads first, in this order, then the others in the order
 // they were added. ResetPlatform forgets the order.
 void SetPadEnumerationOrder(const std::vector<int>& order);

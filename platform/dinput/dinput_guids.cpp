@@ -1,5 +1,6 @@
 // The GUIDs, property identifiers and predefined data formats of DirectInput 7, and the
 // identities of the virtual pads.
+#include <cstdio>
 #include <string>
 
 #include "platform/dinput/dinput_world.h"
@@ -19,6 +20,7 @@ const GUID IID_IDirectInputDevice7A = {
 // are objects of their own, compared by address in the same way.
 const GUID STANDIN_DIPROP_AXISMODE = {2, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
 const GUID STANDIN_DIPROP_RANGE = {4, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
+const GUID STANDIN_DIPROP_GUIDANDPATH = {12, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
 
 // The predefined formats are recognised by identity; the stand-in takes no custom format.
 // The keyboard's object list is left out; the joystick's says where each object of the
@@ -66,6 +68,14 @@ GUID DefaultPadInstanceGuid(int pad) {
 
 GUID DefaultPadProductGuid() {
     return {0x5A1DC0DE, 0x7E57, 0x4D1B, {0xA0, 0xB1, 0x50, 0x41, 0x44, 0x00, 0x00, 0x00}};
+}
+
+std::string DefaultPadDevicePath(int pad) {
+    char path[96];
+    std::snprintf(path, sizeof path,
+                  "\\\\?\\hid#vid_5a1d&pid_c0de#1&0&0&%04x#{4d1e55b2-f16f-11cf-88cb-001111000030}",
+                  unsigned(pad));
+    return path;
 }
 
 int PadFromGuid(REFGUID guid) {

@@ -61,6 +61,8 @@ std::string PropertyName(REFGUID property) {
         return "DIPROP_RANGE";
     if (&property == &DIPROP_AXISMODE)
         return "DIPROP_AXISMODE";
+    if (&property == &DIPROP_GUIDANDPATH)
+        return "DIPROP_GUIDANDPATH";
     return "property " + GuidName(property);
 }
 

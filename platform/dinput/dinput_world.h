@@ -26,6 +26,7 @@ struct VirtualPad {
     GUID productGuid{};
     std::string productName;
     std::string instanceName;
+    std::string devicePath; // DIPROP_GUIDANDPATH's path (DefaultPadDevicePath at first)
     LONG rawX = driver::kPadAxisRawCentre;
     LONG rawY = driver::kPadAxisRawCentre;
     DWORD hat = driver::kPadHatCentred; // hat 0
@@ -68,6 +69,9 @@ bool PadExists(int pad);
 // the product GUID all pads share, "Virtual Pad" and "Virtual Pad i+1".
 GUID DefaultPadInstanceGuid(int pad);
 GUID DefaultPadProductGuid();
+// "\\?\hid#vid_5a1d&pid_c0de#1&0&0&000i#{4d1e55b2-f16f-11cf-88cb-001111000030}": a HID
+// device interface path of no XInput pad.
+std::string DefaultPadDevicePath(int pad);
 // The pads in the order EnumDevices reports them.
 std::vector<int> PadEnumerationOrder();
 // The pad whose instance GUID this is, or -1.

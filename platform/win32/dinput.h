@@ -58,8 +58,10 @@
 // Property identifiers; compared by identity, as on Windows.
 extern const GUID STANDIN_DIPROP_AXISMODE;
 extern const GUID STANDIN_DIPROP_RANGE;
+extern const GUID STANDIN_DIPROP_GUIDANDPATH;
 #define DIPROP_AXISMODE STANDIN_DIPROP_AXISMODE
 #define DIPROP_RANGE STANDIN_DIPROP_RANGE
+#define DIPROP_GUIDANDPATH STANDIN_DIPROP_GUIDANDPATH
 
 struct DIPROPHEADER {
     DWORD dwSize;
@@ -78,6 +80,12 @@ struct DIPROPRANGE {
     DIPROPHEADER diph;
     LONG lMin;
     LONG lMax;
+};
+// The device's class and its device interface path (read only, addressed to the device).
+struct DIPROPGUIDANDPATH {
+    DIPROPHEADER diph;
+    GUID guidClass;
+    WCHAR wszPath[MAX_PATH];
 };
 
 struct DIOBJECTDATAFORMAT {

@@ -88,6 +88,12 @@ DWORD WINAPI GetTickCount();
 #define RT_GROUP_ICON MAKEINTRESOURCEA(14)
 
 HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName);
+// Libraries loaded at run time: the stand-in holds the XInput libraries only (the test driver
+// in platform/xinput/xinput_driver.h says which are there).
+typedef INT_PTR(WINAPI* FARPROC)();
+HMODULE WINAPI LoadLibraryA(LPCSTR lpLibFileName);
+FARPROC WINAPI GetProcAddress(HMODULE hModule, LPCSTR lpProcName);
+BOOL WINAPI FreeLibrary(HMODULE hLibModule);
 HRSRC WINAPI FindResourceA(HMODULE hModule, LPCSTR lpName, LPCSTR lpType);
 HGLOBAL WINAPI LoadResource(HMODULE hModule, HRSRC hResInfo);
 LPVOID WINAPI LockResource(HGLOBAL hResData);

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "tests/configsav/configsav_fixture.h"
-#include "keyconfig/texts/component_texts.h"
+#include "app/texts/component_texts.h"
 #include "tools/configsav/commands.h"
 #include "tools/configsav/config_text.h"
 #include "tools/configsav/slot_text.h"

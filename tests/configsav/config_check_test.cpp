@@ -1,7 +1,7 @@
 // check's verdict: the loader's rules with its reasons, and warnings for values the loader
 // takes as stored that the dialog cannot show.
 #include "tests/configsav/configsav_fixture.h"
-#include "keyconfig/texts/component_texts.h"
+#include "app/texts/component_texts.h"
 #include "tools/configsav/config_check.h"
 
 namespace {

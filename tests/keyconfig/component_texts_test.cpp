@@ -5,7 +5,7 @@
 #include <string>
 
 #include "keyconfig/key_config_language.h"
-#include "keyconfig/texts/component_texts.h"
+#include "app/texts/component_texts.h"
 #include "platform/common/platform_reset.h"
 #include "platform/kernel/kernel_driver.h"
 

@@ -3,9 +3,11 @@
 # texts, and check the result from outside. Every wait is bounded; the harness's cleanup ends
 # the display and every process of the prefix on any exit.
 #
-# Needs E2E_PROBE, the window_probe.exe that lists windows and control texts.
+# Needs E2E_PROBE, the window_probe.exe that lists windows and control texts. A case that plays
+# game pads sets E2E_PADS=1 first (pads.sh).
 
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine/wine-env.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/pads.sh"
 
 E2E_PROGRAM=""
 E2E_RUN=0
@@ -36,6 +38,7 @@ e2e_init() {
     mkdir -p "$E2E_DIR/work"
     E2E_WORK=$E2E_DIR/work
     wine_init "$(wine_build_dir_of "$E2E_PROGRAM")"
+    [ "${E2E_PADS:-0}" = 0 ] || pads_setup
     wine_start_display
     wine_prepare_prefix N
 }

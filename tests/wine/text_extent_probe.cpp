@@ -10,7 +10,7 @@
 #include <initializer_list>
 
 #include "keyconfig/key_config_language.h"
-#include "keyconfig/texts/component_texts.h"
+#include "app/texts/component_texts.h"
 #include "res/resource.h"
 
 namespace {

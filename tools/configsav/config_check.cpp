@@ -1,7 +1,7 @@
 // The checks behind check: the loader's own inspection of the bytes, then the values.
 #include "tools/configsav/config_check.h"
 
-#include "keyconfig/texts/component_texts.h"
+#include "app/texts/component_texts.h"
 #include "tools/configsav/config_text.h"
 #include "tools/configsav/conflict_text.h"
 #include "tools/configsav/text_encoding.h"

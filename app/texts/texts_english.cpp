@@ -1,6 +1,6 @@
 // The component's texts in English. Key names stay within 12 characters (KEY_NAME_SIZE) and
 // follow DirectInput's key constants, as the other key names do.
-#include "keyconfig/texts/component_texts.h"
+#include "app/texts/component_texts.h"
 
 ComponentTextTable ENGLISH_TEXTS = {
     "Setting 1",
@@ -49,4 +49,16 @@ ComponentTextTable ENGLISH_TEXTS = {
     "Warning: %1 is bound twice in setting %2",
     "Warning: %1 is %2 of player %3 and %4 of player %5",
     "Warning: players %1 and %2 share setting %3",
+    "A",
+    "B",
+    "X",
+    "Y",
+    "LB",
+    "RB",
+    "Back",
+    "Start",
+    "LS",
+    "RS",
+    "LT",
+    "RT",
 };

@@ -56,6 +56,19 @@ enum ComponentTextId {
     COMPONENT_TEXT_CONFLICT_SLOTS,          // %1 the input, %2 the setting
     COMPONENT_TEXT_CONFLICT_PLAYERS,        // %1 the input, %2 %4 its slots, %3 %5 the players
     COMPONENT_TEXT_CONFLICT_SHARED_SETTING, // %1 %2 the players, %3 the setting
+    // What is printed on an XInput pad's buttons, codes 0 to 11 (after "PAD1:").
+    COMPONENT_TEXT_XINPUT_A,
+    COMPONENT_TEXT_XINPUT_B,
+    COMPONENT_TEXT_XINPUT_X,
+    COMPONENT_TEXT_XINPUT_Y,
+    COMPONENT_TEXT_XINPUT_LB,
+    COMPONENT_TEXT_XINPUT_RB,
+    COMPONENT_TEXT_XINPUT_BACK,
+    COMPONENT_TEXT_XINPUT_START,
+    COMPONENT_TEXT_XINPUT_LS,
+    COMPONENT_TEXT_XINPUT_RS,
+    COMPONENT_TEXT_XINPUT_LT,
+    COMPONENT_TEXT_XINPUT_RT,
     COMPONENT_TEXT_COUNT
 };
 
@@ -64,7 +77,7 @@ using ComponentTextTable = const char* const[COMPONENT_TEXT_COUNT];
 extern ComponentTextTable JAPANESE_TEXTS;
 extern ComponentTextTable ENGLISH_TEXTS;
 
-// The text of an id in the language in effect (GetKeyConfigLanguage); the empty text for an
+// The text of an id in the language in effect (TextLanguageInEffect); the empty text for an
 // id outside the table.
 const char* ComponentText(ComponentTextId id);
 

@@ -1,5 +1,5 @@
 // The component's texts in Japanese, as Shift-JIS bytes.
-#include "keyconfig/texts/component_texts.h"
+#include "app/texts/component_texts.h"
 
 ComponentTextTable JAPANESE_TEXTS = {
     "設定１",
@@ -48,4 +48,17 @@ ComponentTextTable JAPANESE_TEXTS = {
     "警告：%1が設定%2に二度割り当てられています",
     "警告：%1はプレイヤー%3の%2とプレイヤー%5の%4です",
     "警告：プレイヤー%1とプレイヤー%2が設定%3を共有しています",
+    // The names printed on the pad, as in every language.
+    "A",
+    "B",
+    "X",
+    "Y",
+    "LB",
+    "RB",
+    "Back",
+    "Start",
+    "LS",
+    "RS",
+    "LT",
+    "RT",
 };
