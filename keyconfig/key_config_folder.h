@@ -3,7 +3,7 @@
 // user's application data. The dialog, LoadKeyConfig and SaveKeyConfig all use it.
 #pragma once
 
-#include "platform/platform.h"
+#include "../platform/platform.h"
 
 // Names the folder (an existing one: it is not created), absolute or relative to the current
 // directory at the time of each load and save; null or "" is the current directory again. The
