@@ -57,6 +57,13 @@ BOOL ShowControlText(HWND hDlg, int controlId, const char* pszText) {
     return SetDlgItemTextW(hDlg, controlId, text.Get());
 }
 
+BOOL ShowWindowText(HWND hWnd, const char* pszText) {
+    if (TextsGoOutAsAnsi())
+        return SetWindowTextA(hWnd, pszText);
+    CWideText text(pszText);
+    return SetWindowTextW(hWnd, text.Get());
+}
+
 void InsertTabText(HWND hTab, int index, const char* pszText) {
     if (TextsGoOutAsAnsi()) {
         TCITEMA item = {};

@@ -19,6 +19,9 @@ INT_PTR ShowTextDialog(HINSTANCE hInstance, int templateId, HWND hParent, DLGPRO
 // to 255 bytes.
 BOOL ShowControlText(HWND hDlg, int controlId, const char* pszText);
 
+// A window's own text, such as a dialog's caption (SetWindowTextA or W).
+BOOL ShowWindowText(HWND hWnd, const char* pszText);
+
 // Tab `index` of a tab control, item `index` of a combo box, with their texts.
 void InsertTabText(HWND hTab, int index, const char* pszText);
 void InsertComboText(HWND hCombo, int index, const char* pszText);
