@@ -63,6 +63,13 @@ BOOL ShowControlTextWide(HWND hDlg, int controlId, const char* pszText, LPCWSTR 
     return SetDlgItemTextW(hDlg, controlId, pszWide);
 }
 
+BOOL ShowWindowText(HWND hWnd, const char* pszText) {
+    if (TextsGoOutAsAnsi())
+        return SetWindowTextA(hWnd, pszText);
+    CWideText text(pszText);
+    return SetWindowTextW(hWnd, text.Get());
+}
+
 void InsertTabText(HWND hTab, int index, const char* pszText) {
     if (TextsGoOutAsAnsi()) {
         TCITEMA item = {};

@@ -24,6 +24,9 @@ BOOL ShowControlText(HWND hDlg, int controlId, const char* pszText);
 // Shift-JIS form, through SetDlgItemTextA where texts go out as ANSI.
 BOOL ShowControlTextWide(HWND hDlg, int controlId, const char* pszText, LPCWSTR pszWide);
 
+// A window's own text, such as a dialog's caption (SetWindowTextA or W).
+BOOL ShowWindowText(HWND hWnd, const char* pszText);
+
 // Tab `index` of a tab control, item `index` of a combo box, with their texts.
 void InsertTabText(HWND hTab, int index, const char* pszText);
 void InsertComboText(HWND hCombo, int index, const char* pszText);

@@ -53,3 +53,9 @@ void RunKeyConfigDialog(KeyAssignTable* tableOut, PlayerSettingMap* mapOut, HWND
                         CInput* pInput) {
     RunKeyConfigDialog(tableOut, mapOut, hParent, pInput, SharedTablePads());
 }
+
+KeyConfigDialogResult RunKeyConfigDialogWithResult(KeyAssignTable* tableOut,
+                                                   PlayerSettingMap* mapOut, HWND hParent,
+                                                   CInput* pInput) {
+    return RunKeyConfigDialogWithResult(tableOut, mapOut, hParent, pInput, SharedTablePads());
+}

@@ -38,3 +38,9 @@ KeyConfigDialogResult RunKeyConfigDialogWithResult(KeyAssignTable* tableOut,
 // null tableOut, mapOut or pInput.
 void RunKeyConfigDialog(KeyAssignTable* tableOut, PlayerSettingMap* mapOut, HWND hParent,
                         CInput* pInput);
+
+// RunKeyConfigDialogWithResult with the same shared TablePads, for a game that keeps one
+// table. Null tableOut, mapOut or pInput: KEYCONFIG_DIALOG_NOT_SHOWN and nothing done.
+KeyConfigDialogResult RunKeyConfigDialogWithResult(KeyAssignTable* tableOut,
+                                                   PlayerSettingMap* mapOut, HWND hParent,
+                                                   CInput* pInput);

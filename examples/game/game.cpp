@@ -7,7 +7,7 @@
 // --config-folder DIR keeps config.sav and config.pad in DIR instead of the current directory
 // (any name: the command line is read as UTF-16).
 // The component and the game speak the player's language (game_texts.h) unless --english or
-// --japanese chooses one.
+// --japanese chooses one. --own-caption gives the dialog the game's own caption and icon.
 #include <cstring>
 #include <cwchar>
 #include <string>
@@ -15,6 +15,7 @@
 #include "app/app_state.h"
 #include "input/cinput.h"
 #include "keyconfig/assign_label.h"
+#include "keyconfig/key_config_dialog_caption.h"
 #include "keyconfig/key_config_folder.h"
 #include "keyconfig/key_config_language.h"
 #include "keyconfig/key_config_texts.h"
@@ -228,6 +229,13 @@ int LanguageArgument() {
     return KEYCONFIG_LANGUAGE_USER;
 }
 
+bool HasArgument(const char* pszName) {
+    for (int i = 1; i < __argc; ++i)
+        if (std::strcmp(__argv[i], pszName) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
@@ -255,6 +263,11 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
     if (hWnd == nullptr)
         return 1;
     AppState.hMainWnd = hWnd;
+    if (HasArgument("--own-caption")) {
+        // The game's name and icon on the dialog, in the language chosen above.
+        SetKeyConfigDialogCaption(GameTextForComponent(GameText(GAMETEXT_DIALOG_CAPTION)).c_str());
+        SetKeyConfigDialogIcon(wc.hIcon);
+    }
 
     // One input system for the whole game; a failure has been shown, and the game still runs.
     // Many pads report their D-pad as a hat; it then answers to the pad's directions. Xbox-style

@@ -28,6 +28,7 @@ const wchar_t* const kEnglish[] = {
     L"Press the new input for %1 (Esc clears it)",
     L"No input: %1 is unchanged",
     L"Tab: next  Enter: set  F2: save  F3: back",
+    L"Keyconfig example game: keys",
 };
 
 const wchar_t* const kJapanese[] = {
@@ -48,6 +49,7 @@ const wchar_t* const kJapanese[] = {
     L"%1の新しい入力を押してください（Escで解除）",
     L"入力がないので、%1はそのままです",
     L"Tab：次へ　Enter：設定　F2：保存　F3：戻る",
+    L"キーコンフィグ サンプルゲーム：キー設定",
 };
 
 static_assert(std::size(kEnglish) == GAMETEXT_COUNT, "an English text for every id");
@@ -71,6 +73,16 @@ std::wstring GameText(GameTextId id, std::initializer_list<std::wstring> args) {
         }
     }
     return text;
+}
+
+std::string GameTextForComponent(const std::wstring& text) {
+    int length = WideCharToMultiByte(932, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    if (length <= 1)
+        return std::string();
+    std::string bytes(std::size_t(length), '\0');
+    WideCharToMultiByte(932, 0, text.c_str(), -1, &bytes[0], length, nullptr, nullptr);
+    bytes.resize(std::size_t(length - 1));
+    return bytes;
 }
 
 std::wstring ComponentWide(const char* pszText) {

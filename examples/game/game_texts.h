@@ -27,6 +27,7 @@ enum GameTextId {
     GAMETEXT_REBIND_PRESS,    // %1 the slot
     GAMETEXT_REBIND_NO_INPUT, // %1 the slot
     GAMETEXT_REBIND_HINT,
+    GAMETEXT_DIALOG_CAPTION, // the dialog's caption with --own-caption
     GAMETEXT_COUNT
 };
 
@@ -35,6 +36,9 @@ std::wstring GameText(GameTextId id, std::initializer_list<std::wstring> args = 
 
 // A text of the component (code page 932 bytes) as UTF-16.
 std::wstring ComponentWide(const char* pszText);
+
+// A text as the component takes it (code page 932 bytes); a character 932 lacks becomes '?'.
+std::string GameTextForComponent(const std::wstring& text);
 
 // Shows a text in the window's control `id`.
 void ShowGameText(HWND hWnd, int id, const std::wstring& text);

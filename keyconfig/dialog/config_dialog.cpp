@@ -3,7 +3,9 @@
 #include "keyconfig/dialog/config_dialog.h"
 
 #include "app/app_state.h"
+#include "app/text_output.h"
 #include "keyconfig/dialog/cconfig.h"
+#include "keyconfig/dialog/dialog_caption.h"
 #include "res/resource.h"
 
 namespace {
@@ -15,8 +17,16 @@ void StartUp(CConfig& config, HWND hDlg) {
     config.InitDialog(hDlg);
     SetTimer(hDlg, IDT_CAPTURE, 10, nullptr);
     config.RefreshLabels(0);
-    HICON hIcon = LoadIconA(AppState.hInstance, MAKEINTRESOURCEA(IDI_APP));
-    PostMessageA(hDlg, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hIcon));
+    if (ChosenDialogCaption() != nullptr)
+        ShowWindowText(hDlg, ChosenDialogCaption());
+    if (HICON hGameIcon = ChosenDialogIcon()) {
+        // The game's icon in the caption (the small one) and in the task switcher.
+        PostMessageA(hDlg, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hGameIcon));
+        PostMessageA(hDlg, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hGameIcon));
+    } else {
+        HICON hIcon = LoadIconA(AppState.hInstance, MAKEINTRESOURCEA(IDI_APP));
+        PostMessageA(hDlg, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hIcon));
+    }
     OutputDebugStringA("ダイアログボックスの初期化完了\n");
 }
 

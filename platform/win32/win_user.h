@@ -190,6 +190,7 @@ BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce);
 #define MB_DEFMASK 0x00000F00L
 
 // Icons
+#define ICON_SMALL 0
 #define ICON_BIG 1
 
 // Window data

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The configsav program as a user runs it, in a fresh folder: write from a hand-written text,
 # print, check, print --json, write again from print's text, and the failures with their exit
-# codes. Natively, or under Wine for the Windows build (output then in the console's code page,
-# since it goes to a file); write takes the text in UTF-8 or Shift-JIS alike.
-#   cli_cases.sh native|wine PROGRAM
+# codes. Natively, or under Wine for the Windows build, under a Japanese or an English locale:
+# output into a file is UTF-8 under both, write takes the text in UTF-8 or Shift-JIS alike, and
+# the loader's reasons are in the locale's language.
+#   cli_cases.sh native|wine PROGRAM [LOCALE]   (LOCALE: ja_JP.UTF-8 unless given)
 set -euo pipefail
 mode=$1
 program=$(realpath "$2")
-# Byte-wise text tools: print's texts may be Shift-JIS.
+locale=${3:-ja_JP.UTF-8}
+# Byte-wise text tools: the texts written for write may be Shift-JIS.
 export LC_ALL=C
 work=$(mktemp -d "${TMPDIR:-/tmp}/configsav-cli.XXXXXX")
 
@@ -17,11 +19,13 @@ if [ "$mode" = wine ]; then
     trap 'rm -rf "$work"; wine_cleanup' EXIT
     wine_start_display
     wine_prepare_prefix N
-    encode() { iconv -f UTF-8 -t CP932; }
 else
     trap 'rm -rf "$work"' EXIT
-    encode() { cat; }
 fi
+case $locale in
+ja*) format_text='予期しないファイル形式です。' ;;
+*) format_text='The save file is not in the expected format.' ;;
+esac
 cd "$work"
 
 fail() {
@@ -36,14 +40,14 @@ fail() {
 run() {
     status=0
     if [ "$mode" = wine ]; then
-        env LC_ALL=ja_JP.UTF-8 timeout -k 5 120 wine "$program" "$@" >out.raw 2>err.raw {WINE_LOCK_FD}>&- &
+        env LC_ALL="$locale" timeout -k 5 120 wine "$program" "$@" >out.raw 2>err.raw {WINE_LOCK_FD}>&- &
         wine_background $!
         wait $! || status=$?
         tr -d '\r' <out.raw >out
         tr -d '\r' <err.raw >err
         rm -f out.raw err.raw
     else
-        "$program" "$@" >out 2>err || status=$?
+        env LC_ALL="$locale" "$program" "$@" >out 2>err || status=$?
     fi
 }
 
@@ -83,7 +87,7 @@ expect_status 0 "write makes config.sav from a hand-written text"
 
 run print config.sav
 expect_status 0 "print"
-[ "$(sed -n 2p out)" = "$(printf '  Up       ↑' | encode)" ] || fail "print's Up line: $(sed -n 2p out | od -c)"
+[ "$(sed -n 2p out)" = '  Up       ↑' ] || fail "print's Up line: $(sed -n 2p out | od -c)"
 [ "$(sed -n 27p out)" = "  Button4  PAD1:Btn[4]" ] || fail "print's line 27: $(sed -n 27p out)"
 [ "$(wc -l <out)" -eq 86 ] || fail "print wrote $(wc -l <out) lines"
 cp out printed.txt
@@ -92,14 +96,10 @@ run write printed.txt again.sav
 expect_status 0 "write from print's text"
 cmp config.sav again.sav || fail "print then write changed the bytes"
 
-# print's text as an editor saves it: UTF-8 with or without a byte-order mark, or Shift-JIS.
-if [ "$mode" = wine ]; then
-    iconv -f CP932 -t UTF-8 printed.txt >utf8.txt
-    cp printed.txt sjis.txt
-else
-    cp printed.txt utf8.txt
-    iconv -f UTF-8 -t CP932 printed.txt >sjis.txt
-fi
+# print's text as an editor saves it: UTF-8 with or without a byte-order mark, or Shift-JIS
+# (as the Windows build wrote it into a file on a Japanese system before).
+cp printed.txt utf8.txt
+iconv -f UTF-8 -t CP932 printed.txt >sjis.txt
 { printf '\xEF\xBB\xBF' && cat utf8.txt; } >bom.txt
 for text in utf8.txt bom.txt sjis.txt; do
     run write "$text" from_text.sav
@@ -110,7 +110,7 @@ done
 sed '2s/.*/  Up  ↑↑/' utf8.txt >unknown.txt
 run write unknown.txt from_text.sav
 expect_status 1 "write from a UTF-8 text with an unknown name"
-[ "$(cat err)" = "$(printf 'unknown.txt:2: unknown key name "↑↑"' | encode)" ] || fail "write's error: $(od -c err | head)"
+[ "$(cat err)" = 'unknown.txt:2: unknown key name "↑↑"' ] || fail "write's error: $(od -c err | head)"
 rm -f utf8.txt bom.txt sjis.txt unknown.txt from_text.sav
 
 run check config.sav
@@ -137,7 +137,7 @@ PY
 head -c 300 config.sav >short.sav
 run check short.sav
 expect_status 1 "check of a cut file"
-grep -qF "short.sav: rejected: $(printf '予期しないファイル形式です。' | encode)" out || fail "check's reason"
+grep -qF "short.sav: rejected: $format_text (" out || fail "check's reason"
 
 run print short.sav
 expect_status 1 "print of a cut file"

@@ -3,6 +3,7 @@
 #include "tests/configsav/configsav_fixture.h"
 #include "app/texts/component_texts.h"
 #include "tools/configsav/config_check.h"
+#include "tools/configsav/message_texts.h"
 
 namespace {
 
@@ -80,6 +81,49 @@ TEST(ConfigCheck, AFileThatCannotBeReadIsTheLoadersReadFailure) {
     EXPECT_EQ(
         RejectionText(check, 308).find(Shown(JAPANESE_TEXTS[COMPONENT_TEXT_CONFIG_READ_FAILED])),
         0u);
+}
+
+TEST(ConfigCheck, TheReasonIsInTheUsersLanguage) {
+    struct LanguageCase {
+        KeyConfigLanguage language;
+        const ComponentTextTable& texts;
+    };
+    const LanguageCase cases[] = {{KEYCONFIG_LANGUAGE_ENGLISH, ENGLISH_TEXTS},
+                                  {KEYCONFIG_LANGUAGE_JAPANESE, JAPANESE_TEXTS}};
+    for (const LanguageCase& c : cases) {
+        SCOPED_TRACE(c.language);
+        SetMessageLanguage(c.language);
+        ConfigCheck cut = CheckConfigBytes(Text("R8_CONFIG_SAVE"), false);
+        EXPECT_EQ(RejectionText(cut, 14).find(Shown(c.texts[COMPONENT_TEXT_CONFIG_FORMAT])), 0u);
+        ConfigCheck unread = CheckConfigBytes(ImageOf(DefaultTable(), DEFAULT_MAP), true);
+        EXPECT_EQ(
+            RejectionText(unread, 308).find(Shown(c.texts[COMPONENT_TEXT_CONFIG_READ_FAILED])), 0u);
+    }
+    SetMessageLanguage(KEYCONFIG_LANGUAGE_JAPANESE);
+}
+
+TEST(ConfigCheck, TheUsersLanguageComesFromTheFirstLocaleVariableSet) {
+    struct LocaleCase {
+        const char* pszLcAll;
+        const char* pszLcMessages;
+        const char* pszLang;
+        KeyConfigLanguage language;
+    };
+    const LocaleCase cases[] = {
+        {nullptr, nullptr, nullptr, KEYCONFIG_LANGUAGE_ENGLISH},
+        {nullptr, nullptr, "ja_JP.UTF-8", KEYCONFIG_LANGUAGE_JAPANESE},
+        {nullptr, nullptr, "en_GB.UTF-8", KEYCONFIG_LANGUAGE_ENGLISH},
+        {nullptr, "ja_JP.eucJP", "en_US.UTF-8", KEYCONFIG_LANGUAGE_JAPANESE},
+        {"C", "ja_JP.UTF-8", "ja_JP.UTF-8", KEYCONFIG_LANGUAGE_ENGLISH},
+        {"", "", "ja", KEYCONFIG_LANGUAGE_JAPANESE}, // an empty variable counts as not set
+        {"ja_JP.UTF-8", "C", "C", KEYCONFIG_LANGUAGE_JAPANESE},
+    };
+    for (const LocaleCase& c : cases) {
+        SCOPED_TRACE(std::string(c.pszLcAll ? c.pszLcAll : "-") + " " +
+                     (c.pszLcMessages ? c.pszLcMessages : "-") + " " +
+                     (c.pszLang ? c.pszLang : "-"));
+        EXPECT_EQ(LanguageOfLocale(c.pszLcAll, c.pszLcMessages, c.pszLang), c.language);
+    }
 }
 
 struct ValueCase {

@@ -103,6 +103,34 @@ TEST(SlotText, APairAloneOrBesideItsOwnLabelGivesThePair) {
     }
 }
 
+// The English dialog's words for the keys named in a language read as those keys; print keeps
+// the Japanese names, the same on every system.
+TEST(SlotText, TheEnglishWordsOfTheLanguageKeysReadAsTheirKeys) {
+    const struct {
+        const char* pszText;
+        int16_t code;
+        const char* pszPrinted;
+    } cases[] = {
+        {"Kana", 112, "かな"},
+        {"Convert", 121, "変換"},
+        {"NoConvert", 123, "無変換"},
+        {"Kanji", 148, "半角/全角"},
+        {"Kanji  (-1 148)", 148, "半角/全角"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszText);
+        KeyAssign read{7, 7};
+        std::string error;
+        ASSERT_TRUE(ParseSlotText(c.pszText, &read, &error)) << error;
+        EXPECT_EQ(read, (KeyAssign{KEYASSIGN_KEYBOARD, c.code}));
+        EXPECT_EQ(FormatSlotText(read), Shown(c.pszPrinted));
+    }
+    KeyAssign read{7, 7};
+    std::string error;
+    EXPECT_FALSE(ParseSlotText("Kana  (-1 148)", &read, &error)) << "the word of another key";
+    EXPECT_FALSE(ParseSlotText("kana", &read, &error)) << "case-sensitive as every name";
+}
+
 struct RejectedCase {
     const char* pszText;
     const char* pszReason;

@@ -90,6 +90,21 @@ const NullCall kNothingChanges[] = {
      [](NullArguments& t) { RunKeyConfigDialog(&t.table, nullptr, nullptr, &t.input, &t.pads); }},
     {"RunKeyConfigDialog_NullInputSystem_WithPads",
      [](NullArguments& t) { RunKeyConfigDialog(&t.table, &t.map, nullptr, nullptr, &t.pads); }},
+    {"RunKeyConfigDialogWithResult_NullTable",
+     [](NullArguments& t) {
+         EXPECT_EQ(RunKeyConfigDialogWithResult(nullptr, &t.map, nullptr, &t.input),
+                   KEYCONFIG_DIALOG_NOT_SHOWN);
+     }},
+    {"RunKeyConfigDialogWithResult_NullMap",
+     [](NullArguments& t) {
+         EXPECT_EQ(RunKeyConfigDialogWithResult(&t.table, nullptr, nullptr, &t.input),
+                   KEYCONFIG_DIALOG_NOT_SHOWN);
+     }},
+    {"RunKeyConfigDialogWithResult_NullInputSystem",
+     [](NullArguments& t) {
+         EXPECT_EQ(RunKeyConfigDialogWithResult(&t.table, &t.map, nullptr, nullptr),
+                   KEYCONFIG_DIALOG_NOT_SHOWN);
+     }},
     {"LoadKeyConfig_NullTable",
      [](NullArguments& t) {
          KeyConfigLoad load;

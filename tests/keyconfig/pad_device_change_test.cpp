@@ -129,6 +129,29 @@ TEST_F(DeviceChange, WhileTheDialogIsOpenTheChangeWaitsForItsEnd) {
     EXPECT_TRUE(driver::MessageBoxesShown().empty());
 }
 
+// The short form with a result hands out how the player left and, like RunKeyConfigDialog's,
+// applies the change the short forms' shared pads held while it ran.
+TEST_F(DeviceChange, TheShortFormWithAResultAppliesTheChangeHeldInTheSharedPads) {
+    KeyAssignTable gameTable = DefaultTable();
+    ASSERT_TRUE(input.Create(nullptr));
+    scenario
+        .Do([&] {
+            driver::DetachPad(pad);
+            EXPECT_FALSE(RebuildInputAfterDeviceChange(&input, &gameTable));
+        })
+        .Click(IDB_OK);
+    KeyConfigDialogResult result = KEYCONFIG_DIALOG_NOT_SHOWN;
+    scenario.Run(
+        [&] { result = RunKeyConfigDialogWithResult(&tableOut, &mapOut, nullptr, &input); });
+    EXPECT_EQ(result, KEYCONFIG_DIALOG_OK_SAVED);
+    EXPECT_EQ(input.GetPadCount(), 1u) << "rebuilt once the dialog ended";
+    EXPECT_EQ(PadOf(tableOut, 3), 0) << "the stick first";
+    EXPECT_EQ(PadOf(tableOut, 2), 1);
+    EXPECT_FALSE(SharedTablePads()->bChangeHeld);
+    EXPECT_EQ(RunKeyConfigDialogWithResult(&tableOut, nullptr, nullptr, &input),
+              KEYCONFIG_DIALOG_NOT_SHOWN);
+}
+
 TEST_F(DeviceChange, TheGamesOwnPadsHoldTheChangeForTheDialogGivenThem) {
     ASSERT_TRUE(input.Create(nullptr));
     KeyAssignTable gameTable = DefaultTable();

@@ -132,15 +132,10 @@ e2e_menus() {
     iconv -f CP932 -t UTF-8 "$out" | tr -d '\r'
 }
 
-# e2e_expect_icon GROUP FILE.ico: the program's icon GROUP, as LoadIcon finds it under the
-# locale in effect and as window_probe draws it on white, has the pixels of the one image of
-# FILE.ico (8 bits per pixel, its AND mask drawn white).
-e2e_expect_icon() {
-    local group=$1 ico=$2 out=$E2E_DIR/icon-pixels.txt expected
-    (cd "$(dirname "$E2E_PROGRAM")" &&
-        wine_run 30 "$out" "$E2E_PROBE" --icon-pixels "$(basename "$E2E_PROGRAM")" "$group") ||
-        e2e_fail "window_probe --icon-pixels $group failed: $(cat "$out")"
-    expected=$(python3 - "$ico" <<'PY'
+# ico_pixels FILE.ico: the one image of FILE.ico (32 x 32, 8 bits per pixel) as window_probe
+# prints a drawn icon, its AND mask drawn white.
+ico_pixels() {
+    python3 - "$1" <<'PY'
 import struct, sys
 data = open(sys.argv[1], "rb").read()
 width, height, _, _, _, bits, size, at = struct.unpack("<BBBBHHII", data[6:22])
@@ -158,10 +153,45 @@ for y in range(32):
         words.append("FFFFFF" if masked else "%02X%02X%02X" % (r, g, b))
     print(" ".join(words))
 PY
-)
-    [ "$(tr -d '\r' <"$out")" = "$expected" ] ||
+}
+
+# e2e_expect_icon GROUP FILE.ico: the program's icon GROUP, as LoadIcon finds it under the
+# locale in effect and as window_probe draws it on white, has the pixels of FILE.ico.
+e2e_expect_icon() {
+    local group=$1 ico=$2 out=$E2E_DIR/icon-pixels.txt
+    (cd "$(dirname "$E2E_PROGRAM")" &&
+        wine_run 30 "$out" "$E2E_PROBE" --icon-pixels "$(basename "$E2E_PROGRAM")" "$group") ||
+        e2e_fail "window_probe --icon-pixels $group failed: $(cat "$out")"
+    [ "$(tr -d '\r' <"$out")" = "$(ico_pixels "$ico")" ] ||
         e2e_fail "icon $group does not draw $(basename "$ico") under LC_ALL=${WINE_LOCALE:-ja_JP.UTF-8} (drawn: $out)"
     e2e_step "ok: icon $group draws $(basename "$ico") under LC_ALL=${WINE_LOCALE:-ja_JP.UTF-8}"
+}
+
+# e2e_expect_window_icon CAPTION FILE.ico: the 32 x 32 icon that the X window with that caption
+# carries for the desktop (_NET_WM_ICON, which Wine sets from the window's WM_SETICON icons),
+# its transparent pixels drawn white, has the pixels of FILE.ico. (Wine answers WM_GETICON
+# with null to another process, so window_probe cannot ask the window itself.)
+e2e_expect_window_icon() {
+    local window shown
+    window=$(e2e_find_window "$1")
+    [ -n "$window" ] || e2e_fail "no X window \"$1\""
+    shown=$(xprop -id "$window" -notype 32c _NET_WM_ICON | python3 -c '
+import sys
+text = sys.stdin.read()
+numbers = [int(n) for n in text.split("=", 1)[1].replace(",", " ").split()] if "=" in text else []
+while numbers:
+    width, height = numbers[0], numbers[1]
+    pixels, numbers = numbers[2:2 + width * height], numbers[2 + width * height:]
+    if (width, height) == (32, 32):
+        for y in range(32):
+            print(" ".join("FFFFFF" if p >> 24 == 0 else "%06X" % (p & 0xFFFFFF)
+                           for p in pixels[32 * y:32 * y + 32]))
+        break
+')
+    [ -n "$shown" ] || e2e_fail "the X window \"$1\" carries no 32 x 32 icon"
+    [ "$shown" = "$(ico_pixels "$2")" ] ||
+        e2e_fail "the icon of \"$1\" is not $(basename "$2"): $shown"
+    e2e_step "ok: the icon of \"$1\" is $(basename "$2")"
 }
 
 # e2e_keys KEY...: X key presses (xdotool key names), each held long enough for a 10 ms poll.

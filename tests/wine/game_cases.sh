@@ -31,6 +31,9 @@
 #                 show Z, Y, A, Q in the dialog and then in the game (whose Button 1, the key
 #                 beside Tab's row, reads A or Q) and its rebinding screen; config.sav holds the
 #                 keys' scan codes
+#   own_caption   --own-caption: F1's dialog shows the game's caption (the locale's language,
+#                 then the other one, forced) and the game's icon; without the option the
+#                 template's caption and the component's icon
 #   config_folder --config-folder "my saves": the rebinding screen saves there and a restart
 #                 with the folder loads it; the current directory gets no file, and a start
 #                 without the option keeps using it
@@ -80,6 +83,7 @@ game_texts() {
     case $1 in
     english)
         game="Keyconfig example game" dialog="VQ Key Config"
+        own_caption="Keyconfig example game: keys"
         no_file="No config.sav: the default bindings apply." loaded="config.sav loaded."
         rejected="Unexpected file format. The default bindings apply."
         from_dialog="Bindings from the key configuration"
@@ -92,6 +96,7 @@ game_texts() {
         ;;
     japanese)
         game="キーコンフィグ サンプルゲーム" dialog="VQ キーコンフィグ"
+        own_caption="キーコンフィグ サンプルゲーム：キー設定"
         no_file="config.savがないので、初期設定を使います。" loaded="config.savを読み込みました。"
         rejected="予期しないファイル形式です。初期設定を使います。"
         from_dialog="キー設定の割り当てを使います"
@@ -535,6 +540,34 @@ case_unicode_folder() {
     expect_player1_slots "${SAVED_SLOTS[@]}"
     e2e_keys Escape
     e2e_wait_exit
+}
+
+# The dialog's caption and icon in the game run with ARGS: CAPTION and the .ico file ICON.
+expect_dialog_look() {
+    local args=$1 caption=$2 icon=$3
+    E2E_ARGS=$args e2e_start
+    e2e_wait_window "$game" >/dev/null
+    e2e_keys F1
+    e2e_wait_window "$caption" >/dev/null
+    e2e_list # the caption as the window holds it, besides the X window's name
+    e2e_top_field "$caption" hwnd >/dev/null || e2e_fail "window_probe lists no \"$caption\""
+    e2e_expect_window_icon "$caption" "$icon"
+    e2e_keys Escape
+    expect_game $IDC_LOAD_STATUS "$from_dialog"
+    e2e_click "$game" $IDC_HINT # the X focus back to the game
+    e2e_keys Escape
+    e2e_wait_exit
+}
+
+case_own_caption() {
+    local own other=japanese icon=$source_dir/examples/game/game.ico
+    own=$(locale_language)
+    [ "$own" = english ] || other=english
+    game_texts "$own"
+    expect_dialog_look "" "$dialog" "$source_dir/res/app.ico"
+    expect_dialog_look --own-caption "$own_caption" "$icon"
+    game_texts "$other"
+    expect_dialog_look "--own-caption --$other" "$own_caption" "$icon"
 }
 
 name=$1

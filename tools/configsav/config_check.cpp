@@ -1,9 +1,9 @@
 // The checks behind check: the loader's own inspection of the bytes, then the values.
 #include "tools/configsav/config_check.h"
 
-#include "app/texts/component_texts.h"
 #include "tools/configsav/config_text.h"
 #include "tools/configsav/conflict_text.h"
+#include "tools/configsav/message_texts.h"
 #include "tools/configsav/text_encoding.h"
 #include "tools/configsav/slot_text.h"
 
@@ -95,7 +95,7 @@ bool ConfigLoads(const ConfigCheck& check) {
 
 std::string RejectionText(const ConfigCheck& check, std::size_t size) {
     if (check.bReadFailed)
-        return ShiftJisToUtf8(ComponentText(COMPONENT_TEXT_CONFIG_READ_FAILED)) +
+        return ShiftJisToUtf8(MessageText(COMPONENT_TEXT_CONFIG_READ_FAILED)) +
                " (the file could not be read)";
     std::string detail;
     switch (check.verdict) {
@@ -115,5 +115,5 @@ std::string RejectionText(const ConfigCheck& check, std::size_t size) {
     case CONFIG_IMAGE_VALID:
         break;
     }
-    return ShiftJisToUtf8(ComponentText(COMPONENT_TEXT_CONFIG_FORMAT)) + " (" + detail + ")";
+    return ShiftJisToUtf8(MessageText(COMPONENT_TEXT_CONFIG_FORMAT)) + " (" + detail + ")";
 }

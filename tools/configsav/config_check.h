@@ -21,5 +21,6 @@ ConfigCheck CheckConfigBytes(const std::vector<uint8_t>& bytes, bool bReadFailed
 
 bool ConfigLoads(const ConfigCheck& check);
 
-// The loader's message in UTF-8, and what exactly is wrong.
+// The loader's message in UTF-8, in the message language (MessageText), and what exactly is
+// wrong.
 std::string RejectionText(const ConfigCheck& check, std::size_t size);

@@ -10,6 +10,6 @@ std::u16string ShiftJisToUtf16(const std::string& sjis);
 enum ConsoleStream { CONSOLE_OUT, CONSOLE_ERROR };
 
 // UTF-8 text on stdout or stderr. Natively as it is; on Windows as UTF-16 to a console
-// (WriteConsoleW), whatever its code page, and otherwise (a file, a pipe) in the console's
-// output code page, or the ANSI one without a console, a character it lacks becoming '?'.
+// (WriteConsoleW), whatever its code page, and as UTF-8 to a file or a pipe (lines ending in
+// \r\n), whatever the system's code pages, so that write reads it back on any system.
 void ShowText(ConsoleStream stream, const std::string& utf8);

@@ -2,8 +2,10 @@
 #include <iconv.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "tools/configsav/console_text.h"
+#include "tools/configsav/message_texts.h"
 
 std::u16string ShiftJisToUtf16(const std::string& sjis) {
     static iconv_t converter = iconv_open("UTF-16LE", "CP932");
@@ -37,4 +39,8 @@ void ShowText(ConsoleStream stream, const std::string& utf8) {
     std::FILE* file = stream == CONSOLE_OUT ? stdout : stderr;
     std::fwrite(utf8.data(), 1, utf8.size(), file);
     std::fflush(file);
+}
+
+KeyConfigLanguage UserMessageLanguage() {
+    return LanguageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 }

@@ -1,9 +1,10 @@
-// Shift-JIS and UTF-8 through UTF-16; UTF-16 to a console, its output code page elsewhere.
+// Shift-JIS and UTF-8 through UTF-16; UTF-16 to a console, UTF-8 elsewhere.
 #include <windows.h>
 
 #include <cstdio>
 
 #include "tools/configsav/console_text.h"
+#include "tools/configsav/message_texts.h"
 
 namespace {
 
@@ -27,11 +28,11 @@ std::u16string ShiftJisToUtf16(const std::string& sjis) {
 void ShowText(ConsoleStream stream, const std::string& utf8) {
     std::FILE* file = stream == CONSOLE_OUT ? stdout : stderr;
     std::fflush(file);
-    std::wstring wide = Widen(CP_UTF8, utf8);
     HANDLE hOutput = GetStdHandle(stream == CONSOLE_OUT ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
     DWORD mode = 0;
     if (hOutput != INVALID_HANDLE_VALUE && GetConsoleMode(hOutput, &mode)) {
         // A console shows UTF-16 right whatever its code page; it ends lines at \n itself.
+        std::wstring wide = Widen(CP_UTF8, utf8);
         for (std::size_t done = 0; done < wide.size();) {
             DWORD written = 0;
             DWORD chunk = DWORD(wide.size() - done < 8192 ? wide.size() - done : 8192);
@@ -42,15 +43,14 @@ void ShowText(ConsoleStream stream, const std::string& utf8) {
         }
         return;
     }
-    UINT codePage = GetConsoleOutputCP();
-    if (codePage == 0)
-        codePage = GetACP();
-    int length = WideCharToMultiByte(codePage, 0, wide.data(), int(wide.size()), nullptr, 0,
-                                     nullptr, nullptr);
-    std::string text(length > 0 ? length : 0, '\0');
-    if (length > 0)
-        WideCharToMultiByte(codePage, 0, wide.data(), int(wide.size()), &text[0], length, nullptr,
-                            nullptr);
-    std::fwrite(text.data(), 1, text.size(), file); // a text stream: \r\n line ends
+    // A file or a pipe: UTF-8 on every system, as write reads it back.
+    std::fwrite(utf8.data(), 1, utf8.size(), file); // a text stream: \r\n line ends
     std::fflush(file);
+}
+
+KeyConfigLanguage UserMessageLanguage() {
+    constexpr LANGID JAPANESE_PRIMARY_LANGUAGE = 0x11; // LANG_JAPANESE
+    return (GetUserDefaultUILanguage() & 0x3FF) == JAPANESE_PRIMARY_LANGUAGE
+               ? KEYCONFIG_LANGUAGE_JAPANESE
+               : KEYCONFIG_LANGUAGE_ENGLISH;
 }

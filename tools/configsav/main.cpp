@@ -5,13 +5,14 @@
 //   configsav keys
 //   configsav --help
 // print and check also read config.pad beside FILE; write leaves it alone. TEXT is UTF-8
-// (with or without a byte-order mark) or Shift-JIS. Output: UTF-8 natively; on Windows UTF-16
-// to a console, the console's code page elsewhere.
+// (with or without a byte-order mark) or Shift-JIS. Output: UTF-8, on Windows UTF-16 to a
+// console. The loader's reasons are in the user's language.
 #include <sstream>
 #include <string>
 
 #include "tools/configsav/commands.h"
 #include "tools/configsav/console_text.h"
+#include "tools/configsav/message_texts.h"
 #include "tools/configsav/pad_file.h"
 
 namespace {
@@ -59,6 +60,7 @@ int RunCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
 } // namespace
 
 int main(int argc, char** argv) {
+    SetMessageLanguage(KEYCONFIG_LANGUAGE_USER);
     std::ostringstream out;
     std::ostringstream err;
     int status = RunCommand(argc, argv, out, err);

@@ -6,6 +6,7 @@
 
 #include "keyconfig/assign_label.h"
 #include "keyconfig/model/key_names.h"
+#include "app/texts/component_texts.h"
 #include "tools/configsav/text_encoding.h"
 #include "tools/configsav/text_fields.h"
 
@@ -27,6 +28,27 @@ const std::array<std::string, 256>& Utf8KeyNames() {
         return built;
     }();
     return names;
+}
+
+// The four keys whose names are words of a language: print writes the dialog's Japanese
+// names, and write also takes the English dialog's words ("Kana"), as a player copies them.
+struct LanguageKey {
+    int16_t code;
+    ComponentTextId nameId;
+};
+const LanguageKey LANGUAGE_KEYS[] = {{DIK_KANA, COMPONENT_TEXT_KEY_KANA},
+                                     {DIK_CONVERT, COMPONENT_TEXT_KEY_CONVERT},
+                                     {DIK_NOCONVERT, COMPONENT_TEXT_KEY_NOCONVERT},
+                                     {DIK_KANJI, COMPONENT_TEXT_KEY_KANJI}};
+
+// The keyboard value of an English key word, or false.
+bool EnglishKeyWord(const std::string& label, KeyAssign* pAssign) {
+    for (const LanguageKey& key : LANGUAGE_KEYS)
+        if (label == ENGLISH_TEXTS[key.nameId]) { // ASCII: the same bytes in UTF-8
+            *pAssign = KeyAssign{KEYASSIGN_KEYBOARD, key.code};
+            return true;
+        }
+    return false;
 }
 
 bool FitsInt16(long value) {
@@ -98,7 +120,7 @@ bool ValueOfLabel(const std::string& label, KeyAssign* pAssign) {
             *pAssign = KeyAssign{KEYASSIGN_KEYBOARD, int16_t(code)};
             return true;
         }
-    return PadValueOfLabel(label, pAssign);
+    return EnglishKeyWord(label, pAssign) || PadValueOfLabel(label, pAssign);
 }
 
 std::string FormatSlotText(KeyAssign assign) {
@@ -119,7 +141,9 @@ bool ParseSlotText(const std::string& text, KeyAssign* pAssign, std::string* pEr
             return false;
         }
         label = TrimBlanks(label.substr(0, open));
-        if (!label.empty() && label != Utf8Label(stored)) {
+        KeyAssign worded{};
+        if (!label.empty() && label != Utf8Label(stored) &&
+            !(EnglishKeyWord(label, &worded) && SameAssign(worded, stored))) {
             *pError = "the label " + Quoted(label) + " is not the one of " + PairText(stored) +
                       ", " + Quoted(Utf8Label(stored));
             return false;

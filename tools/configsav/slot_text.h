@@ -11,8 +11,9 @@
 std::string Utf8Label(KeyAssign assign);
 
 // The value a label alone stands for: "UNDEF" is both fields -1000, a key name is the lowest
-// scan code with that name, a pad label names its pad and button or direction. False when
-// the dialog shows no value so.
+// scan code with that name (the English dialog's "Kana", "Convert", "NoConvert" and "Kanji"
+// too, beside the Japanese names labels have), a pad label names its pad and button or
+// direction. False when the dialog shows no value so.
 bool ValueOfLabel(const std::string& label, KeyAssign* pAssign);
 
 // The label, followed by "(device code)" when ValueOfLabel would not give the value back.
