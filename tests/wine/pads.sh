@@ -39,13 +39,18 @@ pads_setup() {
     exec {PADS_FD}<>"$PADS_FIFO"
     export KEYCONFIG_PADS_FIFO=$PADS_FIFO KEYCONFIG_PADS_LOG=$PADS_LOG
     export LD_PRELOAD="$E2E_PADS_LIBRARY${LD_PRELOAD:+:$LD_PRELOAD}"
-    # A server still up would keep a device host that has no library in it. The new one stays
-    # up until the cleanup ends it: without it the server, and with it the device host and its
-    # pads, would end a few seconds after each program.
+}
+
+# Once the prefix is ready: a server that stays up until the cleanup ends it, and the device
+# host started in it. Without it the server, and with it the device host and its pads, would
+# end a few seconds after each program.
+pads_start_host() {
     timeout 20 wineserver -k >/dev/null 2>&1 || true
     timeout 20 wineserver -w >/dev/null 2>&1 || true
+    : >"$PADS_LOG" # what an earlier device host said
     wineserver -p </dev/null >/dev/null 2>&1 {WINE_LOCK_FD}>&- {PADS_FD}>&- ||
         e2e_fail "wineserver -p failed"
+    wine_prefix_works || e2e_fail "no program starts in $WINEPREFIX"
 }
 
 # Waits until the library in the device host has SDL's joysticks and reads commands.

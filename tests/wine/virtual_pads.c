@@ -265,7 +265,7 @@ static void *serve(void *fifo_path) {
         say("error: cannot lock %s: %s", (const char *)fifo_path, strerror(errno));
         return NULL;
     }
-    say("ready %d", (int)getpid());
+    say("ready %d (SDL subsystems 0x%x)", (int)getpid(), (unsigned)g_sdl.WasInit(0));
     char line[512];
     while (fgets(line, sizeof line, commands)) {
         line[strcspn(line, "\r\n")] = 0;
