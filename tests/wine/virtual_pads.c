@@ -14,13 +14,15 @@
  *   hat SLOT N centered|up|right|down|left|VALUE
  *   detach SLOT
  *
- * SDL is the one the device host loaded; its functions are found with dlsym, so the library
+ * A plain joystick has one axis more than AXES, which the library moves all the time (see
+ * REPORT_MS). SDL is the one the device host loaded; its functions are found with dlsym, so the library
  * links nothing but libc and libdl. */
 #define _GNU_SOURCE
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <stdarg.h>
 #include <stdio.h>
@@ -32,6 +34,10 @@
 #include <unistd.h>
 
 #define PAD_SLOTS 8
+// A plain joystick gets one axis more than asked for, which moves by one step every
+// REPORT_MS: the pad then reports all the time, as most USB pads do, and a program that has
+// just acquired it reads its state at once (Wine's DirectInput reads a pad from its reports).
+#define REPORT_MS 20
 
 typedef struct SdlCalls {
     Uint32 (*WasInit)(Uint32);
@@ -50,6 +56,8 @@ typedef struct SdlCalls {
 
 static SdlCalls g_sdl;
 static SDL_Joystick *g_pads[PAD_SLOTS + 1];
+static int g_report_axis[PAD_SLOTS + 1]; // the extra axis, or -1 for a controller
+static Sint16 g_report_value;
 static char g_names[PAD_SLOTS + 1][128];
 static FILE *g_log;
 
@@ -159,7 +167,9 @@ static void attach(char *rest) {
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
     desc.type = strcmp(type, "controller") ? SDL_JOYSTICK_TYPE_UNKNOWN
                                            : SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = (Uint16)naxes;
+    int controller = desc.type == SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    // A controller's axes are those of its mapping: it gets no extra one.
+    desc.naxes = (Uint16)(controller ? naxes : naxes + 1);
     desc.nbuttons = (Uint16)nbuttons;
     desc.nhats = (Uint16)nhats;
     desc.vendor_id = (Uint16)vendor;
@@ -177,6 +187,7 @@ static void attach(char *rest) {
         return;
     }
     g_pads[slot] = pad;
+    g_report_axis[slot] = controller ? -1 : (int)naxes;
     say("ok attach %d %04x:%04x %s \"%s\"", slot, vendor, product, type, name);
 }
 
@@ -228,6 +239,13 @@ static void set_state(const char *verb, char *rest) {
             g_sdl.GetError());
 }
 
+static void send_reports(void) {
+    g_report_value = (Sint16)!g_report_value;
+    for (int slot = 1; slot <= PAD_SLOTS; slot++)
+        if (g_pads[slot] && g_report_axis[slot] >= 0)
+            g_sdl.SetVirtualAxis(g_pads[slot], g_report_axis[slot], g_report_value);
+}
+
 static void run_command(char *line) {
     char *verb = strtok(line, " ");
     char *rest = strtok(NULL, "");
@@ -254,8 +272,7 @@ static void *serve(void *fifo_path) {
         pause_ms(50);
     // O_RDWR: the FIFO stays open between writers, so a read never sees an end of file.
     int fd = open((const char *)fifo_path, O_RDWR);
-    FILE *commands = fd < 0 ? NULL : fdopen(fd, "r");
-    if (!commands) {
+    if (fd < 0) {
         say("error: cannot open %s: %s", (const char *)fifo_path, strerror(errno));
         return NULL;
     }
@@ -267,11 +284,37 @@ static void *serve(void *fifo_path) {
     }
     say("ready %d (SDL subsystems 0x%x)", (int)getpid(), (unsigned)g_sdl.WasInit(0));
     char line[512];
-    while (fgets(line, sizeof line, commands)) {
-        line[strcspn(line, "\r\n")] = 0;
-        run_command(line);
+    size_t used = 0;
+    struct pollfd wait = {fd, POLLIN, 0};
+    for (;;) {
+        int ready = poll(&wait, 1, REPORT_MS);
+        if (ready == 0) {
+            send_reports();
+            continue;
+        }
+        if (ready < 0 && errno == EINTR)
+            continue;
+        ssize_t got = ready < 0 ? -1 : read(fd, line + used, sizeof line - 1 - used);
+        if (got <= 0) {
+            say("error: reading %s: %s", (const char *)fifo_path, got < 0 ? strerror(errno) : "end");
+            return NULL;
+        }
+        used += (size_t)got;
+        line[used] = 0;
+        char *end;
+        while ((end = strchr(line, '\n')) != NULL) {
+            *end = 0;
+            if (end > line && end[-1] == '\r')
+                end[-1] = 0;
+            run_command(line);
+            used -= (size_t)(end + 1 - line);
+            memmove(line, end + 1, used + 1);
+        }
+        if (used == sizeof line - 1) {
+            say("error: a command longer than %d bytes", (int)sizeof line - 2);
+            used = 0;
+        }
     }
-    return NULL;
 }
 
 static int in_device_host(void) {
