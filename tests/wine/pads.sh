@@ -38,7 +38,6 @@ pads_setup() {
     # Read and write: opening never blocks, and the FIFO stays open between commands.
     exec {PADS_FD}<>"$PADS_FIFO"
     export KEYCONFIG_PADS_FIFO=$PADS_FIFO KEYCONFIG_PADS_LOG=$PADS_LOG
-    export LD_PRELOAD="$E2E_PADS_LIBRARY${LD_PRELOAD:+:$LD_PRELOAD}"
 }
 
 # Once the prefix is ready: a server that stays up until the cleanup ends it, and the device
@@ -50,7 +49,13 @@ pads_start_host() {
     : >"$PADS_LOG" # what an earlier device host said
     wineserver -p </dev/null >/dev/null 2>&1 {WINE_LOCK_FD}>&- {PADS_FD}>&- ||
         e2e_fail "wineserver -p failed"
-    wine_prefix_works || e2e_fail "no program starts in $WINEPREFIX"
+    # Only the program that starts the prefix's services has the library preloaded: the
+    # device host inherits it from them, and no other program's output gets the loader's
+    # "wrong ELF class" lines (wine starts every program through its 32-bit loader).
+    (
+        export LD_PRELOAD="$E2E_PADS_LIBRARY${LD_PRELOAD:+:$LD_PRELOAD}"
+        wine_prefix_works
+    ) || e2e_fail "no program starts in $WINEPREFIX"
 }
 
 # Waits until the library in the device host has SDL's joysticks and reads commands.

@@ -203,8 +203,10 @@ static void detach(char *rest) {
     int count = g_sdl.NumJoysticks();
     for (int index = 0; index < count; index++) {
         if (g_sdl.DeviceInstanceID(index) == id) {
-            g_sdl.DetachVirtual(index);
+            // Closed first: a pad detached while the library still had it open, a button
+            // held, kept the next pad attached from ever reaching Wine (measured).
             g_sdl.Close(pad);
+            g_sdl.DetachVirtual(index);
             g_pads[slot] = NULL;
             say("ok detach %d", slot);
             return;
