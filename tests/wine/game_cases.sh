@@ -32,6 +32,12 @@
 #   pad_dialog    pads that come and go while the dialog is open: one pulled out while its
 #                 button is held captures nothing and the keyboard still binds; one plugged in
 #                 meanwhile is read once the dialog has ended, its bindings its own again
+#   pad_identity  two pads with the same ids (Pad X, Pad Y): a button of each bound in the
+#                 dialog; in the next run, with the pads plugged in the other way round, each
+#                 binding is its pad's again (config.pad, by product and name: Wine makes a
+#                 new instance GUID at every plug-in), and Pad Y's button moves player 1
+#   pad_focus     a foreground rebuild (a device change with the game's window as the devices'
+#                 window) and a focus lost and won back: the pad reads again
 #   rebind        the game's own screen: F2, Tab and Shift+Tab back to Up, Enter, Z, F2
 #                 rebinds player 1's Up to Z and saves config.sav (and config.pad) whole; a
 #                 restart applies it without F1, and the dialog opens with it
@@ -484,6 +490,104 @@ case_pad_dialog() {
     expect_marker_button 4 no
     pad button 1 0 0
     pad button 3 0 0
+    e2e_keys Escape
+    e2e_wait_exit
+}
+
+# pads_names: the names of the pads DirectInput enumerates, in its order, on one line.
+pads_names() {
+    pads_list
+    awk -F'\t' '{ printf "%s%s", (NR > 1 ? ", " : ""), $3 }' "$E2E_DIR/pads.txt"
+}
+
+# pad_number NAME: PADn of the pad named NAME in the latest pads_names listing.
+pad_number() {
+    awk -F'\t' -v name="$1" '$3 == name { print $2 + 1; found = 1 } END { exit !found }' \
+        "$E2E_DIR/pads.txt" || e2e_fail "no pad \"$1\" enumerated"
+}
+
+case_pad_identity() {
+    local first second x y x2 y2
+    pad attach 1 1234:5678 joystick 2 12 1 Pad X
+    pad attach 2 1234:5678 joystick 2 12 1 Pad Y
+    pads_expect_count 2
+    first=$(pads_names)
+    x=$(pad_number "Pad X") y=$(pad_number "Pad Y")
+    e2e_step "enumerated: $first"
+    e2e_start
+    e2e_wait_window "$game" >/dev/null
+    e2e_keys F1
+    e2e_wait_window "$dialog" >/dev/null
+    e2e_keys Tab Tab Tab
+    e2e_expect_control "$dialog" $IDC_ASSIGN_UP focus 1
+    pad button 2 5 1
+    e2e_expect_control "$dialog" $IDC_ASSIGN_UP text "PAD$y:Btn[6]"
+    pad button 2 5 0
+    pad button 1 1 1
+    e2e_expect_control "$dialog" $((IDC_ASSIGN_UP + 1)) text "PAD$x:Btn[2]"
+    pad button 1 1 0
+    e2e_click "$dialog" $IDB_OK
+    expect_game $IDC_LOAD_STATUS "$from_dialog"
+    e2e_click "$game" $IDC_HINT
+    e2e_wait_window "$game" >/dev/null
+    e2e_keys Escape
+    e2e_wait_exit
+    grep -q "instance name Pad Y" "$E2E_WORK/config.pad" || e2e_fail "config.pad names no Pad Y"
+
+    # Plugged in again (new instance GUIDs), the other way round, with a third pad of the same
+    # ids that Wine enumerates between or before them (its order follows the names, not the
+    # plugging in).
+    pad detach 1
+    pad detach 2
+    pads_expect_count 0
+    pad attach 2 1234:5678 joystick 2 12 1 Pad Y
+    pad attach 1 1234:5678 joystick 2 12 1 Pad X
+    pad attach 3 1234:5678 joystick 2 12 1 Pad V
+    pads_expect_count 3
+    second=$(pads_names)
+    x2=$(pad_number "Pad X") y2=$(pad_number "Pad Y")
+    [ "$x2:$y2" != "$x:$y" ] || e2e_fail "Pad X and Pad Y keep their places ($second)"
+    e2e_step "enumerated: $second"
+    e2e_start
+    e2e_wait_window "$game" >/dev/null
+    expect_game $IDC_LOAD_STATUS "$loaded"
+    expect_game $IDC_PLAYER1_SLOT_FIRST "$up: PAD$y2:Btn[6]"
+    expect_game $((IDC_PLAYER1_SLOT_FIRST + 1)) "${DEFAULT_SLOTS[1]%%:*}: PAD$x2:Btn[2]"
+    pad button 2 5 1
+    expect_marker_moves 1 up
+    pad button 2 5 0
+    e2e_keys Escape
+    e2e_wait_exit
+}
+
+case_pad_focus() {
+    local other
+    pad attach 1 1111:0001 joystick 2 12 1 Pad A
+    pads_expect_count 1
+    e2e_start
+    e2e_wait_window "$game" >/dev/null
+    # A device change: the game's devices are made again in the foreground mode.
+    pad attach 2 2222:0002 joystick 2 12 1 Pad B
+    pads_expect_count 2
+    pad button 1 0 1
+    expect_marker_button 3 yes
+    pad button 1 0 0
+    expect_marker_button 3 no
+    e2e_step "another window takes the focus"
+    wine_run 60 "$E2E_DIR/focus.log" "$E2E_PAD_PROBE" --focus-window &
+    other=$!
+    wine_background "$other"
+    e2e_wait_window "pad probe window" >/dev/null
+    e2e_click "$game" $IDC_HINT
+    e2e_wait_window "$game" >/dev/null
+    wait "$other" || e2e_fail "pad_probe --focus-window failed: $(cat "$E2E_DIR/focus.log")"
+    pad button 1 0 1
+    expect_marker_button 3 yes
+    pad button 1 0 0
+    expect_marker_button 3 no
+    pad button 2 0 1
+    expect_marker_button 4 yes
+    pad button 2 0 0
     e2e_keys Escape
     e2e_wait_exit
 }
