@@ -460,8 +460,10 @@ case_pad_dialog() {
     e2e_expect_control "$dialog" $IDC_ASSIGN_UP focus 1
     pad button 2 0 1
     e2e_expect_control "$dialog" $IDC_ASSIGN_UP text "PAD2:Btn[1]"
-    # Pad B's button is held as the pad goes; Pad C comes.
+    # Pad B's button is held as the pad goes; Pad C comes once it has gone (one plugged in at
+    # the moment another goes now and then never reaches Wine's DirectInput).
     pad detach 2
+    pads_expect_count 1
     pad attach 3 3333:0003 joystick 2 12 1 Pad C
     pads_expect_count 2
     e2e_keys z

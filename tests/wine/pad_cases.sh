@@ -38,7 +38,8 @@ pads_expect_state() {
 
 # Two plain pads and an Xbox 360 controller: enumerated in the order of their ids, not of
 # their plugging in, under their SDL names (the controller under DirectInput's own), ids in
-# guidProduct; a pad's state follows its commands; a pad pulled out is no longer enumerated.
+# guidProduct; a pad's state follows its commands; a pad pulled out while acquired reads
+# DIERR_NOTACQUIRED and Acquire answers DIERR_UNPLUGGED, and it is no longer enumerated.
 case_harness() {
     pad attach 1 2222:0002 joystick 2 12 1 Pad B
     pad attach 2 1111:0001 joystick 2 12 1 Pad A
@@ -50,7 +51,8 @@ case_harness() {
     pads_expect_state 1 "x=-100 y=100 pov=9000 buttons=3" \
         "button 2 3 1" "axis 2 0 -32768" "axis 2 1 32767" "hat 2 0 right"
     pads_expect_state 1 "x=0 y=100 pov=-1 buttons=" "button 2 3 0" "axis 2 0 0" "hat 2 0 centered"
-    pad detach 1
+    # Pad B (slot 1) is the third; pulled out while acquired.
+    pads_expect_state 2 "read failed 0x8007000C, acquire 0x80040209" "detach 1"
     pads_expect_count 2
     e2e_expect "pads" "$(pads_seen)" "0 Controller (XBOX 360 For Windows) 028E045E
 1 Pad A 00011111"

@@ -8,8 +8,9 @@
 //
 // pad_probe.exe --wait-state INDEX STATE SECONDS acquires every pad, prints "acquired", and
 // then reads pad INDEX until its state is STATE (exit code 0) or SECONDS have passed (1); its
-// last line is "pad INDEX: <state>". (A pad just acquired reads neutral until its next report,
-// so a case changes the pad once the probe says "acquired".)
+// last line is "pad INDEX: <state>" (a read that failed: "read failed 0x........, acquire
+// 0x........", with what Acquire answered then). (A pad just acquired reads neutral until its next
+// report, so a case changes the pad once the probe says "acquired".)
 //
 // pad_probe.exe --focus-window shows "pad probe window", which takes the focus, and ends once
 // it has lost it.
@@ -157,6 +158,13 @@ int WaitState(int index, const char* pszExpected, int seconds) {
     int status = 1;
     while (GetTickCount() - start < static_cast<DWORD>(seconds) * 1000) {
         StateText(list.ppPad[index], szText);
+        if (strncmp(szText, "read failed", 11) == 0) {
+            // What a pad pulled out answers, and then Acquire.
+            HRESULT hr = list.ppPad[index]->Acquire();
+            size_t length = strlen(szText);
+            snprintf(szText + length, sizeof szText - length, ", acquire 0x%08lX",
+                     static_cast<unsigned long>(hr));
+        }
         if (strcmp(szText, pszExpected) == 0) {
             status = 0;
             break;

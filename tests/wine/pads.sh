@@ -10,7 +10,7 @@
 #   pad detach SLOT
 #   pads_expect_count N                      waits until DirectInput enumerates N pads
 #
-# SLOT (1..8) is the case's own name for a pad. Each command waits for the library's answer and
+# SLOT (1..16) is the case's own name for a pad. Each command waits for the library's answer and
 # fails the case on an error. When the library was not built, SDL 2 is missing or the device
 # host does not come up with SDL, the case fails and says why.
 #

@@ -7,7 +7,7 @@
  *   KEYCONFIG_PADS_LOG   where the library says what it did: "host PID", "ready PID", then one
  *                        line per command, "ok ..." or "error ..."
  *
- * Commands (SLOT is a small number the test picks, 1..8):
+ * Commands (SLOT is a small number the test picks, 1..16):
  *   attach SLOT VVVV:PPPP joystick|controller AXES BUTTONS HATS NAME...
  *   button SLOT N 0|1
  *   axis SLOT N VALUE              (-32768..32767)
@@ -33,7 +33,7 @@
 #include <time.h>
 #include <unistd.h>
 
-#define PAD_SLOTS 8
+#define PAD_SLOTS 16
 // A plain joystick gets one axis more than asked for, which moves by one step every
 // REPORT_MS: the pad then reports all the time, as most USB pads do, and a program that has
 // just acquired it reads its state at once (Wine's DirectInput reads a pad from its reports).
