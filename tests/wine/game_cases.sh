@@ -18,7 +18,7 @@
 #                 the loader's warning and deletes the file, as the dialog always has
 #   latin_locale  under a locale whose ANSI code page is not 932 (WINE_LOCALE), player 1's
 #                 labels read as the game set them ("Up: ↑")
-#   pads          configure (the game turns config.pad on; Wine has no pads, so the save's
+#   pads          configure (the game turns config.pad on; no pad is plugged in, so the save's
 #                 config.pad names none, and check notes the defaults' pads), then a start with Up bound to a pad config.pad is
 #                 made to remember, absent now: the start-up load and the dialog show it past
 #                 the pads present, OK saves it there, configsav prints it
