@@ -1,9 +1,9 @@
 // The DirectInput devices: the system keyboard and the virtual pads.
 //
 // A pad is a polled device: GetDeviceState reports the position latched by the last
-// Acquire or Poll. A device on a pad that is detached (or no longer installed) loses its
-// access if it was acquired, answers DIERR_INPUTLOST on reads until it is acquired again,
-// and cannot be acquired (DIERR_NOTFOUND) until the pad is attached again. The window
+// Acquire or Poll. A device on a pad that is detached is no longer acquired (reads answer
+// DIERR_NOTACQUIRED) and cannot be acquired (DIERR_UNPLUGGED) until the pad is attached
+// again, as under Wine; a pad no longer installed cannot be acquired either. The window
 // given to SetCooperativeLevel is taken to be in the foreground at all times.
 #include <cstdio>
 #include <cstring>
@@ -217,7 +217,7 @@ public:
         if (state.acquired)
             return EndCall(call, DI_NOEFFECT);
         if (!Present())
-            return EndCall(call, DIERR_NOTFOUND);
+            return EndCall(call, DIERR_UNPLUGGED);
         state.acquired = true;
         state.lost = false;
         Latch();
