@@ -1,9 +1,10 @@
 // The DirectInput devices: the system keyboard and the virtual pads.
 //
 // A pad is a polled device: GetDeviceState reports the position latched by the last
-// Acquire or Poll. A device on a pad that is detached is no longer acquired (reads answer
-// DIERR_NOTACQUIRED) and cannot be acquired (DIERR_UNPLUGGED) until the pad is attached
-// again, as under Wine; a pad no longer installed cannot be acquired either. The window
+// Acquire or Poll. A device on a pad that is detached (or no longer installed) loses its
+// access if it was acquired, answers DIERR_INPUTLOST on reads, and cannot be acquired
+// (DIERR_UNPLUGGED, after which reads answer DIERR_NOTACQUIRED) until the pad is attached
+// again, as under Wine. The window
 // given to SetCooperativeLevel is taken to be in the foreground at all times.
 #include <cstdio>
 #include <cstring>
@@ -216,8 +217,11 @@ public:
             return EndCall(call, DIERR_INVALIDPARAM);
         if (state.acquired)
             return EndCall(call, DI_NOEFFECT);
-        if (!Present())
+        // As under Wine: the failed Acquire leaves the device simply not acquired.
+        if (!Present()) {
+            state.lost = false;
             return EndCall(call, DIERR_UNPLUGGED);
+        }
         state.acquired = true;
         state.lost = false;
         Latch();

@@ -95,13 +95,9 @@ void AttachPad(int pad) {
     PadAt(pad).attached = true;
 }
 
-// As Wine's DirectInput does: a pad pulled out takes the acquisition of its devices away (reads
-// answer DIERR_NOTACQUIRED, not DIERR_INPUTLOST, which the documentation leaves open).
 void DetachPad(int pad) {
     PadAt(pad).attached = false;
-    for (platform::dinput::ObjectState* state : TheWorld().live)
-        if (state->isDevice && state->target == DiTarget::Pad(pad))
-            state->acquired = false;
+    LoseAccess(DiTarget::Pad(pad));
 }
 
 void SetPadAxes(int pad, LONG rawX, LONG rawY) {

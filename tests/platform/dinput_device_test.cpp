@@ -192,8 +192,9 @@ TEST_F(DeviceTest, DetachedPadLosesAccessAndCannotBeAcquiredUntilAttached) {
     int pad = driver::AddPad();
     IDirectInputDevice7A* pPad = AcquiredPad(pad);
     driver::DetachPad(pad);
-    // What Wine's DirectInput answers for a pad pulled out (the Wine case wine_pads_harness).
-    ReadPad(pPad, DIERR_NOTACQUIRED);
+    // What Wine's DirectInput answers for a pad pulled out (the conformance case
+    // DirectInputPulledOutPad holds both).
+    ReadPad(pPad, DIERR_INPUTLOST);
     EXPECT_EQ(pPad->Acquire(), DIERR_UNPLUGGED);
     ReadPad(pPad, DIERR_NOTACQUIRED);
 

@@ -38,8 +38,9 @@ pads_expect_state() {
 
 # Two plain pads and an Xbox 360 controller: enumerated in the order of their ids, not of
 # their plugging in, under their SDL names (the controller under DirectInput's own), ids in
-# guidProduct; a pad's state follows its commands; a pad pulled out while acquired reads
-# DIERR_NOTACQUIRED and Acquire answers DIERR_UNPLUGGED, and it is no longer enumerated.
+# guidProduct; a pad's state follows its commands; a pad pulled out while acquired cannot be
+# acquired again (DIERR_UNPLUGGED) and then reads DIERR_NOTACQUIRED; it is no longer
+# enumerated.
 case_harness() {
     pad attach 1 2222:0002 joystick 2 12 1 Pad B
     pad attach 2 1111:0001 joystick 2 12 1 Pad A

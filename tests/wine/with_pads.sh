@@ -18,7 +18,8 @@ e2e_init with_pads "$program"
 for ((i = 1; i <= count; i++)); do
     pad attach "$i" "$(printf '1234:%04x' "$i")" joystick 2 12 1 "Bench Pad $i"
 done
-pads_expect_count "$count"
+pads_ready
+[ "$count" = 0 ] || pads_expect_count "$count"
 status=0
 wine_run "${WINE_TEST_TIMEOUT:-240}" "$E2E_DIR/output" "$program" "$@" || status=$?
 tr -d '\r' <"$E2E_DIR/output"
