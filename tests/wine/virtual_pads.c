@@ -15,8 +15,8 @@
  *   detach SLOT
  *
  * A plain joystick has one axis more than AXES, which the library moves all the time (see
- * REPORT_MS). SDL is the one the device host loaded; its functions are found with dlsym, so the library
- * links nothing but libc and libdl. */
+ * REPORT_MS). SDL is the one the device host loaded; its functions are found with dlsym, so the
+ * library links nothing but libc and libdl. */
 #define _GNU_SOURCE
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
@@ -41,27 +41,27 @@
 
 typedef struct SdlCalls {
     Uint32 (*WasInit)(Uint32);
-    int (*AttachVirtualEx)(const SDL_VirtualJoystickDesc *);
+    int (*AttachVirtualEx)(const SDL_VirtualJoystickDesc*);
     int (*DetachVirtual)(int);
-    SDL_Joystick *(*Open)(int);
-    void (*Close)(SDL_Joystick *);
-    SDL_JoystickID (*InstanceID)(SDL_Joystick *);
+    SDL_Joystick* (*Open)(int);
+    void (*Close)(SDL_Joystick*);
+    SDL_JoystickID (*InstanceID)(SDL_Joystick*);
     int (*NumJoysticks)(void);
     SDL_JoystickID (*DeviceInstanceID)(int);
-    int (*SetVirtualAxis)(SDL_Joystick *, int, Sint16);
-    int (*SetVirtualButton)(SDL_Joystick *, int, Uint8);
-    int (*SetVirtualHat)(SDL_Joystick *, int, Uint8);
-    const char *(*GetError)(void);
+    int (*SetVirtualAxis)(SDL_Joystick*, int, Sint16);
+    int (*SetVirtualButton)(SDL_Joystick*, int, Uint8);
+    int (*SetVirtualHat)(SDL_Joystick*, int, Uint8);
+    const char* (*GetError)(void);
 } SdlCalls;
 
 static SdlCalls g_sdl;
-static SDL_Joystick *g_pads[PAD_SLOTS + 1];
+static SDL_Joystick* g_pads[PAD_SLOTS + 1];
 static int g_report_axis[PAD_SLOTS + 1]; // the extra axis, or -1 for a controller
 static Sint16 g_report_value;
 static char g_names[PAD_SLOTS + 1][128];
-static FILE *g_log;
+static FILE* g_log;
 
-static void say(const char *format, ...) {
+static void say(const char* format, ...) {
     va_list args;
     va_start(args, format);
     vfprintf(g_log, format, args);
@@ -76,11 +76,11 @@ static void pause_ms(long ms) {
 }
 
 static int find_sdl(void) {
-    void *library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
     if (!library)
         return 0;
 #define FIND(member, name)                                                                         \
-    if (!(*(void **)&g_sdl.member = dlsym(library, name))) {                                       \
+    if (!(*(void**)& g_sdl.member = dlsym(library, name))) {                                       \
         say("error: SDL has no %s (SDL 2.24 or later is needed)", name);                           \
         return -1;                                                                                 \
     }
@@ -100,8 +100,8 @@ static int find_sdl(void) {
     return 1;
 }
 
-static SDL_Joystick *slot_pad(const char *text, int *slot) {
-    char *end;
+static SDL_Joystick* slot_pad(const char* text, int* slot) {
+    char* end;
     long n = strtol(text ? text : "", &end, 10);
     if (!text || *end || n < 1 || n > PAD_SLOTS)
         return NULL;
@@ -109,8 +109,8 @@ static SDL_Joystick *slot_pad(const char *text, int *slot) {
     return g_pads[n];
 }
 
-static int parse_number(const char *text, long low, long high, long *value) {
-    char *end;
+static int parse_number(const char* text, long low, long high, long* value) {
+    char* end;
     if (!text || !*text)
         return 0;
     errno = 0;
@@ -118,13 +118,13 @@ static int parse_number(const char *text, long low, long high, long *value) {
     return !*end && !errno && *value >= low && *value <= high;
 }
 
-static int parse_hat(const char *text, long *value) {
+static int parse_hat(const char* text, long* value) {
     static const struct {
-        const char *name;
+        const char* name;
         Uint8 value;
-    } names[] = {{"centered", SDL_HAT_CENTERED}, {"up", SDL_HAT_UP},
-                 {"right", SDL_HAT_RIGHT},       {"down", SDL_HAT_DOWN},
-                 {"left", SDL_HAT_LEFT},         {"rightup", SDL_HAT_RIGHTUP},
+    } names[] = {{"centered", SDL_HAT_CENTERED},   {"up", SDL_HAT_UP},
+                 {"right", SDL_HAT_RIGHT},         {"down", SDL_HAT_DOWN},
+                 {"left", SDL_HAT_LEFT},           {"rightup", SDL_HAT_RIGHTUP},
                  {"rightdown", SDL_HAT_RIGHTDOWN}, {"leftup", SDL_HAT_LEFTUP},
                  {"leftdown", SDL_HAT_LEFTDOWN}};
     for (size_t i = 0; text && i < sizeof names / sizeof names[0]; i++) {
@@ -136,14 +136,14 @@ static int parse_hat(const char *text, long *value) {
     return parse_number(text, 0, 15, value);
 }
 
-static void attach(char *rest) {
-    char *slot_text = strtok(rest, " ");
-    char *ids = strtok(NULL, " ");
-    char *type = strtok(NULL, " ");
-    char *axes = strtok(NULL, " ");
-    char *buttons = strtok(NULL, " ");
-    char *hats = strtok(NULL, " ");
-    char *name = strtok(NULL, "");
+static void attach(char* rest) {
+    char* slot_text = strtok(rest, " ");
+    char* ids = strtok(NULL, " ");
+    char* type = strtok(NULL, " ");
+    char* axes = strtok(NULL, " ");
+    char* buttons = strtok(NULL, " ");
+    char* hats = strtok(NULL, " ");
+    char* name = strtok(NULL, "");
     int slot = 0;
     unsigned vendor, product;
     long naxes, nbuttons, nhats;
@@ -165,8 +165,8 @@ static void attach(char *rest) {
     SDL_VirtualJoystickDesc desc;
     memset(&desc, 0, sizeof desc);
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = strcmp(type, "controller") ? SDL_JOYSTICK_TYPE_UNKNOWN
-                                           : SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.type =
+        strcmp(type, "controller") ? SDL_JOYSTICK_TYPE_UNKNOWN : SDL_JOYSTICK_TYPE_GAMECONTROLLER;
     int controller = desc.type == SDL_JOYSTICK_TYPE_GAMECONTROLLER;
     // A controller's axes are those of its mapping: it gets no extra one.
     desc.naxes = (Uint16)(controller ? naxes : naxes + 1);
@@ -180,7 +180,7 @@ static void attach(char *rest) {
         say("error attach %d: SDL_JoystickAttachVirtualEx: %s", slot, g_sdl.GetError());
         return;
     }
-    SDL_Joystick *pad = g_sdl.Open(index);
+    SDL_Joystick* pad = g_sdl.Open(index);
     if (!pad) {
         say("error attach %d: SDL_JoystickOpen(%d): %s", slot, index, g_sdl.GetError());
         g_sdl.DetachVirtual(index);
@@ -191,9 +191,9 @@ static void attach(char *rest) {
     say("ok attach %d %04x:%04x %s \"%s\"", slot, vendor, product, type, name);
 }
 
-static void detach(char *rest) {
+static void detach(char* rest) {
     int slot = 0;
-    SDL_Joystick *pad = slot_pad(strtok(rest, " "), &slot);
+    SDL_Joystick* pad = slot_pad(strtok(rest, " "), &slot);
     if (!pad) {
         say("error detach: no pad in that slot");
         return;
@@ -215,11 +215,11 @@ static void detach(char *rest) {
     say("error detach %d: SDL lists no joystick with instance %d", slot, (int)id);
 }
 
-static void set_state(const char *verb, char *rest) {
+static void set_state(const char* verb, char* rest) {
     int slot = 0;
-    SDL_Joystick *pad = slot_pad(strtok(rest, " "), &slot);
-    char *which = strtok(NULL, " ");
-    char *value_text = strtok(NULL, " ");
+    SDL_Joystick* pad = slot_pad(strtok(rest, " "), &slot);
+    char* which = strtok(NULL, " ");
+    char* value_text = strtok(NULL, " ");
     long n, value;
     int ok;
     if (!pad || !parse_number(which, 0, 31, &n)) {
@@ -248,9 +248,9 @@ static void send_reports(void) {
             g_sdl.SetVirtualAxis(g_pads[slot], g_report_axis[slot], g_report_value);
 }
 
-static void run_command(char *line) {
-    char *verb = strtok(line, " ");
-    char *rest = strtok(NULL, "");
+static void run_command(char* line) {
+    char* verb = strtok(line, " ");
+    char* rest = strtok(NULL, "");
     if (!verb)
         return;
     if (!strcmp(verb, "attach"))
@@ -263,7 +263,7 @@ static void run_command(char *line) {
         say("error: unknown command \"%s\"", verb);
 }
 
-static void *serve(void *fifo_path) {
+static void* serve(void* fifo_path) {
     int found;
     // The bus loads SDL and starts its joystick subsystem on a thread of its own.
     while ((found = find_sdl()) == 0)
@@ -273,15 +273,15 @@ static void *serve(void *fifo_path) {
     while (!g_sdl.WasInit(SDL_INIT_JOYSTICK))
         pause_ms(50);
     // O_RDWR: the FIFO stays open between writers, so a read never sees an end of file.
-    int fd = open((const char *)fifo_path, O_RDWR);
+    int fd = open((const char*)fifo_path, O_RDWR);
     if (fd < 0) {
-        say("error: cannot open %s: %s", (const char *)fifo_path, strerror(errno));
+        say("error: cannot open %s: %s", (const char*)fifo_path, strerror(errno));
         return NULL;
     }
     // One reader at a time: a device host that starts while another still reads waits for it
     // to end instead of taking half the commands.
     if (flock(fd, LOCK_EX) != 0) {
-        say("error: cannot lock %s: %s", (const char *)fifo_path, strerror(errno));
+        say("error: cannot lock %s: %s", (const char*)fifo_path, strerror(errno));
         return NULL;
     }
     say("ready %d (SDL subsystems 0x%x)", (int)getpid(), (unsigned)g_sdl.WasInit(0));
@@ -298,12 +298,12 @@ static void *serve(void *fifo_path) {
             continue;
         ssize_t got = ready < 0 ? -1 : read(fd, line + used, sizeof line - 1 - used);
         if (got <= 0) {
-            say("error: reading %s: %s", (const char *)fifo_path, got < 0 ? strerror(errno) : "end");
+            say("error: reading %s: %s", (const char*)fifo_path, got < 0 ? strerror(errno) : "end");
             return NULL;
         }
         used += (size_t)got;
         line[used] = 0;
-        char *end;
+        char* end;
         while ((end = strchr(line, '\n')) != NULL) {
             *end = 0;
             if (end > line && end[-1] == '\r')
@@ -336,8 +336,8 @@ static int in_device_host(void) {
 }
 
 __attribute__((constructor)) static void start(void) {
-    const char *fifo = getenv("KEYCONFIG_PADS_FIFO");
-    const char *log = getenv("KEYCONFIG_PADS_LOG");
+    const char* fifo = getenv("KEYCONFIG_PADS_FIFO");
+    const char* log = getenv("KEYCONFIG_PADS_LOG");
     if (!fifo || !log || !in_device_host())
         return;
     g_log = fopen(log, "a");
