@@ -5,7 +5,8 @@
 // JSON object on stdout.
 //
 // The devices are the real ones: DirectInput's system keyboard and whatever pads exist. A
-// case that needs pads is not run without them (under Wine there are none). A new key is a
+// case that needs pads is not run without them (under Wine, scripts/run-benchmarks.sh plugs in
+// 16 virtual pads when it can). A new key is a
 // key held down with SendInput from the start, taken out of the previous states before every
 // pass, so each pass sees it newly pressed; when DirectInput never reports the key, that case
 // is not run.
@@ -98,7 +99,7 @@ struct Run {
 Run* pRun = nullptr;
 
 // What the case changes before a pass. Pads cannot be pressed from here: the pad cases run
-// with the pads as they are (none under Wine), so they show what the pads cost.
+// with the pads as they are (at rest), so they show what the pads cost.
 void Stimulate(Case which, Snapshots& previous) {
     if (which == Case::NewKey) {
         prevKeyboardState[HELD_KEY] = 0;

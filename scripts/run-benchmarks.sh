@@ -136,8 +136,19 @@ if [ "$with_windows" = 1 ]; then
         cmake --preset windows-x64 >/dev/null
         cmake --build --preset windows-x64 -j "$(nproc 2>/dev/null || echo 2)" --target windows_benchmarks
     fi
-    scripts/wine/run-test.sh "$windows/benchmarks/windows_benchmarks.exe" >"$work/windows.out" 2>&1 ||
-        { cat "$work/windows.out" >&2; exit 1; }
+    # The pad cases measure 16 virtual pads (tests/wine/pads.sh); without them (no SDL 2, no
+    # host compiler) they show "not run", as before.
+    cmake --build --preset windows-x64 -j "$(nproc 2>/dev/null || echo 2)" \
+        --target virtual_pads window_probe pad_probe >"$work/pads-build.log" 2>&1 || true
+    if [ -f "$windows/tests/wine/virtual_pads.so" ]; then
+        root=$PWD
+        (cd "$work" && "$root/tests/wine/with_pads.sh" 16 "$root/$windows/benchmarks/windows_benchmarks.exe") \
+            >"$work/windows.out" 2>&1 || { cat "$work/windows.out" >&2; exit 1; }
+    else
+        echo "run-benchmarks.sh: no virtual pads ($(tail -n 1 "$work/pads-build.log")): the Windows pad cases are not run" >&2
+        scripts/wine/run-test.sh "$windows/benchmarks/windows_benchmarks.exe" >"$work/windows.out" 2>&1 ||
+            { cat "$work/windows.out" >&2; exit 1; }
+    fi
     grep '^{"build": "windows"' "$work/windows.out" >"$work/windows.json"
 fi
 

@@ -186,6 +186,13 @@ LRESULT CALLBACK GameWindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
         else if (LOWORD(wParam) == IDM_EXIT)
             DestroyWindow(hWnd);
         return 0;
+    case WM_ACTIVATE:
+        // The pads of the foreground mode (after a rebuild) lose their acquisition with the
+        // focus, and a pad read does not acquire again: the game does, when it is back.
+        if (LOWORD(wParam) != WA_INACTIVE && pGameInput != nullptr)
+            for (uint32_t i = 0; i < pGameInput->padCount; ++i)
+                pGameInput->ppPad[i]->Acquire();
+        return DefWindowProcW(hWnd, uMsg, wParam, lParam);
     case WM_DEVICECHANGE:
         // Pads plugged in or out: read those attached now, each with its bindings (while the
         // dialog is open, once it has ended).

@@ -22,6 +22,13 @@ bool SameProduct(const PadIdentity& a, const PadIdentity& b) {
     return SameGuid(a.productGuid, b.productGuid);
 }
 
+// One model under one name: under Wine pads of one model tell themselves apart by their
+// names only (a new instance GUID at every plugging-in, an order that follows the names).
+bool SameProductAndNames(const PadIdentity& a, const PadIdentity& b) {
+    return SameProduct(a, b) && SameName(a.szProductName, b.szProductName) &&
+           SameName(a.szInstanceName, b.szInstanceName);
+}
+
 bool SameProductName(const PadIdentity& a, const PadIdentity& b) {
     return SameName(a.szProductName, b.szProductName);
 }
@@ -91,6 +98,7 @@ void RemapTablePads(const PadIdentityList& remembered, const PadIdentityList& pr
     for (int& p : matching.presentOf)
         p = NO_MATCH;
     matching.MatchTier(SameInstance, false);
+    matching.MatchTier(SameProductAndNames, true);
     matching.MatchTier(SameProduct, true);
     matching.MatchTier(SameProductName, true);
 

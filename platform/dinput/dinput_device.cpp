@@ -2,8 +2,9 @@
 //
 // A pad is a polled device: GetDeviceState reports the position latched by the last
 // Acquire or Poll. A device on a pad that is detached (or no longer installed) loses its
-// access if it was acquired, answers DIERR_INPUTLOST on reads until it is acquired again,
-// and cannot be acquired (DIERR_NOTFOUND) until the pad is attached again. The window
+// access if it was acquired, answers DIERR_INPUTLOST on reads, and cannot be acquired
+// (DIERR_UNPLUGGED, after which reads answer DIERR_NOTACQUIRED) until the pad is attached
+// again, as under Wine. The window
 // given to SetCooperativeLevel is taken to be in the foreground at all times.
 #include <cstdio>
 #include <cstring>
@@ -233,8 +234,11 @@ public:
             return EndCall(call, DIERR_INVALIDPARAM);
         if (state.acquired)
             return EndCall(call, DI_NOEFFECT);
-        if (!Present())
-            return EndCall(call, DIERR_NOTFOUND);
+        // As under Wine: the failed Acquire leaves the device simply not acquired.
+        if (!Present()) {
+            state.lost = false;
+            return EndCall(call, DIERR_UNPLUGGED);
+        }
         state.acquired = true;
         state.lost = false;
         Latch();

@@ -15,9 +15,10 @@
 //   degree clockwise from north, kPadHatCentred when centred, as at the start; hats 1..3
 //   always read centred), and 32 button bytes.
 // - A pad is polled: GetDeviceState reports what the last Acquire or Poll latched.
-// - Detaching a pad makes every device acquired on it lose its access: reads answer
-//   DIERR_INPUTLOST until the device is acquired again, and Acquire answers DIERR_NOTFOUND
-//   while the pad stays detached. CreateDeviceEx still works on an installed, detached pad.
+// - Detaching a pad makes every device acquired on it lose its access, as under Wine: reads
+//   answer DIERR_INPUTLOST, Acquire answers DIERR_UNPLUGGED while the pad stays detached, and
+//   reads after that DIERR_NOTACQUIRED. CreateDeviceEx still works on an installed, detached
+//   pad.
 //
 // Calls are addressed by target: DiTarget::DirectInput() (DirectInputCreateEx and every
 // DirectInput object), DiTarget::Keyboard() and DiTarget::Pad(i) (every device created on

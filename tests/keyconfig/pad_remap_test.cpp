@@ -68,6 +68,25 @@ TEST(PadRemap, InstanceBeatsProductAndProductBeatsName) {
     EXPECT_EQ(tablePads.entry[0].identity.instanceGuid, Guid(9));
 }
 
+TEST(PadRemap, PadsOfOneModelGoByTheirNamesBeforeTheirPlaces) {
+    // Three pads of product 7, new instances each (as under Wine at every plugging-in), in
+    // an order that is not the remembered one: each binding follows its pad's names.
+    PadIdentity y = Identity(1, 7, "Pad Y"), x = Identity(2, 7, "Pad X");
+    std::strcpy(y.szInstanceName, "Pad Y");
+    std::strcpy(x.szInstanceName, "Pad X");
+    PadIdentityList remembered = ListBuilder().Add(0, y).Add(1, x).list;
+    PadIdentity v = Identity(13, 7, "Pad V");
+    std::strcpy(v.szInstanceName, "Pad V");
+    y.instanceGuid = Guid(11);
+    x.instanceGuid = Guid(12);
+    PadIdentityList present = ListBuilder().Add(0, v).Add(1, y).Add(2, x).list;
+    KeyAssignTable table = TableOf({0, 1});
+    PadIdentityList tablePads{};
+    RemapTablePads(remembered, present, &table, &tablePads);
+    EXPECT_EQ(UpOf(table, 0), 1) << "Pad Y's binding, not the first product-7 pad's";
+    EXPECT_EQ(UpOf(table, 1), 2) << "Pad X's";
+}
+
 TEST(PadRemap, AnAbsentPadAvoidsIndexesThatTheListDoesNotName) {
     // Index 1 is bound but unnamed (saved while config.pad was off): it stays, and the
     // absent pad 0 goes past both the present pad and it.

@@ -192,9 +192,11 @@ TEST_F(DeviceTest, DetachedPadLosesAccessAndCannotBeAcquiredUntilAttached) {
     int pad = driver::AddPad();
     IDirectInputDevice7A* pPad = AcquiredPad(pad);
     driver::DetachPad(pad);
+    // What Wine's DirectInput answers for a pad pulled out (the conformance case
+    // DirectInputPulledOutPad holds both).
     ReadPad(pPad, DIERR_INPUTLOST);
-    EXPECT_EQ(pPad->Acquire(), DIERR_NOTFOUND);
-    ReadPad(pPad, DIERR_INPUTLOST);
+    EXPECT_EQ(pPad->Acquire(), DIERR_UNPLUGGED);
+    ReadPad(pPad, DIERR_NOTACQUIRED);
 
     driver::AttachPad(pad);
     driver::SetPadButton(pad, 3, true);
@@ -205,7 +207,7 @@ TEST_F(DeviceTest, DetachedPadLosesAccessAndCannotBeAcquiredUntilAttached) {
     int unplugged = driver::AddPad(true, false);
     IDirectInputDevice7A* pUnplugged = NewDevice(driver::PadInstanceGuid(unplugged));
     EXPECT_EQ(pUnplugged->SetDataFormat(&c_dfDIJoystick), DI_OK);
-    EXPECT_EQ(pUnplugged->Acquire(), DIERR_NOTFOUND);
+    EXPECT_EQ(pUnplugged->Acquire(), DIERR_UNPLUGGED);
     ReadPad(pUnplugged, DIERR_NOTACQUIRED);
 }
 

@@ -41,6 +41,7 @@ e2e_init() {
     [ "${E2E_PADS:-0}" = 0 ] || pads_setup
     wine_start_display
     wine_prepare_prefix N
+    [ "${E2E_PADS:-0}" = 0 ] || pads_start_host
 }
 
 # e2e_start [SECONDS [ARG...]]: runs the program with the arguments in the case's folder, in

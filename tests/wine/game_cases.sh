@@ -18,11 +18,26 @@
 #                 the loader's warning and deletes the file, as the dialog always has
 #   latin_locale  under a locale whose ANSI code page is not 932 (WINE_LOCALE), player 1's
 #                 labels read as the game set them ("Up: ↑")
-#   pads          configure (the game turns config.pad on; Wine has no pads, so the save's
+#   pads          configure (the game turns config.pad on; no pad is plugged in, so the save's
 #                 config.pad names none, and check notes the defaults' pads), then a start with Up bound to a pad config.pad is
 #                 made to remember, absent now: the start-up load and the dialog show it past
 #                 the pads present, OK saves it there, configsav prints it
 #                                            (E2E_CONFIGSAV: configsav.exe)
+#   pad_play      with a pad (virtual pads, pads.sh): its button bound to Up in the dialog
+#                 moves player 1 while held and stops on release; its hat moves player 3
+#                 (PAD1's directions by default); a pad plugged in while the game runs is read
+#                 at once (player 4's Button 1, PAD2's); PAD1 pulled out while its button is
+#                 held leaves player 1 still, the keyboard moving it, and PAD2's button still
+#                 player 4's
+#   pad_dialog    pads that come and go while the dialog is open: one pulled out while its
+#                 button is held captures nothing and the keyboard still binds; one plugged in
+#                 meanwhile is read once the dialog has ended, its bindings its own again
+#   pad_identity  two pads with the same ids (Pad X, Pad Y): a button of each bound in the
+#                 dialog; in the next run, with the pads plugged in the other way round, each
+#                 binding is its pad's again (config.pad, by product and name: Wine makes a
+#                 new instance GUID at every plug-in), and Pad Y's button moves player 1
+#   pad_focus     a foreground rebuild (a device change with the game's window as the devices'
+#                 window) and a focus lost and won back: the pad reads again
 #   rebind        the game's own screen: F2, Tab and Shift+Tab back to Up, Enter, Z, F2
 #                 rebinds player 1's Up to Z and saves config.sav (and config.pad) whole; a
 #                 restart applies it without F1, and the dialog opens with it
@@ -342,6 +357,261 @@ case_pads() {
         "#     instance {A1000000-7E57-4D1B-A0B1-000000000001}  product {0000000A-7E57-4D1B-A0B1-000000000000}")"
 }
 
+# marker_xy N: player N's marker position "x,y", from a fresh listing.
+marker_xy() {
+    e2e_list
+    (e2e_field "$game" $((IDC_MARKER_FIRST + $1 - 1)) text || echo "(no marker $1)") |
+        grep -oE '[0-9]+,[0-9]+' || echo "(no position)"
+}
+
+# expect_marker_moves N up|down: waits until player N's marker has moved that way.
+expect_marker_moves() {
+    local from to x y x1 y1 deadline=$((SECONDS + E2E_WAIT))
+    from=$(marker_xy "$1")
+    IFS=, read -r x y <<<"$from"
+    while true; do
+        to=$(marker_xy "$1")
+        IFS=, read -r x1 y1 <<<"$to"
+        if [ "$x1" = "$x" ]; then
+            [ "$2" = up ] && [ "$y1" -lt "$y" ] && break
+            [ "$2" = down ] && [ "$y1" -gt "$y" ] && break
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || e2e_fail "player $1's marker did not move $2 from $from (at $to)"
+    done
+    e2e_step "ok: player $1's marker moved $2 from $from to $to"
+}
+
+# expect_marker_still N: player N's marker stays where it is over two listings.
+expect_marker_still() {
+    local first second
+    first=$(marker_xy "$1")
+    sleep 0.3
+    second=$(marker_xy "$1")
+    [ "$first" = "$second" ] || e2e_fail "player $1's marker still moves ($first, then $second)"
+    e2e_step "ok: player $1's marker stays at $second"
+}
+
+# expect_marker_button N yes|no: whether player N's marker shows its Button 1 held.
+expect_marker_button() {
+    local text deadline=$((SECONDS + E2E_WAIT))
+    while true; do
+        e2e_list
+        text=$(e2e_field "$game" $((IDC_MARKER_FIRST + $1 - 1)) text || echo "(no marker $1)")
+        case $2:$text in
+        yes:*" $button1" | no:*[0-9]) break ;;
+        esac
+        [ "$SECONDS" -lt "$deadline" ] || e2e_fail "player $1's marker \"$text\", Button 1 held expected: $2"
+    done
+    e2e_step "ok: player $1's marker \"$text\""
+}
+
+# The game started with Pad A (PAD1) and COUNT - 1 pads plugged in before; in the dialog Pad
+# A's third button is bound to player 1's Up and saved with OK.
+start_with_pad_up() {
+    pad attach 1 1111:0001 joystick 2 12 1 Pad A
+    pads_expect_count "$1"
+    e2e_start
+    e2e_wait_window "$game" >/dev/null
+    expect_player1_slots "${DEFAULT_SLOTS[@]}"
+    e2e_keys F1
+    e2e_wait_window "$dialog" >/dev/null
+    e2e_keys Tab Tab Tab
+    e2e_expect_control "$dialog" $IDC_ASSIGN_UP focus 1
+    pad button 1 2 1
+    e2e_expect_control "$dialog" $IDC_ASSIGN_UP text "PAD1:Btn[3]"
+    pad button 1 2 0
+    e2e_click "$dialog" $IDB_OK
+    expect_game $IDC_LOAD_STATUS "$from_dialog"
+    expect_game $IDC_PLAYER1_SLOT_FIRST "$up: PAD1:Btn[3]"
+    e2e_click "$game" $IDC_HINT
+    e2e_wait_window "$game" >/dev/null
+}
+
+case_pad_play() {
+    start_with_pad_up 1
+    pad button 1 2 1
+    expect_marker_moves 1 up
+    pad button 1 2 0
+    expect_marker_still 1
+    pad hat 1 0 up
+    expect_marker_moves 3 up
+    pad hat 1 0 centered
+    expect_marker_still 3
+
+    pad attach 2 2222:0002 joystick 2 12 1 Pad B
+    pads_expect_count 2
+    pad button 2 0 1
+    expect_marker_button 4 yes
+    pad button 2 0 0
+    expect_marker_button 4 no
+
+    pad button 1 2 1
+    expect_marker_moves 1 up
+    pad detach 1
+    pads_expect_count 1
+    expect_marker_still 1
+    e2e_step "hold Down"
+    xdotool keydown Down
+    expect_marker_moves 1 down
+    xdotool keyup Down
+    expect_marker_still 1
+    # Pad B is the first pad now; its bindings went with it.
+    pad button 2 0 1
+    expect_marker_button 4 yes
+    expect_marker_button 3 no
+    pad button 2 0 0
+    expect_marker_button 4 no
+    e2e_keys Escape
+    e2e_wait_exit
+}
+
+case_pad_dialog() {
+    pad attach 1 1111:0001 joystick 2 12 1 Pad A
+    pad attach 2 2222:0002 joystick 2 12 1 Pad B
+    pads_expect_count 2
+    e2e_start
+    e2e_wait_window "$game" >/dev/null
+    expect_player1_slots "${DEFAULT_SLOTS[@]}"
+    e2e_keys F1
+    e2e_wait_window "$dialog" >/dev/null
+    e2e_keys Tab Tab Tab
+    e2e_expect_control "$dialog" $IDC_ASSIGN_UP focus 1
+    pad button 2 0 1
+    e2e_expect_control "$dialog" $IDC_ASSIGN_UP text "PAD2:Btn[1]"
+    # Pad B's button is held as the pad goes; Pad C comes once it has gone (one plugged in at
+    # the moment another goes now and then never reaches Wine's DirectInput).
+    pad detach 2
+    pads_expect_count 1
+    pad attach 3 3333:0003 joystick 2 12 1 Pad C
+    pads_expect_count 2
+    e2e_keys z
+    e2e_expect_control "$dialog" $((IDC_ASSIGN_UP + 1)) text Z
+    e2e_expect_control "$dialog" $((IDC_ASSIGN_UP + 2)) focus 1
+    # The dialog goes on with the pads it opened with: Pad C's button binds nothing.
+    pad button 3 4 1
+    e2e_keys x
+    e2e_expect_control "$dialog" $((IDC_ASSIGN_UP + 2)) text X
+    pad button 3 4 0
+    e2e_click "$dialog" $IDB_OK
+    expect_game $IDC_LOAD_STATUS "$from_dialog"
+    # The change held while the dialog was open applies now: Pad B's bindings are kept on the
+    # lowest index no other binding uses (PAD4: Pad A, Pad C and the defaults' PAD3).
+    expect_game $IDC_PLAYER1_SLOT_FIRST "$up: PAD4:Btn[1]"
+    e2e_click "$game" $IDC_HINT
+    e2e_wait_window "$game" >/dev/null
+    # Now Pad A and Pad C are read: Pad A's hat and first button are still player 3's; Pad C
+    # is nobody's (PAD2's bindings stay with Pad B, absent).
+    pad hat 1 0 up
+    expect_marker_moves 3 up
+    pad hat 1 0 centered
+    pad button 3 0 1
+    pad button 1 0 1
+    expect_marker_button 3 yes
+    expect_marker_button 4 no
+    pad button 1 0 0
+    pad button 3 0 0
+    e2e_keys Escape
+    e2e_wait_exit
+}
+
+# pads_names: the names of the pads DirectInput enumerates, in its order, on one line.
+pads_names() {
+    pads_list
+    awk -F'\t' '{ printf "%s%s", (NR > 1 ? ", " : ""), $3 }' "$E2E_DIR/pads.txt"
+}
+
+# pad_number NAME: PADn of the pad named NAME in the latest pads_names listing.
+pad_number() {
+    awk -F'\t' -v name="$1" '$3 == name { print $2 + 1; found = 1 } END { exit !found }' \
+        "$E2E_DIR/pads.txt" || e2e_fail "no pad \"$1\" enumerated"
+}
+
+case_pad_identity() {
+    local first second x y x2 y2
+    pad attach 1 1234:5678 joystick 2 12 1 Pad X
+    pad attach 2 1234:5678 joystick 2 12 1 Pad Y
+    pads_expect_count 2
+    first=$(pads_names)
+    x=$(pad_number "Pad X") y=$(pad_number "Pad Y")
+    e2e_step "enumerated: $first"
+    e2e_start
+    e2e_wait_window "$game" >/dev/null
+    e2e_keys F1
+    e2e_wait_window "$dialog" >/dev/null
+    e2e_keys Tab Tab Tab
+    e2e_expect_control "$dialog" $IDC_ASSIGN_UP focus 1
+    pad button 2 5 1
+    e2e_expect_control "$dialog" $IDC_ASSIGN_UP text "PAD$y:Btn[6]"
+    pad button 2 5 0
+    pad button 1 1 1
+    e2e_expect_control "$dialog" $((IDC_ASSIGN_UP + 1)) text "PAD$x:Btn[2]"
+    pad button 1 1 0
+    e2e_click "$dialog" $IDB_OK
+    expect_game $IDC_LOAD_STATUS "$from_dialog"
+    e2e_click "$game" $IDC_HINT
+    e2e_wait_window "$game" >/dev/null
+    e2e_keys Escape
+    e2e_wait_exit
+    grep -q "instance name Pad Y" "$E2E_WORK/config.pad" || e2e_fail "config.pad names no Pad Y"
+
+    # Plugged in again (new instance GUIDs), the other way round, with a third pad of the same
+    # ids that Wine enumerates between or before them (its order follows the names, not the
+    # plugging in).
+    pad detach 1
+    pad detach 2
+    pads_expect_count 0
+    pad attach 2 1234:5678 joystick 2 12 1 Pad Y
+    pad attach 1 1234:5678 joystick 2 12 1 Pad X
+    pad attach 3 1234:5678 joystick 2 12 1 Pad V
+    pads_expect_count 3
+    second=$(pads_names)
+    x2=$(pad_number "Pad X") y2=$(pad_number "Pad Y")
+    [ "$x2:$y2" != "$x:$y" ] || e2e_fail "Pad X and Pad Y keep their places ($second)"
+    e2e_step "enumerated: $second"
+    e2e_start
+    e2e_wait_window "$game" >/dev/null
+    expect_game $IDC_LOAD_STATUS "$loaded"
+    expect_game $IDC_PLAYER1_SLOT_FIRST "$up: PAD$y2:Btn[6]"
+    expect_game $((IDC_PLAYER1_SLOT_FIRST + 1)) "${DEFAULT_SLOTS[1]%%:*}: PAD$x2:Btn[2]"
+    pad button 2 5 1
+    expect_marker_moves 1 up
+    pad button 2 5 0
+    e2e_keys Escape
+    e2e_wait_exit
+}
+
+case_pad_focus() {
+    local other
+    pad attach 1 1111:0001 joystick 2 12 1 Pad A
+    pads_expect_count 1
+    e2e_start
+    e2e_wait_window "$game" >/dev/null
+    # A device change: the game's devices are made again in the foreground mode.
+    pad attach 2 2222:0002 joystick 2 12 1 Pad B
+    pads_expect_count 2
+    pad button 1 0 1
+    expect_marker_button 3 yes
+    pad button 1 0 0
+    expect_marker_button 3 no
+    e2e_step "another window takes the focus"
+    wine_run 60 "$E2E_DIR/focus.log" "$E2E_PAD_PROBE" --focus-window &
+    other=$!
+    wine_background "$other"
+    e2e_wait_window "pad probe window" >/dev/null
+    e2e_click "$game" $IDC_HINT
+    e2e_wait_window "$game" >/dev/null
+    wait "$other" || e2e_fail "pad_probe --focus-window failed: $(cat "$E2E_DIR/focus.log")"
+    pad button 1 0 1
+    expect_marker_button 3 yes
+    pad button 1 0 0
+    expect_marker_button 3 no
+    pad button 2 0 1
+    expect_marker_button 4 yes
+    pad button 2 0 0
+    e2e_keys Escape
+    e2e_wait_exit
+}
+
 # F2, Enter, Z, F2 on the rebinding screen, in a game started with ARGS; the game then shows
 # Z as player 1's Up and has saved it into FOLDER.
 rebind_up_to_z() {
@@ -572,6 +842,9 @@ case_own_caption() {
 
 name=$1
 declare -F "case_$name" >/dev/null || e2e_fail "no case $name"
+case $name in
+pad_*) E2E_PADS=1 ;;
+esac
 e2e_init "game_$2_$name${KEYCONFIG_KEYBOARD_LAYOUT:+_$KEYCONFIG_KEYBOARD_LAYOUT}" "$3"
 # Windows takes the first icon group: the game's named one sorts before the component's 101.
 e2e_expect "icon groups of $(basename "$3")" "$(e2e_icon_groups)" "GAME_ICON #101"

@@ -8,8 +8,12 @@
 //
 // pad_probe.exe --wait-state INDEX STATE SECONDS acquires every pad, prints "acquired", and
 // then reads pad INDEX until its state is STATE (exit code 0) or SECONDS have passed (1); its
-// last line is "pad INDEX: <state>". (A pad just acquired reads neutral until its next report,
-// so a case changes the pad once the probe says "acquired".)
+// last line is "pad INDEX: <state>" (a read that failed: "read failed 0x........, acquire
+// 0x........", with what Acquire answered then). (A pad just acquired reads neutral until its next
+// report, so a case changes the pad once the probe says "acquired".)
+//
+// pad_probe.exe --focus-window shows "pad probe window", which takes the focus, and ends once
+// it has lost it.
 //
 // pad_probe.exe --watch SECONDS shows two top-level windows, "pad watch notified" (which asks
 // for HID interface notifications with RegisterDeviceNotification) and "pad watch plain"
@@ -154,6 +158,13 @@ int WaitState(int index, const char* pszExpected, int seconds) {
     int status = 1;
     while (GetTickCount() - start < static_cast<DWORD>(seconds) * 1000) {
         StateText(list.ppPad[index], szText);
+        if (strncmp(szText, "read failed", 11) == 0) {
+            // What a pad pulled out answers, and then Acquire.
+            HRESULT hr = list.ppPad[index]->Acquire();
+            size_t length = strlen(szText);
+            snprintf(szText + length, sizeof szText - length, ", acquire 0x%08lX",
+                     static_cast<unsigned long>(hr));
+        }
         if (strcmp(szText, pszExpected) == 0) {
             status = 0;
             break;
@@ -228,6 +239,38 @@ int Watch(int seconds) {
     return 0;
 }
 
+bool g_bFocusWindowActive = false;
+
+LRESULT CALLBACK FocusProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    if (uMsg == WM_ACTIVATE) {
+        if (LOWORD(wParam) != WA_INACTIVE)
+            g_bFocusWindowActive = true;
+        else if (g_bFocusWindowActive)
+            PostQuitMessage(0);
+    }
+    return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+}
+
+// A window that takes the focus from the others and ends once it loses it.
+int FocusWindow() {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = FocusProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "KeyconfigPadFocus";
+    if (RegisterClassA(&wc) == 0)
+        return 1;
+    HWND hWnd = CreateWindowExA(0, wc.lpszClassName, "pad probe window", WS_OVERLAPPEDWINDOW, 660,
+                                460, 300, 200, nullptr, nullptr, wc.hInstance, nullptr);
+    if (hWnd == nullptr)
+        return 1;
+    ShowWindow(hWnd, SW_SHOW);
+    SetForegroundWindow(hWnd);
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0)
+        DispatchMessageA(&msg);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -238,9 +281,11 @@ int main(int argc, char** argv) {
     }
     if (argc == 5 && strcmp(argv[1], "--wait-state") == 0)
         return WaitState(atoi(argv[2]), argv[3], atoi(argv[4]));
+    if (argc == 2 && strcmp(argv[1], "--focus-window") == 0)
+        return FocusWindow();
     if (argc == 3 && strcmp(argv[1], "--watch") == 0)
         return Watch(atoi(argv[2]));
     fprintf(stderr, "usage: pad_probe.exe --list [MS] | --wait-state INDEX STATE SECONDS | "
-                    "--watch SECONDS\n");
+                    "--focus-window | --watch SECONDS\n");
     return 2;
 }

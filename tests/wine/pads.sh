@@ -10,7 +10,7 @@
 #   pad detach SLOT
 #   pads_expect_count N                      waits until DirectInput enumerates N pads
 #
-# SLOT (1..8) is the case's own name for a pad. Each command waits for the library's answer and
+# SLOT (1..16) is the case's own name for a pad. Each command waits for the library's answer and
 # fails the case on an error. When the library was not built, SDL 2 is missing or the device
 # host does not come up with SDL, the case fails and says why.
 #
@@ -38,14 +38,24 @@ pads_setup() {
     # Read and write: opening never blocks, and the FIFO stays open between commands.
     exec {PADS_FD}<>"$PADS_FIFO"
     export KEYCONFIG_PADS_FIFO=$PADS_FIFO KEYCONFIG_PADS_LOG=$PADS_LOG
-    export LD_PRELOAD="$E2E_PADS_LIBRARY${LD_PRELOAD:+:$LD_PRELOAD}"
-    # A server still up would keep a device host that has no library in it. The new one stays
-    # up until the cleanup ends it: without it the server, and with it the device host and its
-    # pads, would end a few seconds after each program.
+}
+
+# Once the prefix is ready: a server that stays up until the cleanup ends it, and the device
+# host started in it. Without it the server, and with it the device host and its pads, would
+# end a few seconds after each program.
+pads_start_host() {
     timeout 20 wineserver -k >/dev/null 2>&1 || true
     timeout 20 wineserver -w >/dev/null 2>&1 || true
+    : >"$PADS_LOG" # what an earlier device host said
     wineserver -p </dev/null >/dev/null 2>&1 {WINE_LOCK_FD}>&- {PADS_FD}>&- ||
         e2e_fail "wineserver -p failed"
+    # Only the program that starts the prefix's services has the library preloaded: the
+    # device host inherits it from them, and no other program's output gets the loader's
+    # "wrong ELF class" lines (wine starts every program through its 32-bit loader).
+    (
+        export LD_PRELOAD="$E2E_PADS_LIBRARY${LD_PRELOAD:+:$LD_PRELOAD}"
+        wine_prefix_works
+    ) || e2e_fail "no program starts in $WINEPREFIX"
 }
 
 # Waits until the library in the device host has SDL's joysticks and reads commands.

@@ -7,20 +7,22 @@
  *   KEYCONFIG_PADS_LOG   where the library says what it did: "host PID", "ready PID", then one
  *                        line per command, "ok ..." or "error ..."
  *
- * Commands (SLOT is a small number the test picks, 1..8):
+ * Commands (SLOT is a small number the test picks, 1..16):
  *   attach SLOT VVVV:PPPP joystick|controller AXES BUTTONS HATS NAME...
  *   button SLOT N 0|1
  *   axis SLOT N VALUE              (-32768..32767)
  *   hat SLOT N centered|up|right|down|left|VALUE
  *   detach SLOT
  *
- * SDL is the one the device host loaded; its functions are found with dlsym, so the library
- * links nothing but libc and libdl. */
+ * A plain joystick has one axis more than AXES, which the library moves all the time (see
+ * REPORT_MS). SDL is the one the device host loaded; its functions are found with dlsym, so the
+ * library links nothing but libc and libdl. */
 #define _GNU_SOURCE
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <stdarg.h>
 #include <stdio.h>
@@ -31,29 +33,35 @@
 #include <time.h>
 #include <unistd.h>
 
-#define PAD_SLOTS 8
+#define PAD_SLOTS 16
+// A plain joystick gets one axis more than asked for, which moves by one step every
+// REPORT_MS: the pad then reports all the time, as most USB pads do, and a program that has
+// just acquired it reads its state at once (Wine's DirectInput reads a pad from its reports).
+#define REPORT_MS 20
 
 typedef struct SdlCalls {
     Uint32 (*WasInit)(Uint32);
-    int (*AttachVirtualEx)(const SDL_VirtualJoystickDesc *);
+    int (*AttachVirtualEx)(const SDL_VirtualJoystickDesc*);
     int (*DetachVirtual)(int);
-    SDL_Joystick *(*Open)(int);
-    void (*Close)(SDL_Joystick *);
-    SDL_JoystickID (*InstanceID)(SDL_Joystick *);
+    SDL_Joystick* (*Open)(int);
+    void (*Close)(SDL_Joystick*);
+    SDL_JoystickID (*InstanceID)(SDL_Joystick*);
     int (*NumJoysticks)(void);
     SDL_JoystickID (*DeviceInstanceID)(int);
-    int (*SetVirtualAxis)(SDL_Joystick *, int, Sint16);
-    int (*SetVirtualButton)(SDL_Joystick *, int, Uint8);
-    int (*SetVirtualHat)(SDL_Joystick *, int, Uint8);
-    const char *(*GetError)(void);
+    int (*SetVirtualAxis)(SDL_Joystick*, int, Sint16);
+    int (*SetVirtualButton)(SDL_Joystick*, int, Uint8);
+    int (*SetVirtualHat)(SDL_Joystick*, int, Uint8);
+    const char* (*GetError)(void);
 } SdlCalls;
 
 static SdlCalls g_sdl;
-static SDL_Joystick *g_pads[PAD_SLOTS + 1];
+static SDL_Joystick* g_pads[PAD_SLOTS + 1];
+static int g_report_axis[PAD_SLOTS + 1]; // the extra axis, or -1 for a controller
+static Sint16 g_report_value;
 static char g_names[PAD_SLOTS + 1][128];
-static FILE *g_log;
+static FILE* g_log;
 
-static void say(const char *format, ...) {
+static void say(const char* format, ...) {
     va_list args;
     va_start(args, format);
     vfprintf(g_log, format, args);
@@ -68,11 +76,11 @@ static void pause_ms(long ms) {
 }
 
 static int find_sdl(void) {
-    void *library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
     if (!library)
         return 0;
 #define FIND(member, name)                                                                         \
-    if (!(*(void **)&g_sdl.member = dlsym(library, name))) {                                       \
+    if (!(*(void**)& g_sdl.member = dlsym(library, name))) {                                       \
         say("error: SDL has no %s (SDL 2.24 or later is needed)", name);                           \
         return -1;                                                                                 \
     }
@@ -92,8 +100,8 @@ static int find_sdl(void) {
     return 1;
 }
 
-static SDL_Joystick *slot_pad(const char *text, int *slot) {
-    char *end;
+static SDL_Joystick* slot_pad(const char* text, int* slot) {
+    char* end;
     long n = strtol(text ? text : "", &end, 10);
     if (!text || *end || n < 1 || n > PAD_SLOTS)
         return NULL;
@@ -101,8 +109,8 @@ static SDL_Joystick *slot_pad(const char *text, int *slot) {
     return g_pads[n];
 }
 
-static int parse_number(const char *text, long low, long high, long *value) {
-    char *end;
+static int parse_number(const char* text, long low, long high, long* value) {
+    char* end;
     if (!text || !*text)
         return 0;
     errno = 0;
@@ -110,13 +118,13 @@ static int parse_number(const char *text, long low, long high, long *value) {
     return !*end && !errno && *value >= low && *value <= high;
 }
 
-static int parse_hat(const char *text, long *value) {
+static int parse_hat(const char* text, long* value) {
     static const struct {
-        const char *name;
+        const char* name;
         Uint8 value;
-    } names[] = {{"centered", SDL_HAT_CENTERED}, {"up", SDL_HAT_UP},
-                 {"right", SDL_HAT_RIGHT},       {"down", SDL_HAT_DOWN},
-                 {"left", SDL_HAT_LEFT},         {"rightup", SDL_HAT_RIGHTUP},
+    } names[] = {{"centered", SDL_HAT_CENTERED},   {"up", SDL_HAT_UP},
+                 {"right", SDL_HAT_RIGHT},         {"down", SDL_HAT_DOWN},
+                 {"left", SDL_HAT_LEFT},           {"rightup", SDL_HAT_RIGHTUP},
                  {"rightdown", SDL_HAT_RIGHTDOWN}, {"leftup", SDL_HAT_LEFTUP},
                  {"leftdown", SDL_HAT_LEFTDOWN}};
     for (size_t i = 0; text && i < sizeof names / sizeof names[0]; i++) {
@@ -128,14 +136,14 @@ static int parse_hat(const char *text, long *value) {
     return parse_number(text, 0, 15, value);
 }
 
-static void attach(char *rest) {
-    char *slot_text = strtok(rest, " ");
-    char *ids = strtok(NULL, " ");
-    char *type = strtok(NULL, " ");
-    char *axes = strtok(NULL, " ");
-    char *buttons = strtok(NULL, " ");
-    char *hats = strtok(NULL, " ");
-    char *name = strtok(NULL, "");
+static void attach(char* rest) {
+    char* slot_text = strtok(rest, " ");
+    char* ids = strtok(NULL, " ");
+    char* type = strtok(NULL, " ");
+    char* axes = strtok(NULL, " ");
+    char* buttons = strtok(NULL, " ");
+    char* hats = strtok(NULL, " ");
+    char* name = strtok(NULL, "");
     int slot = 0;
     unsigned vendor, product;
     long naxes, nbuttons, nhats;
@@ -157,9 +165,11 @@ static void attach(char *rest) {
     SDL_VirtualJoystickDesc desc;
     memset(&desc, 0, sizeof desc);
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = strcmp(type, "controller") ? SDL_JOYSTICK_TYPE_UNKNOWN
-                                           : SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = (Uint16)naxes;
+    desc.type =
+        strcmp(type, "controller") ? SDL_JOYSTICK_TYPE_UNKNOWN : SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    int controller = desc.type == SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    // A controller's axes are those of its mapping: it gets no extra one.
+    desc.naxes = (Uint16)(controller ? naxes : naxes + 1);
     desc.nbuttons = (Uint16)nbuttons;
     desc.nhats = (Uint16)nhats;
     desc.vendor_id = (Uint16)vendor;
@@ -170,19 +180,20 @@ static void attach(char *rest) {
         say("error attach %d: SDL_JoystickAttachVirtualEx: %s", slot, g_sdl.GetError());
         return;
     }
-    SDL_Joystick *pad = g_sdl.Open(index);
+    SDL_Joystick* pad = g_sdl.Open(index);
     if (!pad) {
         say("error attach %d: SDL_JoystickOpen(%d): %s", slot, index, g_sdl.GetError());
         g_sdl.DetachVirtual(index);
         return;
     }
     g_pads[slot] = pad;
+    g_report_axis[slot] = controller ? -1 : (int)naxes;
     say("ok attach %d %04x:%04x %s \"%s\"", slot, vendor, product, type, name);
 }
 
-static void detach(char *rest) {
+static void detach(char* rest) {
     int slot = 0;
-    SDL_Joystick *pad = slot_pad(strtok(rest, " "), &slot);
+    SDL_Joystick* pad = slot_pad(strtok(rest, " "), &slot);
     if (!pad) {
         say("error detach: no pad in that slot");
         return;
@@ -192,8 +203,10 @@ static void detach(char *rest) {
     int count = g_sdl.NumJoysticks();
     for (int index = 0; index < count; index++) {
         if (g_sdl.DeviceInstanceID(index) == id) {
-            g_sdl.DetachVirtual(index);
+            // Closed first: a pad detached while the library still had it open, a button
+            // held, kept the next pad attached from ever reaching Wine (measured).
             g_sdl.Close(pad);
+            g_sdl.DetachVirtual(index);
             g_pads[slot] = NULL;
             say("ok detach %d", slot);
             return;
@@ -202,11 +215,11 @@ static void detach(char *rest) {
     say("error detach %d: SDL lists no joystick with instance %d", slot, (int)id);
 }
 
-static void set_state(const char *verb, char *rest) {
+static void set_state(const char* verb, char* rest) {
     int slot = 0;
-    SDL_Joystick *pad = slot_pad(strtok(rest, " "), &slot);
-    char *which = strtok(NULL, " ");
-    char *value_text = strtok(NULL, " ");
+    SDL_Joystick* pad = slot_pad(strtok(rest, " "), &slot);
+    char* which = strtok(NULL, " ");
+    char* value_text = strtok(NULL, " ");
     long n, value;
     int ok;
     if (!pad || !parse_number(which, 0, 31, &n)) {
@@ -228,9 +241,16 @@ static void set_state(const char *verb, char *rest) {
             g_sdl.GetError());
 }
 
-static void run_command(char *line) {
-    char *verb = strtok(line, " ");
-    char *rest = strtok(NULL, "");
+static void send_reports(void) {
+    g_report_value = (Sint16)!g_report_value;
+    for (int slot = 1; slot <= PAD_SLOTS; slot++)
+        if (g_pads[slot] && g_report_axis[slot] >= 0)
+            g_sdl.SetVirtualAxis(g_pads[slot], g_report_axis[slot], g_report_value);
+}
+
+static void run_command(char* line) {
+    char* verb = strtok(line, " ");
+    char* rest = strtok(NULL, "");
     if (!verb)
         return;
     if (!strcmp(verb, "attach"))
@@ -243,7 +263,7 @@ static void run_command(char *line) {
         say("error: unknown command \"%s\"", verb);
 }
 
-static void *serve(void *fifo_path) {
+static void* serve(void* fifo_path) {
     int found;
     // The bus loads SDL and starts its joystick subsystem on a thread of its own.
     while ((found = find_sdl()) == 0)
@@ -253,25 +273,50 @@ static void *serve(void *fifo_path) {
     while (!g_sdl.WasInit(SDL_INIT_JOYSTICK))
         pause_ms(50);
     // O_RDWR: the FIFO stays open between writers, so a read never sees an end of file.
-    int fd = open((const char *)fifo_path, O_RDWR);
-    FILE *commands = fd < 0 ? NULL : fdopen(fd, "r");
-    if (!commands) {
-        say("error: cannot open %s: %s", (const char *)fifo_path, strerror(errno));
+    int fd = open((const char*)fifo_path, O_RDWR);
+    if (fd < 0) {
+        say("error: cannot open %s: %s", (const char*)fifo_path, strerror(errno));
         return NULL;
     }
     // One reader at a time: a device host that starts while another still reads waits for it
     // to end instead of taking half the commands.
     if (flock(fd, LOCK_EX) != 0) {
-        say("error: cannot lock %s: %s", (const char *)fifo_path, strerror(errno));
+        say("error: cannot lock %s: %s", (const char*)fifo_path, strerror(errno));
         return NULL;
     }
-    say("ready %d", (int)getpid());
+    say("ready %d (SDL subsystems 0x%x)", (int)getpid(), (unsigned)g_sdl.WasInit(0));
     char line[512];
-    while (fgets(line, sizeof line, commands)) {
-        line[strcspn(line, "\r\n")] = 0;
-        run_command(line);
+    size_t used = 0;
+    struct pollfd wait = {fd, POLLIN, 0};
+    for (;;) {
+        int ready = poll(&wait, 1, REPORT_MS);
+        if (ready == 0) {
+            send_reports();
+            continue;
+        }
+        if (ready < 0 && errno == EINTR)
+            continue;
+        ssize_t got = ready < 0 ? -1 : read(fd, line + used, sizeof line - 1 - used);
+        if (got <= 0) {
+            say("error: reading %s: %s", (const char*)fifo_path, got < 0 ? strerror(errno) : "end");
+            return NULL;
+        }
+        used += (size_t)got;
+        line[used] = 0;
+        char* end;
+        while ((end = strchr(line, '\n')) != NULL) {
+            *end = 0;
+            if (end > line && end[-1] == '\r')
+                end[-1] = 0;
+            run_command(line);
+            used -= (size_t)(end + 1 - line);
+            memmove(line, end + 1, used + 1);
+        }
+        if (used == sizeof line - 1) {
+            say("error: a command longer than %d bytes", (int)sizeof line - 2);
+            used = 0;
+        }
     }
-    return NULL;
 }
 
 static int in_device_host(void) {
@@ -291,8 +336,8 @@ static int in_device_host(void) {
 }
 
 __attribute__((constructor)) static void start(void) {
-    const char *fifo = getenv("KEYCONFIG_PADS_FIFO");
-    const char *log = getenv("KEYCONFIG_PADS_LOG");
+    const char* fifo = getenv("KEYCONFIG_PADS_FIFO");
+    const char* log = getenv("KEYCONFIG_PADS_LOG");
     if (!fifo || !log || !in_device_host())
         return;
     g_log = fopen(log, "a");
