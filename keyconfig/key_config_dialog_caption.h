@@ -4,7 +4,7 @@
 // AppState.hInstance).
 #pragma once
 
-#include "platform/platform.h"
+#include "../platform/platform.h"
 
 // Room for a caption, with its zero.
 constexpr int KEYCONFIG_CAPTION_SIZE = 128;
