@@ -52,7 +52,15 @@ TEST(DirectInputPulledOutPad, ReadsLostThenCannotBeAcquiredAgain) {
     EXPECT_EQ(pPad->GetDeviceState(sizeof state, &state), DI_OK);
 
     ASSERT_TRUE(PullOutPad(1, &error)) << error;
-    EXPECT_EQ(pPad->GetDeviceState(sizeof state, &state), DIERR_INPUTLOST);
+    // Under Wine the open device learns of the removal a little after the enumeration does:
+    // it may read as before for a while, and then the first other result is the loss.
+    HRESULT hr = DI_OK;
+    for (int waited = 0; hr == DI_OK && waited < 5000; waited += 10) {
+        hr = pPad->GetDeviceState(sizeof state, &state);
+        if (hr == DI_OK)
+            Sleep(10);
+    }
+    EXPECT_EQ(hr, DIERR_INPUTLOST);
     EXPECT_EQ(pPad->Acquire(), DIERR_UNPLUGGED);
     EXPECT_EQ(pPad->GetDeviceState(sizeof state, &state), DIERR_NOTACQUIRED);
     found = Found{};
