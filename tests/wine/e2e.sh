@@ -110,24 +110,34 @@ e2e_x_focus_here() {
 # system's foreground window with its thread's keyboard focus in it. Which of the program's
 # X windows has the X focus does not matter: keys X delivers to any of them reach the window
 # with the keyboard focus, and Wine (Managed=N) now and then leaves the X focus on the owner
-# of a dialog that has just opened, until the next key. The listing becomes E2E_LISTING.
+# of a dialog that has just opened, until the next key. When the window takes keys but the X
+# focus is on no window of the program (Wine left it on the root after a message box that
+# closed before the dialog showed), the wait gives the window the X focus, as a window
+# manager would. The listing becomes E2E_LISTING.
 e2e_wait_window() {
-    local name=$1 seconds=${2:-60} window="" seen="not visible"
+    local name=$1 seconds=${2:-60} window="" seen="not visible" focus_given=""
     local deadline=$((SECONDS + seconds))
     while true; do
         window=$(e2e_find_window "$name")
-        if [ -z "$window" ]; then
-            seen="not visible"
-        elif ! e2e_x_focus_here; then
-            seen="visible, the X focus on no window of the program"
-        else
+        if [ -n "$window" ]; then
             e2e_list
             case $(e2e_top_field "$name" foreground)$(e2e_top_field "$name" keys) in
             11)
-                echo "$window"
-                return 0
+                if e2e_x_focus_here; then
+                    echo "$window"
+                    return 0
+                fi
+                # No window manager runs to do it: the X focus to the window the program
+                # made its foreground window, once.
+                seen="it takes keys; the X focus on $(xdotool getwindowfocus 2>/dev/null || echo nothing), no window of the program"
+                if [ -z "$focus_given" ]; then
+                    focus_given=1
+                    e2e_step "the X focus was on no window of the program: to \"$name\"" >&2
+                    timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null || true
+                    continue
+                fi
                 ;;
-            10) seen="the foreground window, the keyboard focus of its thread elsewhere" ;;
+            10) seen="visible, the foreground window, the keyboard focus of its thread elsewhere" ;;
             *) seen="visible, not the foreground window" ;;
             esac
         fi
