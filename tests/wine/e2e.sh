@@ -98,20 +98,57 @@ e2e_find_window() {
     done
 }
 
-# e2e_wait_window NAME [SECONDS]: prints the X window whose name is NAME, once it is visible
-# and has the X focus (Wine, Managed=N, moves the focus itself).
+# e2e_x_focus_here: whether the X focus is on a visible window of this run's display, which
+# only the program's windows are on; X then delivers key presses to the program.
+e2e_x_focus_here() {
+    local focus window
+    focus=$(xdotool getwindowfocus 2>/dev/null) || return 1
+    for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        [ "$window" != "$focus" ] || return 0
+    done
+    return 1
+}
+
+# e2e_wait_window NAME [SECONDS]: prints the X window whose name is NAME once it takes key
+# presses: it is visible, X delivers keys to the program, and a fresh listing shows it as the
+# system's foreground window with its thread's keyboard focus in it. Which of the program's
+# X windows has the X focus does not matter: keys X delivers to any of them reach the window
+# with the keyboard focus, and Wine (Managed=N) now and then leaves the X focus on the owner
+# of a dialog that has just opened, until the next key. When the window takes keys but the X
+# focus is on no window of the program (Wine left it on the root after a message box that
+# closed before the dialog showed), the wait gives the window the X focus, as a window
+# manager would. The listing becomes E2E_LISTING.
 e2e_wait_window() {
-    local name=$1 seconds=${2:-60} i window=""
-    for ((i = 0; i < seconds * 5; i++)); do
+    local name=$1 seconds=${2:-60} window="" seen="not visible" focus_given=""
+    local deadline=$((SECONDS + seconds))
+    while true; do
         window=$(e2e_find_window "$name")
-        if [ -n "$window" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; then
-            echo "$window"
-            return 0
+        if [ -n "$window" ]; then
+            e2e_list
+            case $(e2e_top_field "$name" foreground)$(e2e_top_field "$name" keys) in
+            11)
+                if e2e_x_focus_here; then
+                    echo "$window"
+                    return 0
+                fi
+                # No window manager runs to do it: the X focus to the window the program
+                # made its foreground window, once.
+                seen="it takes keys; the X focus on $(xdotool getwindowfocus 2>/dev/null || echo nothing), no window of the program"
+                if [ -z "$focus_given" ]; then
+                    focus_given=1
+                    e2e_step "the X focus was on no window of the program: to \"$name\"" >&2
+                    timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null || true
+                    continue
+                fi
+                ;;
+            10) seen="visible, the foreground window, the keyboard focus of its thread elsewhere" ;;
+            *) seen="visible, not the foreground window" ;;
+            esac
         fi
-        e2e_running || e2e_fail "run $E2E_RUN ended before \"$name\" had the focus"
+        e2e_running || e2e_fail "run $E2E_RUN ended before \"$name\" took keys ($seen)"
+        [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no window \"$name\" took keys within $seconds s ($seen)"
         sleep 0.2
     done
-    e2e_fail "no focused window \"$name\" within $seconds s"
 }
 
 # e2e_icon_groups: the program's icon groups as window_probe lists them, first the one
@@ -229,12 +266,19 @@ e2e_field() {
         END { if (!found) exit 1 }' "$E2E_LISTING"
 }
 
-# e2e_top_field CAPTION FIELD: the handle (hwnd) or its owner's handle (owner) of the top-level
-# window with that caption, from the current listing.
+# e2e_top_field CAPTION FIELD: a field of the top-level window with that caption, from the
+# current listing: its handle (hwnd), its owner's handle (owner), whether it is the foreground
+# window (foreground) and whether it takes keys (keys: foreground, the focus in it), 0 or 1.
 e2e_top_field() {
     [ -n "$E2E_LISTING" ] || return 1
     awk -F'\t' -v caption="$1" -v field="$2" '
-        $1 == "top" && $5 == caption { print (field == "owner" ? $6 : $2); found = 1; exit }
+        $1 == "top" && $5 == caption {
+            if (field == "owner") print $6
+            else if (field == "foreground") print $7
+            else if (field == "keys") print $8
+            else print $2
+            found = 1; exit
+        }
         END { if (!found) exit 1 }' "$E2E_LISTING"
 }
 

@@ -186,6 +186,7 @@ case_configure() {
     owner=$(e2e_top_field "$dialog" owner) || e2e_fail "no \"$dialog\" in the listing"
     game_hwnd=$(e2e_top_field "$game" hwnd) || e2e_fail "no \"$game\" in the listing"
     e2e_expect "owner of the dialog" "$owner" "$game_hwnd"
+    e2e_expect "the game window takes keys while the dialog is up" "$(e2e_top_field "$game" keys)" 0
     e2e_keys Tab Tab Tab z
     e2e_expect_control "$dialog" $IDC_ASSIGN_UP text Z
     e2e_screenshot "$dialog_window" "$E2E_DIR/dialog.png"
@@ -303,6 +304,7 @@ expect_language() {
     e2e_keys Escape
     expect_game $IDC_LOAD_STATUS "$from_dialog"
     e2e_click "$game" $IDC_HINT # the X focus back to the game, as after configure
+    e2e_wait_window "$game" >/dev/null
     e2e_keys Escape
     e2e_wait_exit
 }

@@ -1,10 +1,13 @@
 // Lists the visible top-level windows of the desktop and their controls, for the end-to-end
 // scripts that watch another program from outside. One line per window, fields split by tabs:
-//   top    <hwnd> <class> <x,y,w,h> <text> <owner hwnd>
+//   top    <hwnd> <class> <x,y,w,h> <text> <owner hwnd> <foreground 0|1> <keys 0|1>
 //   child  <hwnd> <parent hwnd> <id> <class> <x,y,w,h> <focus 0|1> <text>
 // Texts are code page 932 bytes, converted from the windows' own (UTF-16) texts; rectangles
-// are in screen pixels. A control's text is asked for with WM_GETTEXT, which the system carries
-// across processes (GetWindowText only reads captions of other processes' windows).
+// are in screen pixels. "foreground" says the window is the system's foreground window; "keys"
+// that it is and the keyboard focus of its thread is the window or one of its descendants, so
+// that a key pressed now comes to it as WM_KEYDOWN. A control's text is asked for with
+// WM_GETTEXT, which the system carries across processes (GetWindowText only reads captions of
+// other processes' windows).
 //
 // window_probe.exe --icon-groups PROGRAM.exe lists the program's icon groups instead, one a
 // line, in the order of its resource directory, the first being the one Windows shows: a
@@ -84,13 +87,16 @@ BOOL CALLBACK PrintTop(HWND hWnd, LPARAM) {
     PrintRect(hWnd);
     fputc('\t', stdout);
     PrintText(hWnd);
-    printf("\t%p\n", static_cast<void*>(GetWindow(hWnd, GW_OWNER)));
+    printf("\t%p", static_cast<void*>(GetWindow(hWnd, GW_OWNER)));
 
     TopWindow top{hWnd, nullptr};
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
     if (GetGUIThreadInfo(GetWindowThreadProcessId(hWnd, nullptr), &info))
         top.hFocus = info.hwndFocus;
+    bool bForeground = GetForegroundWindow() == hWnd;
+    bool bFocusInside = top.hFocus == hWnd || (top.hFocus != nullptr && IsChild(hWnd, top.hFocus));
+    printf("\t%d\t%d\n", bForeground ? 1 : 0, bForeground && bFocusInside ? 1 : 0);
     EnumChildWindows(hWnd, PrintChild, reinterpret_cast<LPARAM>(&top));
     return TRUE;
 }
