@@ -11,6 +11,7 @@
 // One pad index of the table and the pad it names.
 struct PadIdentityEntry {
     int16_t index; // 0 is PAD1
+    bool bXInput;  // read through XInput (CInput::bReadXInput) when the list was made
     PadIdentity identity;
 };
 

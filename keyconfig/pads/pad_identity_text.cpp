@@ -7,6 +7,8 @@ namespace {
 
 const char FINGERPRINT_KEY[] = "config.sav ";
 const char PAD_KEY[] = "pad ";
+// After the number on the line of a pad read through XInput.
+const char XINPUT_TOKEN[] = " xinput";
 const char INSTANCE_KEY[] = "instance ";
 const char PRODUCT_KEY[] = "product ";
 const char PRODUCT_NAME_KEY[] = "product name";
@@ -266,9 +268,10 @@ std::size_t FormatPadIdentityText(const PadIdentityList& list, uint32_t fingerpr
         *PutDecimal(szNumber, unsigned(entry.index + 1)) = 0;
         FormatGuid(entry.identity.instanceGuid, szInstance);
         FormatGuid(entry.identity.productGuid, szProduct);
-        const char* const parts[] = {PAD_KEY,    szNumber,         "\n  ",      INSTANCE_KEY,
-                                     szInstance, "\n  ",           PRODUCT_KEY, szProduct,
-                                     "\n  ",     PRODUCT_NAME_KEY, " "};
+        const char* const parts[] = {PAD_KEY, szNumber,         entry.bXInput ? XINPUT_TOKEN : "",
+                                     "\n  ",  INSTANCE_KEY,     szInstance,
+                                     "\n  ",  PRODUCT_KEY,      szProduct,
+                                     "\n  ",  PRODUCT_NAME_KEY, " "};
         for (const char* pszPart : parts)
             append(pszPart, false);
         append(entry.identity.szProductName, true);
@@ -320,6 +323,11 @@ bool ParsePadIdentityText(const uint8_t* data, std::size_t size, PadIdentityList
             parser.Fail(PAD_TEXT_BAD_LINE, line.number);
             break;
         }
+        const std::size_t tokenLength = sizeof XINPUT_TOKEN - 1;
+        bool bXInput = length > tokenLength &&
+                       std::memcmp(text + length - tokenLength, XINPUT_TOKEN, tokenLength) == 0;
+        if (bXInput)
+            length -= tokenLength;
         if (!ParsePadNumber(text, length, &number) || number <= previous) {
             parser.Fail(PAD_TEXT_BAD_NUMBER, line.number);
             break;
@@ -331,6 +339,7 @@ bool ParsePadIdentityText(const uint8_t* data, std::size_t size, PadIdentityList
         previous = number;
         PadIdentityEntry& entry = list.entry[list.count];
         entry.index = int16_t(number - 1);
+        entry.bXInput = bXInput;
         if (parser.Guid(INSTANCE_KEY, &entry.identity.instanceGuid) != PAD_TEXT_PARSED ||
             parser.Guid(PRODUCT_KEY, &entry.identity.productGuid) != PAD_TEXT_PARSED ||
             parser.Name(PRODUCT_NAME_KEY, entry.identity.szProductName) != PAD_TEXT_PARSED ||

@@ -137,5 +137,6 @@ void RemapTablePads(const PadIdentityList& remembered, const PadIdentityList& pr
     }
     for (uint32_t r = 0; r < remembered.count && tablePads.count < MAX_TRACKED_PADS; ++r)
         if (bAbsent[r])
-            tablePads.entry[tablePads.count++] = {newIndex[r], remembered.entry[r].identity};
+            tablePads.entry[tablePads.count++] = {newIndex[r], remembered.entry[r].bXInput,
+                                                  remembered.entry[r].identity};
 }

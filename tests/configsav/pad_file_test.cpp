@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <sstream>
 
+#include "keyconfig/player_input.h"
 #include "tests/configsav/configsav_fixture.h"
 #include "tools/configsav/commands.h"
 #include "tools/configsav/config_text.h"
 #include "tools/configsav/pad_file.h"
+#include "tools/configsav/slot_text.h"
 
 namespace {
 
@@ -135,6 +137,61 @@ TEST_F(PadFileCommands, CheckNotesBoundPadsOfAFileThatNamesNone) {
               (std::vector<std::string>{
                   "config.sav: note: PAD1 " + note, "config.sav: note: PAD2 " + note,
                   "config.sav: note: PAD3 " + note, "config.sav: loads, 1 warning"}));
+}
+
+// Setting 1's Button1 and Button2 both on pad 1's button 10 (a conflict check names), Button3
+// on pad 2's: the names of an XInput pad's buttons only for the pads a file of this very table
+// marks, Btn[n] for the others, and write takes either back.
+TEST_F(PadFileCommands, ThePadsConfigPadMarksAsXInputPrintByTheirButtonNames) {
+    KeyAssignTable table = DefaultTable();
+    table.setting[0].slot[KEYSLOT_BUTTON1] = {0, 10};
+    table.setting[0].slot[KEYSLOT_BUTTON2] = {0, 10};
+    table.setting[0].slot[KEYSLOT_BUTTON3] = {1, 10};
+    char fingerprint[16];
+    std::snprintf(fingerprint, sizeof fingerprint, "%08X",
+                  unsigned(ConfigFingerprint(table, DEFAULT_MAP)));
+    auto padFile = [](const std::string& print, const std::string& line1,
+                      const std::string& line2) {
+        return "KEYCONFIG_PADS 1\nconfig.sav " + print + "\n" + line1 +
+               ONE_PAD.substr(ONE_PAD.find("\n  instance")) + line2 +
+               ONE_PAD.substr(ONE_PAD.find("\n  instance"));
+    };
+    struct Case {
+        const char* story;
+        std::string padText; // empty: no config.pad
+        const char* pad1;
+        const char* pad2;
+    };
+    const Case cases[] = {
+        {"no config.pad", "", "PAD1:Btn[11]", "PAD2:Btn[11]"},
+        {"pad 1 read through XInput", padFile(fingerprint, "pad 1 xinput", "pad 2"), "PAD1:LT",
+         "PAD2:Btn[11]"},
+        {"pad 2 read through XInput", padFile(fingerprint, "pad 1", "pad 2 xinput"), "PAD1:Btn[11]",
+         "PAD2:LT"},
+        {"no token", padFile(fingerprint, "pad 1", "pad 2"), "PAD1:Btn[11]", "PAD2:Btn[11]"},
+        {"written with another table", padFile("00000000", "pad 1 xinput", "pad 2 xinput"),
+         "PAD1:Btn[11]", "PAD2:Btn[11]"},
+    };
+    Bytes image = ImageOf(table, DEFAULT_MAP);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.story);
+        FileContents pads = c.padText.empty() ? FileContents{} : PadFile(c.padText);
+        std::ostringstream text, checked, err;
+        ASSERT_EQ(PrintCommand("config.sav", Contents(image), false, text, err, pads), EXIT_LOADS);
+        std::string expected = std::string("  Button1  ") + c.pad1 + "\n  Button2  " + c.pad1 +
+                               "\n  Button3  " + c.pad2 + "\n";
+        EXPECT_NE(text.str().find(expected), std::string::npos) << text.str();
+        ASSERT_EQ(CheckCommand("config.sav", Contents(image), checked, err, pads), EXIT_LOADS);
+        EXPECT_NE(checked.str().find(std::string("warning: conflict: setting 1: ") + c.pad1 +
+                                     " is Button1 and Button2\n"),
+                  std::string::npos)
+            << checked.str();
+        std::string out = PathOf("again.sav");
+        ASSERT_EQ(WriteCommand("keys.txt", text.str(), out, err), EXIT_LOADS) << err.str();
+        EXPECT_EQ(ReadBytes(out), image);
+        // The names of the file before stay with it alone.
+        EXPECT_EQ(Utf8Label(KeyAssign{0, 10}), "PAD1:Btn[11]");
+    }
 }
 
 TEST(PadFileBeside, IsConfigPadInTheFileFolder) {

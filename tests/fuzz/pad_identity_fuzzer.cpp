@@ -90,7 +90,7 @@ PadIdentityList PresentFor(const PadIdentityList& remembered) {
         ++present.count;
     }
     PadIdentityEntry& stranger = present.entry[present.count];
-    stranger = PadIdentityEntry{int16_t(present.count), PadIdentity{}};
+    stranger = PadIdentityEntry{int16_t(present.count), false, PadIdentity{}};
     std::strcpy(stranger.identity.szProductName, "Stranger");
     ++present.count;
     return present;

@@ -61,6 +61,36 @@ TEST(PadIdentityText, OnePadIsWrittenAsDocumented) {
     EXPECT_EQ(Format(list), ONE_PAD_TEXT);
 }
 
+// Only a pad read through XInput has the token: a list without one is written as before.
+TEST(PadIdentityText, APadReadThroughXInputHasItsTokenAndReadsBackSo) {
+    PadIdentityList list{};
+    list.count = 2;
+    list.entry[0] = Entry(0, INSTANCE, "Controller", "Controller 1");
+    list.entry[0].bXInput = true;
+    list.entry[1] = Entry(2, PRODUCT, "Virtual Pad", "Virtual Pad 3");
+    std::string text = Format(list);
+    EXPECT_NE(text.find("\npad 1 xinput\n  instance "), std::string::npos) << text;
+    EXPECT_NE(text.find("\npad 3\n  instance "), std::string::npos) << text;
+    for (const std::string lineEnd : {"\n", "\r\n"}) {
+        std::string read = text;
+        for (std::size_t at = 0; (at = read.find('\n', at)) != std::string::npos;
+             at += lineEnd.size())
+            read.replace(at, 1, lineEnd);
+        PadIdentityList back{};
+        PadTextProblem problem{};
+        ASSERT_TRUE(Parse(read, &back, &problem)) << problem.line;
+        ASSERT_EQ(back.count, 2u);
+        EXPECT_EQ(back.entry[0].index, 0);
+        EXPECT_TRUE(back.entry[0].bXInput);
+        EXPECT_EQ(back.entry[1].index, 2);
+        EXPECT_FALSE(back.entry[1].bXInput);
+    }
+    PadIdentityList plain{};
+    PadTextProblem problem{};
+    ASSERT_TRUE(Parse(ONE_PAD_TEXT, &plain, &problem));
+    EXPECT_FALSE(plain.entry[0].bXInput);
+}
+
 TEST(PadIdentityText, WhatIsWrittenReadsBackAndControlCharactersBecomeQuestionMarks) {
     PadIdentityList list{};
     list.count = 3;
@@ -161,6 +191,10 @@ TEST(PadIdentityText, ATextThatIsNotOneIsRefusedAtItsLine) {
         {"pad 32768", WithLine(5, "pad 32768"), PAD_TEXT_BAD_NUMBER, 5},
         {"a leading zero", WithLine(5, "pad 03"), PAD_TEXT_BAD_NUMBER, 5},
         {"a sign", WithLine(5, "pad -1"), PAD_TEXT_BAD_NUMBER, 5},
+        {"a token glued to the number", WithLine(5, "pad 3xinput"), PAD_TEXT_BAD_NUMBER, 5},
+        {"another token", WithLine(5, "pad 3 xinputs"), PAD_TEXT_BAD_NUMBER, 5},
+        {"the token in capitals", WithLine(5, "pad 3 XINPUT"), PAD_TEXT_BAD_NUMBER, 5},
+        {"the token without a number", WithLine(5, "pad  xinput"), PAD_TEXT_BAD_NUMBER, 5},
         {"not ascending", std::string(ONE_PAD_TEXT) + FromLine(5), PAD_TEXT_BAD_NUMBER, 10},
         {"fields out of order", WithLine(6, "  product {5A1DC0DE-7E57-4D1B-A0B1-504144000000}"),
          PAD_TEXT_BAD_LINE, 6},

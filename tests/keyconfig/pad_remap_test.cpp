@@ -23,7 +23,7 @@ PadIdentity Identity(uint32_t instance, uint32_t product, const char* pszName) {
 struct ListBuilder {
     PadIdentityList list{};
     ListBuilder& Add(int16_t index, const PadIdentity& identity) {
-        list.entry[list.count++] = PadIdentityEntry{index, identity};
+        list.entry[list.count++] = PadIdentityEntry{index, false, identity};
         return *this;
     }
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "input/xinput_pads.h"
 #include "keyconfig/saved/config_image.h"
 #include "tools/configsav/config_check.h"
 #include "tools/configsav/config_json.h"
@@ -15,10 +16,13 @@
 
 namespace {
 
-// The loader's verdict on a file in *pCheck; EXIT_LOADS, or the exit code with its words: a
-// rejection on `rejected`, a file that could not be opened on err.
-int LoadFile(const std::string& name, const FileContents& file, std::ostream& rejected,
-             std::ostream& err, ConfigCheck* pCheck) {
+// The loader's verdict on a file in *pCheck and what padFile says of its pads in *pPads;
+// EXIT_LOADS, or the exit code with its words: a rejection on `rejected`, a file that could not
+// be opened on err. The labels then name the buttons of the pads padFile says XInput read, as
+// the dialog does (the label builder takes them from the input system; here there is none).
+int LoadFile(const std::string& name, const FileContents& file, const FileContents& padFile,
+             std::ostream& rejected, std::ostream& err, ConfigCheck* pCheck, PadFileCheck* pPads) {
+    SetXInputPadMask(0);
     if (!file.bOpened) {
         err << name << ": cannot open the file\n";
         return EXIT_TROUBLE;
@@ -28,8 +32,27 @@ int LoadFile(const std::string& name, const FileContents& file, std::ostream& re
         rejected << name << ": rejected: " << RejectionText(*pCheck, file.bytes.size()) << "\n";
         return EXIT_REJECTED;
     }
+    *pPads = CheckPadFile(padFile, pCheck->table, pCheck->map);
+    uint32_t xinputPads = XInputPadsOf(*pPads);
+    if (xinputPads != 0) {
+        // Again, for the conflict sentences.
+        SetXInputPadMask(xinputPads);
+        *pCheck = CheckConfigBytes(file.bytes, file.bReadFailed);
+    }
     return EXIT_LOADS;
 }
+
+// Keeps the label builder's XInput pads as they were before a command, which sets them.
+class CXInputPadsKept {
+public:
+    CXInputPadsKept() : previous(XInputPadMask()) {}
+    ~CXInputPadsKept() { SetXInputPadMask(previous); }
+    CXInputPadsKept(const CXInputPadsKept&) = delete;
+    CXInputPadsKept& operator=(const CXInputPadsKept&) = delete;
+
+private:
+    uint32_t previous;
+};
 
 } // namespace
 
@@ -53,11 +76,12 @@ FileContents ReadWholeFile(const std::string& path) {
 
 int PrintCommand(const std::string& name, const FileContents& file, bool bJson, std::ostream& out,
                  std::ostream& err, const FileContents& padFile) {
+    CXInputPadsKept kept;
     ConfigCheck check{};
-    int status = LoadFile(name, file, err, err, &check);
+    PadFileCheck pads{};
+    int status = LoadFile(name, file, padFile, err, err, &check, &pads);
     if (status != EXIT_LOADS)
         return status;
-    PadFileCheck pads = CheckPadFile(padFile, check.table, check.map);
     out << (bJson ? FormatConfigJson(check.table, check.map, FormatPadJson(pads))
                   : FormatConfigText(check.table, check.map) + FormatPadText(pads));
     return status;
@@ -65,14 +89,15 @@ int PrintCommand(const std::string& name, const FileContents& file, bool bJson, 
 
 int CheckCommand(const std::string& name, const FileContents& file, std::ostream& out,
                  std::ostream& err, const FileContents& padFile) {
+    CXInputPadsKept kept;
     ConfigCheck check{};
-    int status = LoadFile(name, file, out, err, &check);
+    PadFileCheck pads{};
+    int status = LoadFile(name, file, padFile, out, err, &check, &pads);
     if (status != EXIT_LOADS)
         return status;
     // Conflicts are warnings too: the file loads, but a player may not get what they expect.
     std::vector<std::string> warnings = check.warnings;
     warnings.insert(warnings.end(), check.conflicts.begin(), check.conflicts.end());
-    PadFileCheck pads = CheckPadFile(padFile, check.table, check.map);
     PadFindings padFindings = FindPadProblems(pads, check.table);
     warnings.insert(warnings.end(), padFindings.warnings.begin(), padFindings.warnings.end());
     for (const std::string& warning : warnings)
@@ -127,6 +152,9 @@ int KeysCommand(std::ostream& out) {
            "  PADn:Btn[m]      button m (1..32) of pad n\n"
         << "  " << ShiftJisToUtf8("PADn:↑ PADn:↓ PADn:← PADn:→")
         << "  up, down, left, right of pad n\n"
+        << "  PADn:A PADn:B PADn:X PADn:Y PADn:LB PADn:RB PADn:Back PADn:Start PADn:LS PADn:RS\n"
+           "  PADn:LT PADn:RT  buttons 1..12 of pad n (print's names for a pad read through "
+           "XInput)\n"
         << "  (device code)    any stored value, alone or after its label\n";
     return EXIT_LOADS;
 }

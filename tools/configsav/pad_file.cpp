@@ -65,6 +65,18 @@ PadFileCheck CheckPadFile(const FileContents& file, const KeyAssignTable& table,
     return check;
 }
 
+uint32_t XInputPadsOf(const PadFileCheck& check) {
+    uint32_t mask = 0;
+    if (!check.bParsed || check.bStale)
+        return mask;
+    for (uint32_t i = 0; i < check.list.count; ++i) {
+        const PadIdentityEntry& entry = check.list.entry[i];
+        if (entry.bXInput && entry.index >= 0 && entry.index < 32)
+            mask |= 1u << entry.index;
+    }
+    return mask;
+}
+
 std::string PadProblemText(const PadFileCheck& check) {
     if (check.bReadFailed)
         return "cannot be read; the game ignores it";
@@ -89,7 +101,8 @@ std::string FormatPadText(const PadFileCheck& check) {
         const PadIdentityEntry& entry = check.list.entry[i];
         text += "#   PAD" + std::to_string(entry.index + 1) + "  " +
                 ShiftJisToUtf8(entry.identity.szProductName) + " / " +
-                ShiftJisToUtf8(entry.identity.szInstanceName) + "\n#     instance " +
+                ShiftJisToUtf8(entry.identity.szInstanceName) +
+                (entry.bXInput ? "  (XInput)" : "") + "\n#     instance " +
                 GuidText(entry.identity.instanceGuid) + "  product " +
                 GuidText(entry.identity.productGuid) + "\n";
     }

@@ -23,6 +23,10 @@ struct PadFileCheck {
 PadFileCheck CheckPadFile(const FileContents& file, const KeyAssignTable& table,
                           const PlayerSettingMap& map);
 
+// The pads (bit i for index i) that a parsed file written with FILE's table and map says were
+// read through XInput; 0 for any other. print and check name their buttons so.
+uint32_t XInputPadsOf(const PadFileCheck& check);
+
 // What the game makes of the file, for print and check.
 std::string PadProblemText(const PadFileCheck& check);
 

@@ -55,15 +55,40 @@ bool FitsInt16(long value) {
     return value >= -32768 && value <= 32767;
 }
 
-// "PAD<n>:" and then a direction or "Btn[<m>]"; the result is checked by building its label.
-bool PadValueOfLabel(const std::string& label, KeyAssign* pAssign) {
+// The pad number of "PAD<n>:..." as a device, and the text after the colon.
+bool SplitPadLabel(const std::string& label, int16_t* pDevice, std::string* pInput) {
     std::size_t colon = label.find(':');
     long number = 0;
     if (label.compare(0, 3, "PAD") != 0 || colon == std::string::npos ||
         !ParseNumber(label.substr(3, colon - 3), &number) || !FitsInt16(number - 1))
         return false;
-    KeyAssign candidate{int16_t(number - 1), 0};
-    std::string input = label.substr(colon + 1);
+    *pDevice = int16_t(number - 1);
+    *pInput = label.substr(colon + 1);
+    return true;
+}
+
+// "PAD<n>:LT" and the other names of an XInput pad's buttons 0..11, whatever config.pad says
+// of pad n: no other label has them.
+bool XInputValueOfLabel(const std::string& label, KeyAssign* pAssign) {
+    int16_t device = 0;
+    std::string input;
+    if (!SplitPadLabel(label, &device, &input) || device < 0)
+        return false;
+    for (int code = 0; code <= COMPONENT_TEXT_XINPUT_RT - COMPONENT_TEXT_XINPUT_A; ++code)
+        if (input ==
+            ShiftJisToUtf8(ComponentText(ComponentTextId(COMPONENT_TEXT_XINPUT_A + code)))) {
+            *pAssign = KeyAssign{device, int16_t(code)};
+            return true;
+        }
+    return false;
+}
+
+// "PAD<n>:" and then a direction or "Btn[<m>]"; the result is checked by building its label.
+bool PadValueOfLabel(const std::string& label, KeyAssign* pAssign) {
+    KeyAssign candidate{0, 0};
+    std::string input;
+    if (!SplitPadLabel(label, &candidate.device, &input))
+        return false;
     long button = 0;
     if (input.compare(0, 4, "Btn[") == 0 && input.size() > 5 && input.back() == ']' &&
         ParseNumber(input.substr(4, input.size() - 5), &button) && FitsInt16(button - 1)) {
@@ -120,7 +145,8 @@ bool ValueOfLabel(const std::string& label, KeyAssign* pAssign) {
             *pAssign = KeyAssign{KEYASSIGN_KEYBOARD, int16_t(code)};
             return true;
         }
-    return EnglishKeyWord(label, pAssign) || PadValueOfLabel(label, pAssign);
+    return EnglishKeyWord(label, pAssign) || XInputValueOfLabel(label, pAssign) ||
+           PadValueOfLabel(label, pAssign);
 }
 
 std::string FormatSlotText(KeyAssign assign) {
@@ -143,7 +169,8 @@ bool ParseSlotText(const std::string& text, KeyAssign* pAssign, std::string* pEr
         label = TrimBlanks(label.substr(0, open));
         KeyAssign worded{};
         if (!label.empty() && label != Utf8Label(stored) &&
-            !(EnglishKeyWord(label, &worded) && SameAssign(worded, stored))) {
+            !(EnglishKeyWord(label, &worded) && SameAssign(worded, stored)) &&
+            !(XInputValueOfLabel(label, &worded) && SameAssign(worded, stored))) {
             *pError = "the label " + Quoted(label) + " is not the one of " + PairText(stored) +
                       ", " + Quoted(Utf8Label(stored));
             return false;

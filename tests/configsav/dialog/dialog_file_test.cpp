@@ -3,6 +3,8 @@
 // loader's, with the loader's message.
 #include <sstream>
 
+#include "keyconfig/pad_identity.h"
+#include "platform/xinput/xinput_driver.h"
 #include "tests/configsav/configsav_fixture.h"
 #include "tests/keyconfig/config_file_fixture.h"
 #include "tests/keyconfig/entry_fixture.h"
@@ -44,6 +46,56 @@ TEST_F(DialogSavedFile, AFileTheDialogSavedPrintsChecksAndWritesBackTheSameBytes
         EXPECT_NE(text.str().find(Shown(line)), std::string::npos) << text.str();
     EXPECT_EQ(CheckCommand("config.sav", Contents(saved), checked, err), EXIT_LOADS);
     EXPECT_EQ(checked.str(), "config.sav: loads\n");
+    ASSERT_EQ(WriteCommand("keys.txt", text.str(), "written.sav", err), EXIT_LOADS) << err.str();
+    EXPECT_EQ(ReadFile("written.sav"), saved);
+    EXPECT_EQ(err.str(), "");
+}
+
+// With the XInput reader and config.pad on: the controller is PAD1 (its DirectInput view
+// first), a plain pad PAD2. print names the controller's buttons as the dialog does only with
+// the config.pad the dialog wrote beside the file, and write takes those names back.
+TEST_F(DialogSavedFile, AControllersButtonsPrintByTheirNamesWithTheConfigPadBesideTheFile) {
+    namespace driver = platform::driver;
+    int view = driver::AddPad();
+    driver::SetPadDevicePath(view, "\\\\?\\HID#VID_045E&PID_028E&IG_00#1&0&0&0#{x}");
+    driver::ConnectXInputGamepad(0);
+    driver::AddPad();
+    input.bReadXInput = true;
+    UsePadIdentityFile(&input);
+    scenario.Focus(IDC_ASSIGN_BTN1)
+        .Do([] { driver::SetXInputTriggers(0, 255, 0); })
+        .Ticks(1)
+        .Do([] { driver::SetXInputTriggers(0, 0, 0); })
+        .Focus(IDC_ASSIGN_BTN2)
+        .Do([] { driver::SetXInputButtons(0, XINPUT_GAMEPAD_BACK); })
+        .Ticks(1)
+        .Do([] { driver::SetXInputButtons(0, 0); })
+        .Focus(IDC_ASSIGN_BTN3)
+        .SetPadButton(1, 10, true)
+        .Ticks(1)
+        .SetPadButton(1, 10, false)
+        .Click(IDB_OK);
+    RunEntry();
+    UsePadIdentityFile(nullptr);
+    Bytes saved = ReadFile("config.sav");
+    FileContents padFile = Contents(ReadFile("config.pad"));
+    ASSERT_EQ(saved.size(), CONFIG_FILE_SIZE);
+    std::string padText(padFile.bytes.begin(), padFile.bytes.end());
+    EXPECT_NE(padText.find("\npad 1 xinput\n"), std::string::npos) << padText;
+    EXPECT_NE(padText.find("\npad 2\n"), std::string::npos) << padText;
+
+    const std::string named = "  Button1  PAD1:LT\n  Button2  PAD1:Back\n  Button3  PAD2:Btn[11]\n";
+    const std::string numbered =
+        "  Button1  PAD1:Btn[11]\n  Button2  PAD1:Btn[7]\n  Button3  PAD2:Btn[11]\n";
+    std::ostringstream text, plain, checked, err;
+    ASSERT_EQ(PrintCommand("config.sav", Contents(saved), false, text, err, padFile), EXIT_LOADS);
+    EXPECT_NE(text.str().find(named), std::string::npos) << text.str();
+    ASSERT_EQ(PrintCommand("config.sav", Contents(saved), false, plain, err), EXIT_LOADS);
+    EXPECT_NE(plain.str().find(numbered), std::string::npos) << plain.str();
+    EXPECT_EQ(CheckCommand("config.sav", Contents(saved), checked, err, padFile), EXIT_LOADS);
+    // The defaults' own: K twice, PAD3 bound; nothing of the pads config.pad names.
+    EXPECT_NE(checked.str().find("config.sav: loads, 2 warnings\n"), std::string::npos)
+        << checked.str();
     ASSERT_EQ(WriteCommand("keys.txt", text.str(), "written.sav", err), EXIT_LOADS) << err.str();
     EXPECT_EQ(ReadFile("written.sav"), saved);
     EXPECT_EQ(err.str(), "");
