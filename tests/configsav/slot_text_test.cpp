@@ -131,6 +131,26 @@ TEST(SlotText, TheEnglishWordsOfTheLanguageKeysReadAsTheirKeys) {
     EXPECT_FALSE(ParseSlotText("kana", &read, &error)) << "case-sensitive as every name";
 }
 
+// The names print gives an XInput pad's buttons 0..11 read back for any pad, alone or beside
+// their pair; print without config.pad keeps Btn[n].
+TEST(SlotText, TheNamesOfAnXInputPadsButtonsReadAsItsButtons) {
+    const char* const names[] = {"A",    "B",     "X",  "Y",  "LB", "RB",
+                                 "Back", "Start", "LS", "RS", "LT", "RT"};
+    for (int16_t code = 0; code < 12; ++code) {
+        for (int16_t device : {0, 15, 200}) {
+            std::string text = "PAD" + std::to_string(device + 1) + ":" + names[code];
+            KeyAssign read{7, 7};
+            std::string error;
+            ASSERT_TRUE(ParseSlotText(text, &read, &error)) << text << ": " << error;
+            EXPECT_EQ(read, (KeyAssign{device, code})) << text;
+            std::string pair = "  (" + std::to_string(device) + " " + std::to_string(code) + ")";
+            ASSERT_TRUE(ParseSlotText(text + pair, &read, &error)) << text << ": " << error;
+            EXPECT_EQ(read, (KeyAssign{device, code})) << text;
+        }
+    }
+    EXPECT_EQ(FormatSlotText(KeyAssign{0, 10}), "PAD1:Btn[11]");
+}
+
 struct RejectedCase {
     const char* pszText;
     const char* pszReason;
@@ -147,6 +167,10 @@ const RejectedCase REJECTED_CASES[] = {
     {"PAD32769:Btn[1]", "unknown key name"}, // beyond 16 bits
     {"PAD1:Btn[3", "unknown key name"},
     {"PAD1:", "unknown key name"},
+    {"PAD0:LT", "unknown key name \"PAD0:LT\""}, // device -1 is the keyboard
+    {"PAD1:lt", "unknown key name"},             // case-sensitive as every name
+    {"PAD1:L2", "unknown key name"},
+    {"PAD1:LT  (0 11)", "the label \"PAD1:LT\" is not the one of (0 11), \"PAD1:Btn[12]\""},
     {"", "no label"},
     {"A  (-1 31)", "the label \"A\" is not the one of (-1 31), \"S\""},
     {"(-1 32768)", "malformed \"(device code)\""},

@@ -22,8 +22,8 @@ PadIdentity Identity(uint32_t instance, uint32_t product, const char* pszName) {
 
 struct ListBuilder {
     PadIdentityList list{};
-    ListBuilder& Add(int16_t index, const PadIdentity& identity) {
-        list.entry[list.count++] = PadIdentityEntry{index, false, identity};
+    ListBuilder& Add(int16_t index, const PadIdentity& identity, bool bXInput = false) {
+        list.entry[list.count++] = PadIdentityEntry{index, bXInput, identity};
         return *this;
     }
 };
@@ -100,6 +100,26 @@ TEST(PadRemap, AnAbsentPadAvoidsIndexesThatTheListDoesNotName) {
     ASSERT_EQ(tablePads.count, 2u);
     EXPECT_EQ(tablePads.entry[1].index, 2);
     EXPECT_EQ(tablePads.entry[1].identity.instanceGuid, Guid(1));
+}
+
+// Whether a pad was read through XInput: a present pad as it is read now, an absent one as it
+// was remembered.
+TEST(PadRemap, APresentPadIsMarkedAsReadNowAnAbsentOneAsRemembered) {
+    PadIdentityList remembered = ListBuilder()
+                                     .Add(0, Identity(1, 7, "Controller"), true)
+                                     .Add(1, Identity(2, 7, "Controller"), true)
+                                     .Add(2, Identity(3, 8, "Pad"))
+                                     .list;
+    PadIdentityList present =
+        ListBuilder().Add(0, Identity(1, 7, "Controller")).Add(1, Identity(3, 8, "Pad"), true).list;
+    KeyAssignTable table = TableOf({0, 1, 2});
+    PadIdentityList tablePads{};
+    RemapTablePads(remembered, present, &table, &tablePads);
+    ASSERT_EQ(tablePads.count, 3u);
+    const bool expected[] = {false, true, true};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(tablePads.entry[i].bXInput, expected[i]) << i;
+    EXPECT_EQ(tablePads.entry[2].identity.instanceGuid, Guid(2)); // the absent controller
 }
 
 TEST(PadRemap, PastSixteenEntriesTheAbsentPadsOfTheHighestIndexesAreLeftOut) {
