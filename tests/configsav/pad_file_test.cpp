@@ -181,6 +181,11 @@ TEST_F(PadFileCommands, ThePadsConfigPadMarksAsXInputPrintByTheirButtonNames) {
         std::string expected = std::string("  Button1  ") + c.pad1 + "\n  Button2  " + c.pad1 +
                                "\n  Button3  " + c.pad2 + "\n";
         EXPECT_NE(text.str().find(expected), std::string::npos) << text.str();
+        std::ostringstream json;
+        ASSERT_EQ(PrintCommand("config.sav", Contents(image), true, json, err, pads), EXIT_LOADS);
+        EXPECT_NE(json.str().find(std::string("\"code\": 10, \"label\": \"") + c.pad2 + "\"}"),
+                  std::string::npos)
+            << json.str();
         ASSERT_EQ(CheckCommand("config.sav", Contents(image), checked, err, pads), EXIT_LOADS);
         EXPECT_NE(checked.str().find(std::string("warning: conflict: setting 1: ") + c.pad1 +
                                      " is Button1 and Button2\n"),
