@@ -10,10 +10,11 @@
 //     instance name Virtual Pad 1
 //
 // A pad read through XInput has " xinput" after its number ("pad 1 xinput"); a list without
-// such pads is written as before it. "config.sav" is the fingerprint of the table and map it was
-// written with: a config.sav saved since by anything else (a program that keeps no config.pad,
-// configsav, a save whose config.pad could not be written) is not what it describes. "pad N" is the
-// table's index N - 1 (the label PADN). Encoding and parsing touch no file.
+// such pads is written as before it. "config.sav" is the fingerprint of the table and map it
+// was written with: a config.sav saved since by anything else (a program that keeps no
+// config.pad, configsav, a save whose config.pad could not be written) is not what it
+// describes. "pad N" is the table's index N - 1 (the label PADN). Encoding and parsing touch
+// no file.
 #pragma once
 
 #include <cstddef>
