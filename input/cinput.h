@@ -59,6 +59,9 @@ public:
     // Polling (cinput_poll.cpp).
     void ReadKeyboard(KeyboardState& state);
     void ReadPad(uint32_t index, BYTE (&dirFlags)[4], BYTE (&buttonFlags)[PAD_BUTTON_COUNT]);
+    // Acquires every DirectInput pad again: for a game's WM_ACTIVATE, since the foreground mode
+    // gives the pads' acquisition up with the focus and a pad read does not take it back.
+    void AcquirePads();
 
     // The default key map (key_map.cpp). A null file name reads nothing and changes nothing.
     void LoadKeyMap(const char* pszFileName);

@@ -80,3 +80,9 @@ void CInput::ReadPad(uint32_t index, BYTE (&dirFlags)[4], BYTE (&buttonFlags)[PA
     for (int i = 0; i < PAD_BUTTON_COUNT; ++i)
         buttonFlags[i] = joy.rgbButtons[i] != 0 ? 1 : 0;
 }
+
+void CInput::AcquirePads() {
+    for (uint32_t i = 0; i < padCount; ++i)
+        if (ppPad[i] != nullptr) // a pad only XInput shows has no device
+            ppPad[i]->Acquire();
+}

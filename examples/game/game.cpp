@@ -190,8 +190,7 @@ LRESULT CALLBACK GameWindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
         // The pads of the foreground mode (after a rebuild) lose their acquisition with the
         // focus, and a pad read does not acquire again: the game does, when it is back.
         if (LOWORD(wParam) != WA_INACTIVE && pGameInput != nullptr)
-            for (uint32_t i = 0; i < pGameInput->padCount; ++i)
-                pGameInput->ppPad[i]->Acquire();
+            pGameInput->AcquirePads();
         return DefWindowProcW(hWnd, uMsg, wParam, lParam);
     case WM_DEVICECHANGE:
         // Pads plugged in or out: read those attached now, each with its bindings (while the

@@ -186,6 +186,20 @@ TEST_F(PollTest, PadFailingOtherwiseIsNotRetriedAndReadsAsReleased) {
     EXPECT_TRUE(driver::DebugTraces().empty());
 }
 
+TEST_F(PollTest, APadThatGaveItsAcquisitionUpReadsAgainOnceAcquired) {
+    int first = AddPads(2);
+    Created();
+    driver::SetPadButton(first + 1, 2, true);
+    pInput->ppPad[1]->Unacquire(); // as the foreground mode does when the focus goes
+    ReadPad(1);
+    EXPECT_TRUE(AllZero(pad.buttonFlags, 32));
+    driver::ClearDiCalls();
+    pInput->AcquirePads();
+    EXPECT_EQ(driver::DiCallTexts(), (Texts{"pad 0: Acquire()", "pad 1: Acquire()"}));
+    ReadPad(1);
+    EXPECT_EQ(pad.buttonFlags[2], 1);
+}
+
 TEST_F(PollTest, KeyboardIsReadAsItIs) {
     Created();
     driver::SetKeyboardKey(DIK_X, true);

@@ -192,6 +192,7 @@ TEST_F(XInputReaderTest, UserIndexesGoToTheViewsThenToPadsOfTheirOwn) {
     EXPECT_EQ(pInput->pPadIdentity[1].instanceGuid, driver::PadInstanceGuid(second));
     EXPECT_STREQ(pInput->pPadIdentity[2].szProductName, "XInput Controller");
     EXPECT_STREQ(pInput->pPadIdentity[2].szInstanceName, "XInput Controller 4");
+    pInput->AcquirePads(); // the pad of its own has no device to acquire
     GUID ownInstance = pInput->pPadIdentity[2].instanceGuid;
     // Another run with the same pads gives the same identity.
     ASSERT_TRUE(pInput->RebuildInBackground());
