@@ -559,7 +559,8 @@ case_pad_identity() {
     # Plugged in again (new instance GUIDs), the other way round, with a third pad of the same
     # ids that Wine enumerates between or before them (its order follows the names, not the
     # plugging in).
-    pad detach 1
+    pad detach 1 # one at a time: of two pulled out back to back, Wine now and then keeps one
+    pads_expect_count 1
     pad detach 2
     pads_expect_count 0
     pad attach 2 1234:5678 joystick 2 12 1 Pad Y
