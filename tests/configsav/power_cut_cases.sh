@@ -5,10 +5,19 @@
 #   power_cut_cases.sh PROGRAM LAZY_DISK_LIBRARY
 set -euo pipefail
 program=$(realpath "$1")
-lazy_disk=$(realpath "$2")
 export LC_ALL=C
 work=$(mktemp -d "${TMPDIR:-/tmp}/configsav-power.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# LD_PRELOAD splits its list at spaces and colons: the library is preloaded from the work
+# folder, whatever the build tree's path holds.
+lazy_disk=$work/lazy_disk.so
+cp "$2" "$lazy_disk"
+case $lazy_disk in
+*[[:space:]:]*)
+    echo "FAIL: LD_PRELOAD cannot name $lazy_disk (a space or colon in TMPDIR)" >&2
+    exit 1
+    ;;
+esac
 cd "$work"
 
 fail() {

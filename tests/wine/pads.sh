@@ -52,8 +52,15 @@ pads_start_host() {
     # Only the program that starts the prefix's services has the library preloaded: the
     # device host inherits it from them, and no other program's output gets the loader's
     # "wrong ELF class" lines (wine starts every program through its 32-bit loader).
+    # LD_PRELOAD splits its list at spaces and colons: the library goes there from a folder of
+    # the run's own, whatever the build tree's path holds.
+    local library=$WINE_TMP/virtual_pads.so
+    cp "$E2E_PADS_LIBRARY" "$library" || e2e_fail "cannot copy $E2E_PADS_LIBRARY"
+    case $library in
+    *[[:space:]:]*) e2e_fail "LD_PRELOAD cannot name $library (a space or colon in TMPDIR)" ;;
+    esac
     (
-        export LD_PRELOAD="$E2E_PADS_LIBRARY${LD_PRELOAD:+:$LD_PRELOAD}"
+        export LD_PRELOAD="$library${LD_PRELOAD:+:$LD_PRELOAD}"
         wine_prefix_works
     ) || e2e_fail "no program starts in $WINEPREFIX"
 }
