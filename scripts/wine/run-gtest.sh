@@ -12,13 +12,12 @@ scripts=$(dirname "$(realpath "$0")")
 rm -f "$report"
 status=0
 # WINE_GTEST_PADS=1: in the virtual pads' harness, which the program's pad cases command.
-runner=$scripts/run-test.sh
+runner=("$scripts/run-test.sh")
 if [ "${WINE_GTEST_PADS:-0}" = 1 ]; then
-    runner="$scripts/../../tests/wine/with_pads.sh 0"
+    runner=("$scripts/../../tests/wine/with_pads.sh" 0)
 fi
-# shellcheck disable=SC2086
 (cd "$(dirname "$report")" &&
-    $runner "$program" "--gtest_output=xml:$(basename "$report")") || status=$?
+    "${runner[@]}" "$program" "--gtest_output=xml:$(basename "$report")") || status=$?
 if [ ! -f "$report" ] || [ "$status" -gt 1 ]; then
     echo "run-gtest.sh: $(basename "$program") ended (status $status) without its report" >&2
     [ "$status" -ne 0 ] || status=1
