@@ -4,6 +4,8 @@
 # into pads that DirectInput and XInput read. The case drives them with one-line commands:
 #
 #   pad attach SLOT VVVV:PPPP joystick|controller AXES BUTTONS HATS NAME...
+#                                            (attach and detach return once DirectInput
+#                                            enumerates the pads plugged in)
 #   pad button SLOT N 0|1
 #   pad axis SLOT N VALUE                    (-32768..32767; axis 0 is X, 1 is Y)
 #   pad hat SLOT N centered|up|right|down|left
@@ -21,6 +23,7 @@ PADS_LOG=""
 PADS_FD=""
 PADS_READY=0
 PADS_ANSWERS=0 # answers read so far
+PADS_PLUGGED=0 # pads attached and not detached
 
 # Before the prefix's first program: the device host must start with the library in it.
 pads_setup() {
@@ -100,6 +103,12 @@ pad() {
     case $answer in
     ok*) e2e_step "pad $*" ;;
     *) e2e_fail "virtual pads: \"$*\": $answer" ;;
+    esac
+    # One pad at a time: of two plugged in or pulled out back to back, Wine now and then loses
+    # one or gives it the other's name, so each waits until DirectInput shows it.
+    case $1 in
+    attach) PADS_PLUGGED=$((PADS_PLUGGED + 1)) && pads_expect_count "$PADS_PLUGGED" ;;
+    detach) PADS_PLUGGED=$((PADS_PLUGGED - 1)) && pads_expect_count "$PADS_PLUGGED" ;;
     esac
 }
 
