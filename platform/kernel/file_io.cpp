@@ -145,11 +145,7 @@ BOOL WINAPI WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrit
 
 // The handle must be open for writing, as on Windows.
 BOOL WINAPI FlushFileBuffers(HANDLE hFile) {
-    if (!platform::DiskReady())
-        return FALSE;
-    BOOL bDone = FlushNow(hFile);
-    platform::FileSystemStepDone();
-    return bDone;
+    return platform::AsDiskStep(FALSE, [&] { return FlushNow(hFile); });
 }
 
 DWORD WINAPI GetFileSize(HANDLE hFile, LPDWORD lpFileSizeHigh) {
